@@ -1,0 +1,96 @@
+// mivella: the game's command line.
+//   mivella [options] start            start the game headless
+//   mivella [options] script FILE      run a script file in a started state
+//   mivella [options] script -e CODE   run a chunk of code
+// options: --seed N  --lang CODE  --data DIR  --strict
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/host/Host.h"
+
+namespace {
+
+using mivella::engine::HostOptions;
+
+int usage() {
+  std::cerr << "usage: mivella [--seed N] [--lang CODE] [--data DIR] [--strict] start\n"
+               "       mivella [options] script FILE\n"
+               "       mivella [options] script -e CODE\n";
+  return 2;
+}
+
+int runScript(const HostOptions& options, const std::string& code, const std::string& chunkName) {
+  auto state = mivella::engine::createState(options);
+  state->run(code, chunkName);
+  return 0;
+}
+
+int start(const HostOptions& options) {
+  auto state = mivella::engine::createState(options);
+  std::cout << "script state started (language " << options.script.language << ", seed " << options.script.seed
+            << ", data " << options.script.dataRoot.string() << ")\n";
+  std::cout << "engine classes:";
+  for (const auto& name : mivella::engine::engineClassNames()) std::cout << ' ' << name;
+  std::cout << "\n\"engine/core\" set up: classes, KQ.assert, KQ.bit1..KQ.bit32, getClass, deriveScriptClass, "
+               "setupClass, derivesFrom, forEachClass, getTopMostCppClassName, ScriptObject.copySetupTable, "
+               "math.Random and the utility library\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HostOptions options;
+  options.script.dataRoot = MIVELLA_SOURCE_DATA_DIR;
+  std::vector<std::string> rest;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << "mivella: " << a << " needs a value\n";
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--seed") {
+      try {
+        options.script.seed = std::stoull(value());
+      } catch (const std::exception&) {
+        std::cerr << "mivella: --seed takes a whole number\n";
+        return 2;
+      }
+    } else if (a == "--lang") {
+      options.script.language = value();
+    } else if (a == "--data") {
+      options.script.dataRoot = value();
+    } else if (a == "--strict") {
+      options.script.strict = true;
+    } else {
+      rest.push_back(a);
+    }
+  }
+  if (rest.empty()) return usage();
+  try {
+    if (rest[0] == "start") return start(options);
+    if (rest[0] == "script" && rest.size() == 3 && rest[1] == "-e") return runScript(options, rest[2], "=(command line)");
+    if (rest[0] == "script" && rest.size() == 2) {
+      std::ifstream in(rest[1], std::ios::binary);
+      if (!in) {
+        std::cerr << "mivella: cannot read " << rest[1] << "\n";
+        return 1;
+      }
+      std::stringstream text;
+      text << in.rdbuf();
+      return runScript(options, text.str(), "@" + rest[1]);
+    }
+  } catch (const mivella::script::ScriptError& e) {
+    std::cerr << e.what() << "\n";
+    if (!e.traceback().empty()) std::cerr << e.traceback() << "\n";
+    return 1;
+  }
+  return usage();
+}

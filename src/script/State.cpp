@@ -1,0 +1,649 @@
+#include "script/State.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <map>
+
+#include "script/Lua.h"
+#include "script/NativeModule.h"
+#include "script/NaturalOrder.h"
+
+namespace mivella::script {
+namespace {
+
+constexpr const char* kStateKey = "mivella.state";
+constexpr const char* kTracebackKey = "mivella.traceback";
+constexpr int kRefType = -100;
+
+std::map<std::string, Installer, std::less<>>& nativeModules() {
+  static std::map<std::string, Installer, std::less<>> modules;
+  return modules;
+}
+
+// The one exception boundary: a C++ exception thrown by a binding becomes a script error
+// with the same message. Lua's own errors are not caught here; they unwind through.
+int trampoline(lua_State* L) {
+  auto fn = reinterpret_cast<Binding>(lua_touserdata(L, lua_upvalueindex(1)));
+  std::string message;
+  try {
+    Call call(L);
+    return fn(call);
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  lua_pushlstring(L, message.data(), message.size());
+  return lua_error(L);
+}
+
+int luaPrint(lua_State* L) {
+  int n = lua_gettop(L);
+  std::string line;
+  lua_getglobal(L, "tostring");
+  for (int i = 1; i <= n; ++i) {
+    lua_pushvalue(L, -1);
+    lua_pushvalue(L, i);
+    lua_call(L, 1, 1);
+    size_t len = 0;
+    const char* s = lua_tolstring(L, -1, &len);
+    if (!s) return luaL_error(L, "'tostring' must return a string to 'print'");
+    if (i > 1) line += '\t';
+    line.append(s, len);
+    lua_pop(L, 1);
+  }
+  State::from(L).print(line);
+  return 0;
+}
+
+int messageHandler(lua_State* L) {
+  if (!lua_isstring(L, 1)) {
+    // Errors that are not texts still get a readable message.
+    lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    lua_replace(L, 1);
+  }
+  lua_getfield(L, LUA_REGISTRYINDEX, kTracebackKey);
+  if (!lua_isfunction(L, -1)) return 1;
+  lua_pushvalue(L, 1);
+  lua_pushinteger(L, 2);
+  lua_call(L, 2, 1);
+  return 1;
+}
+
+// Splits "message\nstack traceback:..." as the handler leaves it.
+ScriptError errorFromStack(lua_State* L) {
+  size_t len = 0;
+  const char* s = lua_tolstring(L, -1, &len);
+  std::string all = s ? std::string(s, len) : std::string("(error object is not a text)");
+  lua_pop(L, 1);
+  auto pos = all.find("\nstack traceback:");
+  if (pos == std::string::npos) return ScriptError(all);
+  return ScriptError(all.substr(0, pos), all.substr(pos + 1));
+}
+
+bool validModuleName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos)
+    return false;
+  // No path component may climb out of the data folder.
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string text;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  std::fclose(f);
+  return text;
+}
+
+int runInstaller(lua_State* L) {
+  auto installer = reinterpret_cast<Installer>(lua_touserdata(L, lua_upvalueindex(1)));
+  std::string message;
+  try {
+    installer(State::from(L));
+    return 0;
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  lua_pushlstring(L, message.data(), message.size());
+  return lua_error(L);
+}
+
+// KQ.loadfile(name, mandatory): a runnable chunk for a native module or a data file, or nothing.
+int kqLoadfile(lua_State* L) {
+  size_t len = 0;
+  const char* raw = luaL_checklstring(L, 1, &len);
+  std::string name(raw, len);
+  bool mandatory = lua_isnoneornil(L, 2) || lua_toboolean(L, 2);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".lua") == 0) name.resize(name.size() - 4);
+  if (!validModuleName(name)) return luaL_error(L, "Invalid module name '%s'", name.c_str());
+
+  if (Installer installer = findNativeModule(name)) {
+    lua_pushlightuserdata(L, reinterpret_cast<void*>(installer));
+    lua_pushcclosure(L, runInstaller, 1);
+    return 1;
+  }
+  State& state = State::from(L);
+  const auto& root = state.options().dataRoot;
+  std::vector<std::filesystem::path> places = {root / (state.options().language + ".lproj") / (name + ".lua"),
+                                               root / (name + ".lua")};
+  for (const auto& place : places) {
+    if (auto text = readFile(place)) {
+      if (state.loadText(*text, "@" + place.string()) != 0) return lua_error(L);
+      return 1;
+    }
+  }
+  if (!mandatory) return 0;
+  std::string looked = "native modules";
+  for (const auto& place : places) looked += ", " + place.string();
+  return luaL_error(L, "Module '%s' not found (looked in: %s)", name.c_str(), looked.c_str());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Native module registry
+
+void registerNativeModule(std::string name, Installer installer) { nativeModules()[std::move(name)] = installer; }
+
+Installer findNativeModule(std::string_view name) {
+  auto it = nativeModules().find(name);
+  return it == nativeModules().end() ? nullptr : it->second;
+}
+
+std::vector<std::string> nativeModuleNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, fn] : nativeModules()) names.push_back(name);
+  return names;
+}
+
+[[noreturn]] void raise(const std::string& message) { throw ScriptError(message); }
+
+// Ends a protected call whose function sat just above base+1 (the message handler): the first
+// result, or nothing when the call gave none.
+std::optional<Value> finishCall(State* state, int base, int status);
+
+// ---------------------------------------------------------------------------------------------
+// State
+
+State::State(Options options) : options_(std::move(options)), random_(options_.seed) {
+  for (char c : options_.language)
+    if (!std::isalnum(static_cast<unsigned char>(c))) throw ScriptError("Invalid language code: " + options_.language);
+  L_ = luaL_newstate();
+  if (!L_) throw ScriptError("Could not create the script state");
+  lua_pushlightuserdata(L_, this);
+  lua_setfield(L_, LUA_REGISTRYINDEX, kStateKey);
+
+  const std::pair<const char*, lua_CFunction> libs[] = {{"", luaopen_base},         {"table", luaopen_table},
+                                                        {"string", luaopen_string}, {"math", luaopen_math},
+                                                        {"bit", luaopen_bit},       {"os", luaopen_os},
+                                                        {"debug", luaopen_debug}};
+  for (const auto& [libName, open] : libs) {
+    lua_pushcfunction(L_, open);
+    lua_pushstring(L_, libName);
+    lua_call(L_, 1, 0);
+  }
+  // The host keeps the traceback for itself; scripts get no debug library.
+  lua_getglobal(L_, "debug");
+  lua_getfield(L_, -1, "traceback");
+  lua_setfield(L_, LUA_REGISTRYINDEX, kTracebackKey);
+  lua_pop(L_, 1);
+  lua_pushnil(L_);
+  lua_setglobal(L_, "debug");
+  // Of os, only the clock and the calendar.
+  lua_getglobal(L_, "os");
+  lua_newtable(L_);
+  for (const char* keep : {"time", "clock", "date"}) {
+    lua_getfield(L_, -2, keep);
+    lua_setfield(L_, -2, keep);
+  }
+  lua_setglobal(L_, "os");
+  lua_pop(L_, 1);
+  // Loaders that read files or accept bytecode are not for scripts.
+  for (const char* name : {"load", "loadfile", "loadstring", "dofile", "module", "require", "newproxy"}) {
+    lua_pushnil(L_);
+    lua_setglobal(L_, name);
+  }
+  lua_pushcfunction(L_, luaPrint);
+  lua_setglobal(L_, "print");
+
+  lua_getglobal(L_, "KQ");
+  if (!lua_istable(L_, -1)) {
+    lua_pop(L_, 1);
+    lua_newtable(L_);
+    lua_pushvalue(L_, -1);
+    lua_setglobal(L_, "KQ");
+  }
+  lua_pushcfunction(L_, kqLoadfile);
+  lua_setfield(L_, -2, "loadfile");
+  lua_pop(L_, 1);
+}
+
+State::~State() {
+  if (L_) lua_close(L_);
+}
+
+State& State::from(lua_State* L) {
+  lua_getfield(L, LUA_REGISTRYINDEX, kStateKey);
+  auto* state = static_cast<State*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return *state;
+}
+
+int State::loadText(std::string_view code, const std::string& chunkName) {
+  if (!code.empty() && code.front() == '\x1b') {
+    std::string name = chunkName.empty() ? "?" : chunkName.substr(chunkName[0] == '@' || chunkName[0] == '=');
+    lua_pushfstring(L_, "%s: precompiled chunks are not accepted", name.c_str());
+    return LUA_ERRSYNTAX;
+  }
+  return luaL_loadbuffer(L_, code.data(), code.size(), chunkName.c_str());
+}
+
+std::optional<Value> State::run(std::string_view code, std::string_view chunkName) {
+  int base = lua_gettop(L_);
+  lua_pushcfunction(L_, messageHandler);
+  if (loadText(code, std::string(chunkName)) != 0) {
+    auto err = errorFromStack(L_);
+    lua_settop(L_, base);
+    throw err;
+  }
+  return finishCall(this, base, lua_pcall(L_, 0, LUA_MULTRET, base + 1));
+}
+
+std::optional<Value> State::dofile(std::string_view module) {
+  Value fn = global("dofile");
+  if (!fn.isFunction()) {
+    // Before "engine/core" has run, the loader itself serves.
+    Value kq = global("KQ");
+    Value loader = kq.get("loadfile");
+    auto chunk = loader.call({std::string(module), true});
+    if (!chunk || !chunk->isFunction()) return std::nullopt;
+    return chunk->call();
+  }
+  return fn.call({std::string(module), true});
+}
+
+Value State::global(std::string_view name) {
+  lua_getfield(L_, LUA_GLOBALSINDEX, std::string(name).c_str());
+  return pop();
+}
+
+void State::setGlobal(std::string_view name, const Arg& value) {
+  push(value);
+  lua_setfield(L_, LUA_GLOBALSINDEX, std::string(name).c_str());
+}
+
+Value State::newTable() {
+  lua_newtable(L_);
+  return pop();
+}
+
+Value State::function(Binding fn) {
+  lua_pushlightuserdata(L_, reinterpret_cast<void*>(fn));
+  lua_pushcclosure(L_, trampoline, 1);
+  return pop();
+}
+
+void State::bind(const Value& table, std::string_view name, Binding fn) { table.set(name, function(fn)); }
+
+std::optional<Value> State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
+  try {
+    return fn.call(args);
+  } catch (const ScriptError& e) {
+    print(e.what());
+    if (!e.traceback().empty()) print(e.traceback());
+    errors_.push_back(e.what());
+    if (options_.strict) throw;
+    return std::nullopt;
+  }
+}
+
+void State::print(std::string_view text) {
+  if (printSink_) {
+    printSink_(text);
+  } else {
+    std::cout << text << '\n';
+  }
+}
+
+void State::push(const Arg& a) {
+  switch (a.kind()) {
+    case Arg::kNil: lua_pushnil(L_); break;
+    case Arg::kBool: lua_pushboolean(L_, a.number() != 0); break;
+    case Arg::kNumber: lua_pushnumber(L_, a.number()); break;
+    case Arg::kString: lua_pushlstring(L_, a.string().data(), a.string().size()); break;
+    case Arg::kValue: a.value().pushOnto(L_); break;
+  }
+}
+
+Value State::pop() {
+  Value v;
+  v.state_ = this;
+  int t = lua_type(L_, -1);
+  if (t == LUA_TNIL || t == LUA_TNONE) {
+    v.type_ = LUA_TNIL;
+  } else if (t == LUA_TBOOLEAN) {
+    v.type_ = t;
+    v.number_ = lua_toboolean(L_, -1);
+  } else if (t == LUA_TNUMBER) {
+    v.type_ = t;
+    v.number_ = lua_tonumber(L_, -1);
+  } else {
+    v.type_ = kRefType;
+    lua_pushvalue(L_, -1);
+    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+  }
+  lua_pop(L_, 1);
+  return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Value
+
+Value::Value(const Value& other) : state_(other.state_), type_(other.type_), number_(other.number_) {
+  if (type_ == kRefType) {
+    lua_rawgeti(state_->L(), LUA_REGISTRYINDEX, other.ref_);
+    ref_ = luaL_ref(state_->L(), LUA_REGISTRYINDEX);
+  }
+}
+
+Value& Value::operator=(const Value& other) {
+  if (this != &other) {
+    Value copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+Value::Value(Value&& other) noexcept
+    : state_(other.state_), type_(other.type_), ref_(other.ref_), number_(other.number_) {
+  other.type_ = LUA_TNIL;
+  other.ref_ = LUA_NOREF;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+  if (this != &other) {
+    release();
+    state_ = other.state_;
+    type_ = other.type_;
+    ref_ = other.ref_;
+    number_ = other.number_;
+    other.type_ = LUA_TNIL;
+    other.ref_ = LUA_NOREF;
+  }
+  return *this;
+}
+
+Value::~Value() { release(); }
+
+void Value::release() {
+  if (type_ == kRefType && state_ && state_->L()) luaL_unref(state_->L(), LUA_REGISTRYINDEX, ref_);
+  type_ = LUA_TNIL;
+  ref_ = LUA_NOREF;
+}
+
+void Value::pushOnto(lua_State* L) const {
+  switch (type_) {
+    case LUA_TBOOLEAN: lua_pushboolean(L, number_ != 0); break;
+    case LUA_TNUMBER: lua_pushnumber(L, number_); break;
+    case kRefType: lua_rawgeti(L, LUA_REGISTRYINDEX, ref_); break;
+    default: lua_pushnil(L); break;
+  }
+}
+
+namespace {
+int refType(const Value& v, lua_State* L) {
+  v.pushOnto(L);
+  int t = lua_type(L, -1);
+  lua_pop(L, 1);
+  return t;
+}
+}  // namespace
+
+bool Value::isNil() const { return type_ == LUA_TNIL; }
+bool Value::isNumber() const { return type_ == LUA_TNUMBER; }
+bool Value::isBoolean() const { return type_ == LUA_TBOOLEAN; }
+bool Value::isTable() const { return type_ == kRefType && refType(*this, state_->L()) == LUA_TTABLE; }
+bool Value::isFunction() const { return type_ == kRefType && refType(*this, state_->L()) == LUA_TFUNCTION; }
+bool Value::isString() const { return type_ == kRefType && refType(*this, state_->L()) == LUA_TSTRING; }
+Value::operator bool() const { return !(type_ == LUA_TNIL || (type_ == LUA_TBOOLEAN && number_ == 0)); }
+
+std::string Value::typeName() const {
+  if (!state_) return "nil";
+  return lua_typename(state_->L(), type_ == kRefType ? refType(*this, state_->L()) : type_);
+}
+
+double Value::toNumber(double fallback) const {
+  if (type_ == LUA_TNUMBER) return number_;
+  if (type_ != kRefType) return fallback;
+  lua_State* L = state_->L();
+  pushOnto(L);
+  double d = lua_isnumber(L, -1) ? lua_tonumber(L, -1) : fallback;
+  lua_pop(L, 1);
+  return d;
+}
+
+std::string Value::toString(std::string fallback) const {
+  if (!state_ || type_ == LUA_TNIL) return fallback;
+  lua_State* L = state_->L();
+  pushOnto(L);
+  std::string s = std::move(fallback);
+  if (lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER) {
+    size_t len = 0;
+    const char* c = lua_tolstring(L, -1, &len);
+    s.assign(c, len);
+  }
+  lua_pop(L, 1);
+  return s;
+}
+
+Value Value::get(std::string_view key) const {
+  lua_State* L = state_->L();
+  pushOnto(L);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    Value nil;
+    nil.state_ = state_;
+    return nil;
+  }
+  lua_pushlstring(L, key.data(), key.size());
+  lua_gettable(L, -2);
+  Value v = state_->pop();
+  lua_pop(L, 1);
+  return v;
+}
+
+Value Value::get(double index) const {
+  lua_State* L = state_->L();
+  pushOnto(L);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    Value nil;
+    nil.state_ = state_;
+    return nil;
+  }
+  lua_pushnumber(L, index);
+  lua_gettable(L, -2);
+  Value v = state_->pop();
+  lua_pop(L, 1);
+  return v;
+}
+
+Value Value::rawget(std::string_view key) const {
+  lua_State* L = state_->L();
+  pushOnto(L);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    Value nil;
+    nil.state_ = state_;
+    return nil;
+  }
+  lua_pushlstring(L, key.data(), key.size());
+  lua_rawget(L, -2);
+  Value v = state_->pop();
+  lua_pop(L, 1);
+  return v;
+}
+
+template <>
+double Value::get<double>(std::string_view key, double fallback) const {
+  Value v = get(key);
+  return v.isNumber() ? v.toNumber() : fallback;
+}
+template <>
+std::string Value::get<std::string>(std::string_view key, std::string fallback) const {
+  Value v = get(key);
+  return v.isString() || v.isNumber() ? v.toString() : fallback;
+}
+template <>
+bool Value::get<bool>(std::string_view key, bool fallback) const {
+  Value v = get(key);
+  return v.isNil() ? fallback : v.toBool();
+}
+
+void Value::set(std::string_view key, const Arg& value) const {
+  lua_State* L = state_->L();
+  pushOnto(L);
+  lua_pushlstring(L, key.data(), key.size());
+  state_->push(value);
+  lua_settable(L, -3);
+  lua_pop(L, 1);
+}
+
+void Value::set(double index, const Arg& value) const {
+  lua_State* L = state_->L();
+  pushOnto(L);
+  lua_pushnumber(L, index);
+  state_->push(value);
+  lua_settable(L, -3);
+  lua_pop(L, 1);
+}
+
+std::size_t Value::length() const {
+  lua_State* L = state_->L();
+  pushOnto(L);
+  std::size_t n = lua_objlen(L, -1);
+  lua_pop(L, 1);
+  return n;
+}
+
+std::optional<Value> finishCall(State* state, int base, int status) {
+  lua_State* L = state->L();
+  if (status != 0) {
+    auto err = errorFromStack(L);
+    lua_settop(L, base);
+    throw err;
+  }
+  std::optional<Value> result;
+  if (lua_gettop(L) > base + 1) {  // the call gave at least one value
+    lua_settop(L, base + 2);
+    result = state->pop();
+  }
+  lua_settop(L, base);
+  return result;
+}
+
+std::optional<Value> Value::call(std::initializer_list<Arg> args) const {
+  lua_State* L = state_->L();
+  int base = lua_gettop(L);
+  lua_pushcfunction(L, messageHandler);
+  pushOnto(L);
+  for (const auto& a : args) state_->push(a);
+  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()), LUA_MULTRET, base + 1));
+}
+
+std::optional<Value> Value::callMethod(std::string_view name, std::initializer_list<Arg> args) const {
+  lua_State* L = state_->L();
+  int base = lua_gettop(L);
+  lua_pushcfunction(L, messageHandler);
+  pushOnto(L);
+  lua_pushlstring(L, name.data(), name.size());
+  lua_gettable(L, -2);
+  if (lua_isnil(L, -1)) {
+    lua_settop(L, base);
+    return std::nullopt;
+  }
+  lua_insert(L, -2);  // fn, self
+  for (const auto& a : args) state_->push(a);
+  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, LUA_MULTRET, base + 1));
+}
+
+std::vector<Value> Value::sortedKeys() const {
+  lua_State* L = state_->L();
+  std::vector<Value> keys;
+  pushOnto(L);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    return keys;
+  }
+  int t = lua_gettop(L);
+  sortKeys(L, t);
+  int n = static_cast<int>(lua_objlen(L, -1));
+  for (int i = 1; i <= n; ++i) {
+    lua_rawgeti(L, -1, i);
+    keys.push_back(state_->pop());
+  }
+  lua_settop(L, t - 1);
+  return keys;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Call
+
+State& Call::state() const { return State::from(L_); }
+int Call::count() const { return lua_gettop(L_); }
+bool Call::isNil(int i) const { return lua_isnoneornil(L_, i); }
+double Call::number(int i) const { return luaL_checknumber(L_, i); }
+double Call::number(int i, double fallback) const { return luaL_optnumber(L_, i, fallback); }
+std::string Call::string(int i) const {
+  size_t len = 0;
+  const char* s = luaL_checklstring(L_, i, &len);
+  return std::string(s, len);
+}
+std::string Call::string(int i, std::string fallback) const {
+  if (lua_isnoneornil(L_, i)) return fallback;
+  return string(i);
+}
+bool Call::boolean(int i) const { return lua_toboolean(L_, i); }
+Value Call::value(int i) const {
+  lua_pushvalue(L_, i);
+  return state().pop();
+}
+int Call::push(const Arg& a) const {
+  state().push(a);
+  return 1;
+}
+int Call::push(const Value& v) const {
+  v.pushOnto(L_);
+  return 1;
+}
+int Call::pushNil() const {
+  lua_pushnil(L_);
+  return 1;
+}
+
+#ifdef MIVELLA_STACK_GUARD
+StackGuard::StackGuard(lua_State* L, int expectedDelta) : L_(L), top_(lua_gettop(L)), delta_(expectedDelta) {}
+StackGuard::~StackGuard() {
+  int now = lua_gettop(L_);
+  if (now != top_ + delta_ && !std::uncaught_exceptions()) {
+    std::cerr << "stack imbalance: expected " << top_ + delta_ << ", got " << now << '\n';
+    std::abort();
+  }
+}
+#endif
+
+}  // namespace mivella::script

@@ -1,0 +1,229 @@
+#pragma once
+// The script host: one LuaJIT state and the typed wrapper the game's C++ code uses.
+// Raw lua_* calls stay in src/script/; everything else goes through State, Value and Call.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct lua_State;
+
+namespace mivella::script {
+
+class State;
+class Value;
+
+// A script error carried through C++: the message already names file and line.
+class ScriptError : public std::runtime_error {
+ public:
+  explicit ScriptError(const std::string& message, std::string traceback = {})
+      : std::runtime_error(message), traceback_(std::move(traceback)) {}
+  const std::string& traceback() const { return traceback_; }
+
+ private:
+  std::string traceback_;
+};
+
+struct Nil {};
+
+// A value handed from C++ into the script state. A Value argument is held by reference:
+// Args live for the call expression they are written in.
+class Arg {
+ public:
+  enum Kind { kNil, kBool, kNumber, kString, kValue };
+  Arg() : kind_(kNil) {}
+  Arg(Nil) : kind_(kNil) {}
+  Arg(bool b) : kind_(kBool), number_(b) {}
+  Arg(double d) : kind_(kNumber), number_(d) {}
+  Arg(int i) : kind_(kNumber), number_(i) {}
+  Arg(const char* s) : kind_(kString), string_(s) {}
+  Arg(std::string s) : kind_(kString), string_(std::move(s)) {}
+  Arg(std::string_view s) : kind_(kString), string_(s) {}
+  Arg(const Value& v) : kind_(kValue), value_(&v) {}
+  Kind kind() const { return kind_; }
+  double number() const { return number_; }
+  const std::string& string() const { return string_; }
+  const Value& value() const { return *value_; }
+
+ private:
+  Kind kind_;
+  double number_ = 0;
+  std::string string_;
+  const Value* value_ = nullptr;
+};
+
+// A reference to a script value, kept alive in the registry while the Value lives.
+class Value {
+ public:
+  Value() = default;
+  Value(const Value& other);
+  Value& operator=(const Value& other);
+  Value(Value&& other) noexcept;
+  Value& operator=(Value&& other) noexcept;
+  ~Value();
+
+  bool isNil() const;
+  bool isTable() const;
+  bool isFunction() const;
+  bool isString() const;
+  bool isNumber() const;
+  bool isBoolean() const;
+  explicit operator bool() const;  // script truthiness
+  std::string typeName() const;
+
+  double toNumber(double fallback = 0) const;
+  std::string toString(std::string fallback = {}) const;
+  bool toBool() const { return static_cast<bool>(*this); }
+
+  // Field access through the object's class (getters and the read steps apply).
+  Value get(std::string_view key) const;
+  Value get(double index) const;
+  template <class T>
+  T get(std::string_view key, T fallback) const;
+  void set(std::string_view key, const Arg& value) const;
+  void set(double index, const Arg& value) const;
+  Value rawget(std::string_view key) const;
+  std::size_t length() const;
+
+  // Calls. A call answers the first result, or nothing when the function gave none:
+  // "nothing" and false stay apart.
+  std::optional<Value> call(std::initializer_list<Arg> args = {}) const;
+  // self:name(args): looks the hook up through the object every time; an absent hook answers nothing.
+  std::optional<Value> callMethod(std::string_view name, std::initializer_list<Arg> args = {}) const;
+
+  // Natural key order, so that walking a table never depends on the process's string hashing.
+  std::vector<Value> sortedKeys() const;
+
+  State* state() const { return state_; }
+  void pushOnto(lua_State* L) const;
+
+ private:
+  friend class State;
+  void release();
+  // Nil, booleans and numbers are held inline; everything else by a registry reference,
+  // so a hook that answers a flag or a number costs no reference.
+  State* state_ = nullptr;
+  int type_ = 0;  // LUA_TNIL
+  int ref_ = -2;  // LUA_NOREF
+  double number_ = 0;
+};
+
+// The arguments of a C++ function called from scripts.
+class Call {
+ public:
+  explicit Call(lua_State* L) : L_(L) {}
+  lua_State* L() const { return L_; }
+  State& state() const;
+  int count() const;
+  bool isNil(int i) const;
+  double number(int i) const;              // raises a script error naming the argument when not a number
+  double number(int i, double fallback) const;
+  std::string string(int i) const;
+  std::string string(int i, std::string fallback) const;
+  bool boolean(int i) const;               // script truthiness
+  Value value(int i) const;
+  // Results; each pushes one value and the binding returns the count.
+  int push() const { return 0; }
+  int push(const Arg& a) const;
+  int push(const Value& v) const;
+  int pushNil() const;
+
+ private:
+  lua_State* L_;
+};
+
+using Binding = int (*)(Call&);
+
+struct Options {
+  std::filesystem::path dataRoot;  // the data/ folder
+  std::string language = "en";     // the language folder "<code>.lproj" searched first
+  std::uint64_t seed = 1;
+  bool strict = false;              // the first protected-call error fails the run
+};
+
+class State {
+ public:
+  explicit State(Options options);
+  ~State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  lua_State* L() const { return L_; }
+  const Options& options() const { return options_; }
+  static State& from(lua_State* L);
+
+  // Runs a chunk of text in the global environment; raises ScriptError with file and line.
+  std::optional<Value> run(std::string_view code, std::string_view chunkName = "=(chunk)");
+  // Loads a module the way dofile does (native installer or data file), mandatory.
+  std::optional<Value> dofile(std::string_view module);
+
+  Value global(std::string_view name);
+  void setGlobal(std::string_view name, const Arg& value);
+  Value newTable();
+  Value function(Binding fn);  // a C++ function as a script value (behind the one exception boundary)
+  void bind(const Value& table, std::string_view name, Binding fn);
+
+  // Calls from the frame loop: an error is printed with its traceback and play goes on
+  // (under strict, the error is remembered and the run fails).
+  std::optional<Value> protectedCall(const Value& fn, std::initializer_list<Arg> args = {});
+  const std::vector<std::string>& errors() const { return errors_; }
+
+  // Output of print and of the engine's messages.
+  void print(std::string_view text);
+  void setPrintSink(std::function<void(std::string_view)> sink) { printSink_ = std::move(sink); }
+
+  std::mt19937_64& random() { return random_; }
+  void seed(std::uint64_t s) { random_.seed(s); }
+
+  // Chunk loading, text only. Bytecode is refused.
+  int loadText(std::string_view code, const std::string& chunkName);  // pushes function or error; 0 on success
+
+  // Internal: pushes an Arg / converts the top value to a Value.
+  void push(const Arg& a);
+  Value pop();
+
+ private:
+  lua_State* L_ = nullptr;
+  Options options_;
+  std::mt19937_64 random_;
+  std::function<void(std::string_view)> printSink_;
+  std::vector<std::string> errors_;
+};
+
+// Raises a script error from a binding; the one exception boundary turns it into a script error.
+[[noreturn]] void raise(const std::string& message);
+
+// Stack balance guard for bindings in debug builds.
+class StackGuard {
+ public:
+#ifdef MIVELLA_STACK_GUARD
+  StackGuard(lua_State* L, int expectedDelta = 0);
+  ~StackGuard();
+
+ private:
+  lua_State* L_;
+  int top_;
+  int delta_;
+#else
+  StackGuard(lua_State*, int = 0) {}
+#endif
+};
+
+template <>
+double Value::get<double>(std::string_view key, double fallback) const;
+template <>
+std::string Value::get<std::string>(std::string_view key, std::string fallback) const;
+template <>
+bool Value::get<bool>(std::string_view key, bool fallback) const;
+
+}  // namespace mivella::script

@@ -1,0 +1,866 @@
+// The class registry and the class builder. Class records are the metatables of their
+// objects; their __index and __newindex run the read and write steps of the class chain.
+#include "script/core/Classes.h"
+
+#include <string>
+
+#include "script/Lua.h"
+
+namespace mivella::script::core {
+namespace {
+
+int classChainStep(lua_State* L);
+int getterStep(lua_State* L);
+int setterStep(lua_State* L);
+
+// Keys looked up on every read are kept as upvalues, so a read interns no string.
+enum ObjectUpvalue { kRecord = 1, kIndexFuncsKey, kGettersKey };
+enum WriteUpvalue { kWRecord = 1, kNewindexFuncsKey, kSettersKey };
+
+// Pushes t[name] without metamethods.
+void rawField(lua_State* L, int t, const char* name) {
+  if (t < 0 && t > LUA_REGISTRYINDEX) t = lua_gettop(L) + t + 1;
+  lua_pushstring(L, name);
+  lua_rawget(L, t);
+}
+
+bool isClassRecord(lua_State* L, int i) {
+  if (i < 0 && i > LUA_REGISTRYINDEX) i = lua_gettop(L) + i + 1;
+  if (!lua_istable(L, i)) return false;
+  lua_getfield(L, i, "className");
+  bool named = lua_isstring(L, -1);
+  lua_pop(L, 1);
+  if (!named) return false;
+  lua_pushliteral(L, "class");
+  lua_rawget(L, i);
+  bool self = lua_rawequal(L, -1, i);
+  lua_pop(L, 1);
+  return self;
+}
+
+// --- read steps -----------------------------------------------------------------------------
+// A step is a C closure (record, base's step). The fast form walks those closures directly
+// instead of calling them.
+
+// Pushes the value of the class-chain walk starting at the step at index step; key at index key.
+void runClassChain(lua_State* L, int step, int key) {
+  lua_pushvalue(L, step);
+  for (;;) {
+    if (lua_tocfunction(L, -1) != classChainStep) {
+      if (lua_isnil(L, -1)) return;  // end of chain: nil on top
+      // A foreign first step below us: the engine's or a script's own.
+      lua_pushvalue(L, 1);
+      lua_pushvalue(L, key);
+      lua_call(L, 2, 1);
+      lua_remove(L, -2);
+      return;
+    }
+    lua_getupvalue(L, -1, 1);
+    lua_pushvalue(L, key);
+    lua_rawget(L, -2);
+    if (!lua_isnil(L, -1)) {
+      lua_replace(L, -3);
+      lua_pop(L, 1);
+      return;
+    }
+    lua_pop(L, 2);
+    lua_getupvalue(L, -1, 2);
+    lua_remove(L, -2);
+  }
+}
+
+// Pushes the getter result (or nil) starting at the step at index step.
+void runGetters(lua_State* L, int step, int object, int key) {
+  lua_pushvalue(L, step);
+  for (;;) {
+    if (lua_tocfunction(L, -1) != getterStep) {
+      if (lua_isnil(L, -1)) return;
+      lua_pushvalue(L, object);
+      lua_pushvalue(L, key);
+      lua_call(L, 2, 1);
+      lua_remove(L, -2);
+      return;
+    }
+    lua_getupvalue(L, -1, 1);
+    rawField(L, -1, "__getters");
+    if (lua_istable(L, -1)) {
+      lua_pushvalue(L, key);
+      lua_rawget(L, -2);
+      if (!lua_isnil(L, -1)) {
+        lua_pushvalue(L, object);
+        lua_call(L, 1, 1);
+        lua_replace(L, -4);
+        lua_pop(L, 2);
+        return;
+      }
+      lua_pop(L, 1);
+    }
+    lua_pop(L, 2);
+    lua_getupvalue(L, -1, 2);
+    lua_remove(L, -2);
+  }
+}
+
+int classChainStep(lua_State* L) {  // (object, key)
+  lua_settop(L, 2);
+  lua_pushvalue(L, 2);
+  lua_rawget(L, lua_upvalueindex(1));
+  if (!lua_isnil(L, -1)) return 1;
+  lua_pop(L, 1);
+  lua_pushvalue(L, lua_upvalueindex(2));
+  runClassChain(L, lua_gettop(L), 2);
+  return 1;
+}
+
+int getterStep(lua_State* L) {  // (object, key)
+  lua_settop(L, 2);
+  rawField(L, lua_upvalueindex(1), "__getters");
+  if (lua_istable(L, -1)) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, -2);
+    if (!lua_isnil(L, -1)) {
+      lua_pushvalue(L, 1);
+      lua_call(L, 1, 1);
+      return 1;
+    }
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  lua_pushvalue(L, lua_upvalueindex(2));
+  runGetters(L, lua_gettop(L), 1, 2);
+  return 1;
+}
+
+int setterStep(lua_State* L) {  // (object, key, value) -> handled
+  lua_settop(L, 3);
+  lua_pushvalue(L, lua_upvalueindex(2));  // start with the base step only if ours has no setter
+  rawField(L, lua_upvalueindex(1), "__setters");
+  if (lua_istable(L, -1)) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, -2);
+    if (!lua_isnil(L, -1)) {
+      lua_pushvalue(L, 1);
+      lua_pushvalue(L, 3);
+      lua_call(L, 2, 0);
+      lua_pushboolean(L, 1);
+      return 1;
+    }
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  if (lua_isnil(L, -1)) {
+    lua_pushboolean(L, 0);
+    return 1;
+  }
+  lua_pushvalue(L, 1);
+  lua_pushvalue(L, 2);
+  lua_pushvalue(L, 3);
+  lua_call(L, 3, 1);
+  return 1;
+}
+
+// Walks setter steps without calling them; answers whether the write was handled.
+bool runSetters(lua_State* L, int step, int object, int key, int value) {
+  lua_pushvalue(L, step);
+  for (;;) {
+    if (lua_tocfunction(L, -1) != setterStep) {
+      if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+      }
+      lua_pushvalue(L, object);
+      lua_pushvalue(L, key);
+      lua_pushvalue(L, value);
+      lua_call(L, 3, 1);
+      bool handled = lua_toboolean(L, -1);
+      lua_pop(L, 2);
+      return handled;
+    }
+    lua_getupvalue(L, -1, 1);
+    rawField(L, -1, "__setters");
+    if (lua_istable(L, -1)) {
+      lua_pushvalue(L, key);
+      lua_rawget(L, -2);
+      if (!lua_isnil(L, -1)) {
+        lua_pushvalue(L, object);
+        lua_pushvalue(L, value);
+        lua_call(L, 2, 0);
+        lua_pop(L, 3);
+        return true;
+      }
+      lua_pop(L, 1);
+    }
+    lua_pop(L, 2);
+    lua_getupvalue(L, -1, 2);
+    lua_remove(L, -2);
+  }
+}
+
+// --- the metamethods of objects ---------------------------------------------------------------
+
+int objectIndex(lua_State* L) {  // (object, key)
+  lua_settop(L, 2);
+  lua_pushvalue(L, lua_upvalueindex(kIndexFuncsKey));
+  lua_rawget(L, lua_upvalueindex(kRecord));
+  int funcs = lua_gettop(L);
+  if (!lua_istable(L, funcs)) return 0;
+  int n = static_cast<int>(lua_objlen(L, funcs));
+  lua_rawgeti(L, funcs, 1);
+  lua_rawgeti(L, funcs, 2);
+  if (n == 2 && lua_tocfunction(L, -2) == classChainStep && lua_tocfunction(L, -1) == getterStep) {
+    // Fast form: the class chain's own fields, then its getters, without a call per step.
+    runClassChain(L, funcs + 1, 2);
+    if (!lua_isnil(L, -1)) return 1;
+    lua_pop(L, 1);
+    runGetters(L, funcs + 2, 1, 2);
+    return 1;
+  }
+  lua_settop(L, funcs);
+  for (int i = 1; i <= n; ++i) {
+    lua_rawgeti(L, funcs, i);
+    if (lua_isnil(L, -1)) {
+      lua_pop(L, 1);
+      continue;
+    }
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, 2);
+    lua_call(L, 2, 1);
+    if (!lua_isnil(L, -1)) return 1;
+    lua_pop(L, 1);
+  }
+  return 0;
+}
+
+int objectNewindex(lua_State* L) {  // (object, key, value); only for keys the object does not hold
+  lua_settop(L, 3);
+  lua_pushvalue(L, lua_upvalueindex(kNewindexFuncsKey));
+  lua_rawget(L, lua_upvalueindex(kWRecord));
+  int funcs = lua_gettop(L);
+  bool handled = false;
+  if (lua_istable(L, funcs)) {
+    int n = static_cast<int>(lua_objlen(L, funcs));
+    lua_rawgeti(L, funcs, 1);
+    if (n == 1 && lua_tocfunction(L, -1) == setterStep) {
+      handled = runSetters(L, funcs + 1, 1, 2, 3);
+    } else {
+      lua_settop(L, funcs);
+      for (int i = 1; i <= n && !handled; ++i) {
+        lua_rawgeti(L, funcs, i);
+        if (lua_isnil(L, -1)) {
+          lua_pop(L, 1);
+          continue;
+        }
+        lua_pushvalue(L, 1);
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, 3);
+        lua_call(L, 3, 1);
+        handled = lua_toboolean(L, -1);
+        lua_pop(L, 1);
+      }
+    }
+  }
+  if (!handled) {
+    lua_settop(L, 3);
+    lua_rawset(L, 1);
+  }
+  return 0;
+}
+
+// --- record functions -----------------------------------------------------------------------
+
+int superInit(lua_State* L) {  // (object, ...) ; upvalue: base record
+  lua_getfield(L, lua_upvalueindex(1), "init");
+  if (!isCallable(L, -1)) return 0;
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 0);
+  return 0;
+}
+
+int classInit(lua_State* L) {  // (object, ...)
+  lua_getfield(L, 1, "class");
+  if (!lua_istable(L, -1)) return 0;
+  lua_getfield(L, -1, "init");
+  lua_remove(L, -2);
+  if (!isCallable(L, -1)) return 0;
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 0);
+  return 0;
+}
+
+int newObject(lua_State* L) {  // (...) ; upvalue: record
+  int nargs = lua_gettop(L);
+  lua_newtable(L);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_setfield(L, -2, "class");
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_setmetatable(L, -2);
+  int object = lua_gettop(L);
+  lua_getfield(L, object, "init");
+  if (isCallable(L, -1)) {
+    lua_pushvalue(L, object);
+    for (int i = 1; i <= nargs; ++i) lua_pushvalue(L, i);
+    lua_call(L, nargs + 1, 0);
+  } else {
+    lua_pop(L, 1);
+  }
+  lua_pushvalue(L, object);
+  return 1;
+}
+
+int inheritedTostring(lua_State* L) {  // (object) ; upvalue: base record
+  lua_getfield(L, lua_upvalueindex(1), "__tostring");
+  if (lua_isfunction(L, -1)) {
+    lua_pushvalue(L, 1);
+    lua_call(L, 1, 1);
+    return 1;
+  }
+  lua_pushstring(L, luaL_typename(L, 1));
+  return 1;
+}
+
+void setAccessorSide(lua_State* L, const char* map, const char* name, int fn) {
+  lua_getfield(L, lua_upvalueindex(1), map);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, lua_upvalueindex(1), map);
+  }
+  lua_pushstring(L, name);
+  if (fn > 0 && !lua_isnoneornil(L, fn))
+    lua_pushvalue(L, fn);
+  else
+    lua_pushnil(L);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+int setAccessors(lua_State* L) {  // (name, getter, setter)
+  const char* name = luaL_checkstring(L, 1);
+  setAccessorSide(L, "__getters", name, 2);
+  setAccessorSide(L, "__setters", name, 3);
+  return 0;
+}
+
+int setGetter(lua_State* L) {
+  setAccessorSide(L, "__getters", luaL_checkstring(L, 1), 2);
+  return 0;
+}
+
+int setSetter(lua_State* L) {
+  setAccessorSide(L, "__setters", luaL_checkstring(L, 1), 2);
+  return 0;
+}
+
+// Ensures record[field] is a table (kept when present) and leaves it on the stack.
+int ownTable(lua_State* L, int record, const char* field) {
+  lua_pushstring(L, field);
+  lua_rawget(L, record);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushstring(L, field);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, record);
+  }
+  return lua_gettop(L);
+}
+
+void setRecordFunction(lua_State* L, int record, const char* name, lua_CFunction fn, int upvalue) {
+  lua_pushstring(L, name);
+  if (upvalue) {
+    lua_pushvalue(L, upvalue);
+    lua_pushcclosure(L, fn, 1);
+  } else {
+    lua_pushcfunction(L, fn);
+  }
+  lua_rawset(L, record);
+}
+
+}  // namespace
+
+// setupClass(name, base): the class builder. Leaves the record on the stack.
+int setupClass(lua_State* L) {
+  if (!lua_isstring(L, 1) || lua_type(L, 1) != LUA_TSTRING) return luaL_error(L, "You need to provide a class name");
+  bool hasBase = !lua_isnoneornil(L, 2);
+  if (hasBase && lua_type(L, 2) != LUA_TSTRING) return luaL_error(L, "You need to provide a super class via a string");
+  lua_settop(L, 2);
+  lua_getglobal(L, "classes");
+  int classes = 3;
+  if (!lua_istable(L, classes)) return luaL_error(L, "This class does not exist yet: %s", lua_tostring(L, 1));
+  lua_pushvalue(L, 1);
+  lua_rawget(L, classes);
+  int record = 4;
+  if (lua_isnil(L, record)) return luaL_error(L, "This class does not exist yet: %s", lua_tostring(L, 1));
+  if (!lua_istable(L, record)) return luaL_error(L, "A non-table was stored... WTF?: %s", lua_tostring(L, 1));
+  int base = 0;
+  if (hasBase) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, classes);
+    if (!lua_istable(L, -1))
+      return luaL_error(L, "Could not find the 'super' table: %s (base: %s)", lua_tostring(L, 2), lua_tostring(L, 1));
+    base = lua_gettop(L);
+  }
+
+  const int keep = lua_gettop(L);  // the record and the base stay below everything else
+  lua_pushvalue(L, 1);
+  lua_setfield(L, record, "className");  // the record's own fields: rawset semantics via no __newindex
+  lua_pushvalue(L, record);
+  lua_setfield(L, record, "class");
+  if (base) {
+    lua_pushvalue(L, base);
+  } else {
+    lua_pushnil(L);
+  }
+  lua_setfield(L, record, "super");
+
+  // Class-level fallback: the record's own metatable reads missing fields from the base.
+  // Every record has one, so a record never counts as an object of some class.
+  if (!lua_getmetatable(L, record)) {
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setmetatable(L, record);
+  }
+  if (base) {
+    lua_pushvalue(L, base);
+  } else {
+    lua_pushnil(L);
+  }
+  lua_setfield(L, -2, "__index");
+  lua_pop(L, 1);
+
+  if (base) {
+    setRecordFunction(L, record, "superInit", superInit, base);
+    setRecordFunction(L, record, "classInit", classInit, 0);
+    lua_pushliteral(L, "__tostring");
+    lua_rawget(L, record);
+    bool ownTostring = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (!ownTostring) setRecordFunction(L, record, "__tostring", inheritedTostring, base);
+  } else {
+    lua_pushcfunction(L, [](lua_State*) -> int { return 0; });
+    lua_setfield(L, record, "superInit");
+    lua_pushcfunction(L, [](lua_State*) -> int { return 0; });
+    lua_setfield(L, record, "classInit");
+  }
+  setRecordFunction(L, record, "new", newObject, record);
+
+  ownTable(L, record, "__getters");
+  ownTable(L, record, "__setters");
+  lua_pop(L, 2);
+
+  // Read steps: inherit the base's list, then put our own class-chain and getter steps first.
+  int reads = ownTable(L, record, "__index_funcs");
+  int baseReads = 0;
+  if (base) {
+    lua_getfield(L, base, "__index_funcs");
+    if (lua_istable(L, -1)) {
+      baseReads = lua_gettop(L);
+      int n = static_cast<int>(lua_objlen(L, baseReads));
+      for (int i = 1; i <= n; ++i) {
+        lua_rawgeti(L, baseReads, i);
+        lua_rawseti(L, reads, i);
+      }
+    } else {
+      lua_pop(L, 1);
+    }
+  }
+  for (int i = 1; i <= 2; ++i) {
+    lua_pushvalue(L, record);
+    if (baseReads)
+      lua_rawgeti(L, baseReads, i);
+    else
+      lua_pushnil(L);
+    lua_pushcclosure(L, i == 1 ? classChainStep : getterStep, 2);
+    lua_rawseti(L, reads, i);
+  }
+  lua_settop(L, keep);
+
+  int writes = ownTable(L, record, "__newindex_funcs");
+  int baseWrites = 0;
+  if (base) {
+    lua_getfield(L, base, "__newindex_funcs");
+    if (lua_istable(L, -1)) {
+      baseWrites = lua_gettop(L);
+      int n = static_cast<int>(lua_objlen(L, baseWrites));
+      for (int i = 1; i <= n; ++i) {
+        lua_rawgeti(L, baseWrites, i);
+        lua_rawseti(L, writes, i);
+      }
+    } else {
+      lua_pop(L, 1);
+    }
+  }
+  lua_pushvalue(L, record);
+  if (baseWrites)
+    lua_rawgeti(L, baseWrites, 1);
+  else
+    lua_pushnil(L);
+  lua_pushcclosure(L, setterStep, 2);
+  lua_rawseti(L, writes, 1);
+  lua_settop(L, keep);
+
+  setRecordFunction(L, record, "setAccessors", setAccessors, record);
+  setRecordFunction(L, record, "setGetter", setGetter, record);
+  setRecordFunction(L, record, "setSetter", setSetter, record);
+
+  // The metamethods of the record's objects.
+  lua_pushvalue(L, record);
+  lua_pushliteral(L, "__index_funcs");
+  lua_pushliteral(L, "__getters");
+  lua_pushcclosure(L, objectIndex, 3);
+  lua_setfield(L, record, "__index");
+  lua_pushvalue(L, record);
+  lua_pushliteral(L, "__newindex_funcs");
+  lua_pushliteral(L, "__setters");
+  lua_pushcclosure(L, objectNewindex, 3);
+  lua_setfield(L, record, "__newindex");
+
+  lua_settop(L, record);
+  return 1;
+}
+
+int deriveScriptClass(lua_State* L) {
+  lua_settop(L, 2);
+  if (lua_type(L, 1) == LUA_TSTRING) {
+    lua_getglobal(L, "classes");
+    if (lua_istable(L, -1)) {
+      lua_pushvalue(L, 1);
+      lua_rawget(L, -2);
+      if (lua_isnil(L, -1)) {
+        lua_pushvalue(L, 1);
+        lua_newtable(L);
+        lua_rawset(L, -4);
+      }
+      lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+  }
+  lua_pushcfunction(L, setupClass);
+  lua_insert(L, 1);
+  lua_call(L, 2, 1);
+  return 1;
+}
+
+int getClass(lua_State* L) {
+  lua_getglobal(L, "classes");
+  if (!lua_istable(L, -1)) return 0;
+  lua_pushvalue(L, 1);
+  lua_rawget(L, -2);
+  return 1;
+}
+
+// Pushes the starting value of a class walk for the value at index v.
+static void classStart(lua_State* L, int v) {
+  if (lua_getmetatable(L, v)) return;
+  if (lua_istable(L, v)) {
+    lua_pushliteral(L, "class");
+    lua_rawget(L, v);
+    if (!lua_isnil(L, -1)) return;
+    lua_pop(L, 1);
+    lua_pushliteral(L, "super");
+    lua_rawget(L, v);
+    return;
+  }
+  lua_pushnil(L);
+}
+
+int forEachClass(lua_State* L) {  // (object, fn)
+  lua_settop(L, 2);
+  lua_newtable(L);  // visited
+  int visited = 3;
+  classStart(L, 1);
+  while (isClassRecord(L, -1)) {
+    lua_pushvalue(L, -1);
+    lua_rawget(L, visited);
+    bool seen = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (seen) break;
+    lua_pushvalue(L, -1);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, visited);
+    lua_pushvalue(L, 2);
+    lua_pushvalue(L, -2);
+    lua_call(L, 1, 1);
+    if (!lua_isnil(L, -1)) return 1;
+    lua_pop(L, 1);
+    lua_getfield(L, -1, "super");
+    lua_remove(L, -2);
+  }
+  return 0;
+}
+
+int derivesFrom(lua_State* L) {  // (object, name)
+  lua_settop(L, 2);
+  lua_newtable(L);
+  int visited = 3;
+  classStart(L, 1);
+  while (isClassRecord(L, -1)) {
+    lua_pushvalue(L, -1);
+    lua_rawget(L, visited);
+    bool seen = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (seen) break;
+    lua_pushvalue(L, -1);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, visited);
+    lua_getfield(L, -1, "className");
+    bool match = lua_rawequal(L, -1, 2);
+    lua_pop(L, 1);
+    if (match) {
+      lua_pushboolean(L, 1);
+      return 1;
+    }
+    lua_getfield(L, -1, "super");
+    lua_remove(L, -2);
+  }
+  return 0;
+}
+
+int getTopMostCppClassName(lua_State* L) {
+  if (lua_type(L, 1) != LUA_TSTRING) {
+    lua_pushliteral(L, "");
+    return 1;
+  }
+  lua_settop(L, 1);
+  lua_getglobal(L, "KQ");
+  lua_getfield(L, -1, "getCppClassNames");
+  lua_call(L, 0, 1);
+  int natives = lua_gettop(L);
+  lua_getglobal(L, "classes");
+  int classes = lua_gettop(L);
+  lua_pushvalue(L, 1);  // current name
+  for (int guard = 0; guard < 10000; ++guard) {
+    lua_pushvalue(L, -1);
+    lua_rawget(L, natives);
+    bool native = !lua_isnil(L, -1) && lua_toboolean(L, -1);
+    lua_pop(L, 1);
+    if (native) return 1;
+    lua_pushvalue(L, -1);
+    lua_rawget(L, classes);
+    if (!isClassRecord(L, -1))
+      return luaL_error(L, "Could not find parent class of %s (for %s)", lua_tostring(L, -2), lua_tostring(L, 1));
+    lua_getfield(L, -1, "super");
+    if (!lua_istable(L, -1)) return luaL_error(L, "The class %s has no base class", lua_tostring(L, -3));
+    lua_getfield(L, -1, "className");
+    lua_replace(L, -4);
+    lua_pop(L, 2);
+  }
+  return luaL_error(L, "Could not find parent class of %s (for %s)", lua_tostring(L, -1), lua_tostring(L, 1));
+}
+
+}  // namespace mivella::script::core
+
+namespace mivella::script::core {
+namespace {
+
+// Pushes the setter (or getter) of the first class on the object's chain whose own map holds key.
+void findAccessor(lua_State* L, int object, int key, const char* map) {
+  int top = lua_gettop(L);
+  int result = top + 1, visited = top + 2, current = top + 3;
+  lua_pushnil(L);
+  lua_newtable(L);
+  if (!lua_getmetatable(L, object)) lua_pushnil(L);
+  while (isClassRecord(L, current)) {
+    lua_pushvalue(L, current);
+    lua_rawget(L, visited);
+    bool seen = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (seen) break;
+    lua_pushvalue(L, current);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, visited);
+    rawField(L, current, map);
+    if (lua_istable(L, -1)) {
+      lua_pushvalue(L, key);
+      lua_rawget(L, -2);
+      if (!lua_isnil(L, -1)) {
+        lua_replace(L, result);
+        lua_settop(L, result);
+        return;
+      }
+    }
+    lua_settop(L, current);
+    rawField(L, current, "super");
+    lua_replace(L, current);
+  }
+  lua_settop(L, result);
+}
+
+std::string textForm(lua_State* L, int i) {
+  lua_getglobal(L, "tostring");
+  lua_pushvalue(L, i);
+  lua_call(L, 1, 1);
+  std::string s(toView(L, -1));
+  lua_pop(L, 1);
+  return s;
+}
+
+void copySkipEntries(lua_State* L, int from, int into) {
+  if (!lua_istable(L, from)) return;
+  lua_pushnil(L);
+  while (lua_next(L, from)) {
+    lua_pushvalue(L, -2);
+    lua_insert(L, -2);
+    lua_rawset(L, into);
+  }
+}
+
+}  // namespace
+
+// copySetupTable(object, descriptor). The skip set is built afresh for every call: a
+// descriptor's own skipKeys must not leak into a set its class shares with later objects.
+int copySetupTable(lua_State* L) {
+  lua_settop(L, 2);
+  if (!lua_istable(L, 2)) return 0;
+  lua_newtable(L);
+  int skip = 3;
+  lua_getfield(L, 1, "skipKeys");
+  copySkipEntries(L, lua_gettop(L), skip);
+  lua_pop(L, 1);
+  for (const char* k : {"skipKeys", "class", "className", "super"}) {
+    lua_pushboolean(L, 1);
+    lua_setfield(L, skip, k);
+  }
+  lua_pushliteral(L, "skipKeys");
+  lua_rawget(L, 2);
+  copySkipEntries(L, lua_gettop(L), skip);
+  lua_pop(L, 1);
+
+  lua_getglobal(L, "isBeta");
+  bool beta = lua_toboolean(L, -1);
+  lua_pop(L, 1);
+  int errorFunction = 0;
+  if (beta) {
+    lua_getglobal(L, "KQ");
+    lua_getfield(L, -1, "errorFunction");
+    lua_remove(L, -2);
+    errorFunction = lua_gettop(L);
+  }
+
+  // Keys in natural order, so setters with side effects run the same way in every process.
+  sortKeys(L, 2);
+  int keys = lua_gettop(L);
+  int n = static_cast<int>(lua_objlen(L, keys));
+  for (int i = 1; i <= n; ++i) {
+    lua_rawgeti(L, keys, i);
+    int key = lua_gettop(L);
+    lua_pushvalue(L, key);
+    lua_rawget(L, skip);
+    bool skipped = lua_toboolean(L, -1);
+    lua_pop(L, 1);
+    if (skipped) {
+      lua_pop(L, 1);
+      continue;
+    }
+    lua_pushvalue(L, key);
+    lua_rawget(L, 2);
+    int value = lua_gettop(L);
+    if (beta) {
+      findAccessor(L, 1, key, "__setters");
+      findAccessor(L, 1, key, "__getters");
+      bool hasSetter = !lua_isnil(L, -2), hasGetter = !lua_isnil(L, -1);
+      bool forbidden = hasSetter && lua_rawequal(L, -2, errorFunction);
+      lua_pop(L, 2);
+      if (forbidden) {
+        std::string msg = "Forbidden to assign to the key '" + std::string(toView(L, key)) +
+                          "' (self = " + textForm(L, 1) + " value = '" + textForm(L, value) + "'";
+        lua_pushlstring(L, msg.data(), msg.size());
+        return lua_error(L);
+      }
+      if (!hasSetter && hasGetter) {
+        std::string msg = "Assigning the key '" + std::string(toView(L, key)) +
+                          "' to an object that has a getter but not a setter with that name. This is not "
+                          "allowed because it leads to unpredictable behavior.\nself = " +
+                          textForm(L, 1) + "\nvalue = " + textForm(L, value);
+        lua_getglobal(L, "print");
+        lua_pushlstring(L, msg.data(), msg.size());
+        lua_call(L, 1, 0);
+      }
+    }
+    lua_pushvalue(L, key);
+    lua_pushvalue(L, value);
+    lua_settable(L, 1);
+    lua_settop(L, keys);
+  }
+  return 0;
+}
+
+namespace {
+
+int kqAssert(lua_State* L) {
+  if (!lua_toboolean(L, 1)) {
+    if (lua_gettop(L) >= 2) {
+      lua_pushvalue(L, 2);
+      return lua_error(L);
+    }
+    return luaL_error(L, "assertion failed!");
+  }
+  return lua_gettop(L);
+}
+
+}  // namespace
+
+void installClassSystem(lua_State* L) {
+  lua_getglobal(L, "classes");
+  if (!lua_istable(L, -1)) {
+    lua_newtable(L);
+    lua_setglobal(L, "classes");
+  }
+  lua_pop(L, 1);
+  lua_getglobal(L, "KQ");
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setglobal(L, "KQ");
+  }
+  lua_pushcfunction(L, kqAssert);
+  lua_setfield(L, -2, "assert");
+  double bit = 1;
+  for (int i = 1; i <= 32; ++i, bit *= 2) {
+    lua_pushnumber(L, bit);
+    lua_setfield(L, -2, ("bit" + std::to_string(i)).c_str());
+  }
+  lua_pop(L, 1);
+  const std::pair<const char*, lua_CFunction> globals[] = {
+      {"getClass", getClass},         {"deriveScriptClass", deriveScriptClass},
+      {"setupClass", setupClass},     {"derivesFrom", derivesFrom},
+      {"forEachClass", forEachClass}, {"getTopMostCppClassName", getTopMostCppClassName}};
+  for (const auto& [name, fn] : globals) {
+    lua_pushcfunction(L, fn);
+    lua_setglobal(L, name);
+  }
+}
+
+}  // namespace mivella::script::core
+
+#include "script/State.h"
+
+namespace mivella::script::core {
+
+Value defineClass(State& state, std::string_view name, std::string_view base) {
+  lua_State* L = state.L();
+  lua_getglobal(L, "classes");
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setglobal(L, "classes");
+  }
+  lua_pop(L, 1);
+  lua_pushcfunction(L, deriveScriptClass);
+  lua_pushlstring(L, name.data(), name.size());
+  if (base.empty())
+    lua_pushnil(L);
+  else
+    lua_pushlstring(L, base.data(), base.size());
+  if (lua_pcall(L, 2, 1, 0) != 0) {
+    std::string message(toView(L, -1));
+    lua_pop(L, 1);
+    throw ScriptError(message);
+  }
+  return state.pop();
+}
+
+}  // namespace mivella::script::core

@@ -1,0 +1,32 @@
+#pragma once
+// The class builder's entry points, as script functions; the host uses them to build the
+// engine's own class records before "engine/core" runs.
+
+struct lua_State;
+
+namespace mivella::script::core {
+
+int setupClass(lua_State* L);           // (name, base) -> record
+int deriveScriptClass(lua_State* L);    // (name, base) -> record
+int getClass(lua_State* L);             // (name) -> record
+int forEachClass(lua_State* L);         // (object, fn)
+int derivesFrom(lua_State* L);          // (object, name)
+int getTopMostCppClassName(lua_State* L);
+int copySetupTable(lua_State* L);       // (object, descriptor)
+
+void installClassSystem(lua_State* L);  // the globals of the class system
+void installUtilities(lua_State* L);    // the utility library
+
+}  // namespace mivella::script::core
+
+#include <string_view>
+
+namespace mivella::script {
+class State;
+class Value;
+}  // namespace mivella::script
+
+namespace mivella::script::core {
+// Registers a class record under name (kept when present) and sets it up from base (may be empty).
+Value defineClass(State& state, std::string_view name, std::string_view base);
+}  // namespace mivella::script::core
