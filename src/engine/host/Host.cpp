@@ -1,25 +1,26 @@
 #include "engine/host/Host.h"
 
+#include <functional>
+#include <map>
+#include <set>
+
 #include "script/NativeModule.h"
 #include "script/core/Classes.h"
 
 namespace mivella::engine {
 namespace {
 
-struct EngineClass {
-  const char* name;
-  const char* base;
-};
+std::map<std::string, std::string>& engineClasses() {
+  static std::map<std::string, std::string> classes;
+  return classes;
+}
 
-// The engine's native classes, bases first. Later engine components add theirs here.
-constexpr EngineClass kEngineClasses[] = {
-    {"ScriptObject", ""}, {"GameNode", "ScriptObject"}, {"Sprite", "GameNode"}, {"SpriteExt", "Sprite"},
-    {"Player", "ScriptObject"}, {"MivPlayer", "Player"}, {"Task", "ScriptObject"}, {"ScriptTask", "Task"},
-};
+// The root of every object built from a descriptor; other components register the rest.
+MIVELLA_ENGINE_CLASS("ScriptObject", "");
 
 int cppClassNames(script::Call& call) {
   script::Value set = call.state().newTable();
-  for (const auto& c : kEngineClasses) set.set(c.name, true);
+  for (const auto& [name, base] : engineClasses()) set.set(name, true);
   return call.push(set);
 }
 
@@ -33,9 +34,23 @@ const std::vector<std::string>& platformFlagNames() {
   return names;
 }
 
+EngineClassRegistration::EngineClassRegistration(const char* name, const char* base) {
+  engineClasses()[name] = base;
+}
+
 std::vector<std::string> engineClassNames() {
+  // Bases first; among equals, by name, so every state is built the same way.
   std::vector<std::string> names;
-  for (const auto& c : kEngineClasses) names.emplace_back(c.name);
+  std::set<std::string> placed;
+  const auto& all = engineClasses();
+  std::function<void(const std::string&, int)> place = [&](const std::string& name, int depth) {
+    if (placed.count(name) || depth > 64) return;
+    auto it = all.find(name);
+    if (it != all.end() && !it->second.empty()) place(it->second, depth + 1);
+    placed.insert(name);
+    names.push_back(name);
+  };
+  for (const auto& [name, base] : all) place(name, 0);
   return names;
 }
 
@@ -49,7 +64,7 @@ std::unique_ptr<script::State> createState(const HostOptions& options) {
   script::Value kq = s.global("KQ");
   s.bind(kq, "getCppClassNames", cppClassNames);
   s.bind(kq, "errorFunction", forbiddenAssignment);
-  for (const auto& c : kEngineClasses) script::core::defineClass(s, c.name, c.base);
+  for (const auto& name : engineClassNames()) script::core::defineClass(s, name, engineClasses()[name]);
 
   s.dofile("engine/core");
   for (const char* module : {"engine/modifiers", "engine/sprites"})

@@ -20,9 +20,21 @@ struct HostOptions {
 // The platform flags the engine sets before any start-up file runs.
 const std::vector<std::string>& platformFlagNames();
 
-// The engine's class names, in registration order (base before derived).
+// The engine's class names, bases before derived classes.
 std::vector<std::string> engineClassNames();
+
+// Engine components add their native classes to the registry every state starts with:
+//   MIVELLA_ENGINE_CLASS("Sprite", "GameNode");   (an empty base makes a root class)
+struct EngineClassRegistration {
+  EngineClassRegistration(const char* name, const char* base);
+};
 
 std::unique_ptr<script::State> createState(const HostOptions& options);
 
 }  // namespace mivella::engine
+
+#define MIVELLA_ENGINE_CLASS_CONCAT_INNER(a, b) a##b
+#define MIVELLA_ENGINE_CLASS_CONCAT(a, b) MIVELLA_ENGINE_CLASS_CONCAT_INNER(a, b)
+#define MIVELLA_ENGINE_CLASS(name, base)                                                              \
+  static const ::mivella::engine::EngineClassRegistration MIVELLA_ENGINE_CLASS_CONCAT(engineClass_, \
+                                                                                       __LINE__){name, base}
