@@ -16,6 +16,7 @@ int copySetupTable(lua_State* L);       // (object, descriptor)
 
 void installClassSystem(lua_State* L);  // the globals of the class system
 void installUtilities(lua_State* L);    // the utility library
+void installSerialiser(lua_State* L);   // the text serialiser, saving and the JSON writer
 
 }  // namespace mivella::script::core
 

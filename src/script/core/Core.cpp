@@ -17,6 +17,7 @@ void install(State& state) {
   lua_State* L = state.L();
   installClassSystem(L);
   installUtilities(L);
+  installSerialiser(L);
   lua_getglobal(L, "string");
   lua_pushcfunction(L, naturalCompareFn);
   lua_setfield(L, -2, "naturalCompare");
