@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/text/Text.h"
+#include "support/FloaterTextIds.h"
 #include "support/ScriptTest.h"
 
 using mivella::engine::languageCodes;
@@ -20,7 +21,8 @@ using mivella::test::ScriptTest;
 
 namespace {
 
-// Ids that code and descriptors name, beside those of the challenge table (read from it).
+// Ids that code and descriptors name, beside those of the floater styles and of the challenge
+// table (read from it).
 const std::vector<std::string> kNamedIds = {
     // read by the engine's own components
     "GAME_TITLE", "dummy", "LOADING", "QUIT_HEADER", "QUESTION_QUIT", "CLICK_TO_CONTINUE",
@@ -30,13 +32,10 @@ const std::vector<std::string> kNamedIds = {
     "DOWNLOAD_MB", "DOWNLOAD_FREE_SPACE", "DOWNLOAD_NOT_CONNECTED", "DOWNLOAD_MANIFEST_ERROR",
     "DOWNLOAD_DL_ERROR", "DOWNLOAD_INSTALL_ERROR", "CONTENT_STATUS", "CONTENT_NAME_2", "CONTENT_NAME_3",
     "CONTENT_NAME_4",
-    // floater styles and the floaters the game's code creates
-    "DELIVER_FULL_ORDER", "DELIVER_FULL_ORDER_FMT", "DELIVER_COMBO", "DELIVER_COMBO_FMT",
-    "DELIVER_COMBO_EXTRA_FMT", "QUICK_BONUS", "QUICK_BONUS_FMT", "CHECKOUT_FMT", "CHECKOUT_TIP_FMT",
-    "CHECKOUT_CHOICE_TIP", "CHECKOUT_CHOICE_TIP_BONUS_FMT", "CHECKOUT_COMBO", "CHECKOUT_COMBO_FMT",
-    "EVENT_SCORE_ONE_DONE", "EVENT_SCORE_ONE_DONE_FMT", "EVENT_SCORE_ALL_DONE", "EVENT_SCORE_ALL_DONE_FMT",
-    "MOUSE_FOUND", "MOUSE_FOUND_FMT", "RESERVATION_SUCCESS", "RESERVATION_SUCCESS_FMT",
-    "RESERVATION_CALL_MISSED", "RESERVATION_FAILED", "RESERVATION_MADE",
+    // floaters the game's code creates
+    "EVENT_SCORE_ONE_DONE", "EVENT_SCORE_ONE_DONE_FMT", "EVENT_SCORE_ALL_DONE", "MOUSE_FOUND",
+    "MOUSE_FOUND_FMT", "RESERVATION_SUCCESS", "RESERVATION_SUCCESS_FMT", "RESERVATION_CALL_MISSED",
+    "RESERVATION_FAILED", "RESERVATION_MADE",
     // first-shift tutorial
     "TUTORIAL_QUESTION", "TUTORIAL_0", "TUTORIAL_1", "TUTORIAL_2", "TUTORIAL_3", "TUTORIAL_4", "TUTORIAL_5",
     "TUTORIAL_6", "TUTORIAL_6b", "TUTORIAL_7a", "TUTORIAL_8", "TUTORIAL_9", "TUTORIAL_10", "TUTORIAL_10a",
@@ -126,6 +125,7 @@ TEST_F(TextsTest, EveryNamedIdExistsInEveryLanguage) {
   auto challenges = challengeIds();
   ASSERT_EQ(challenges.size(), 6u * 15u + 6u) << "the challenge table changed shape";
   ids.insert(ids.end(), challenges.begin(), challenges.end());
+  ids.insert(ids.end(), kFloaterTextIds.begin(), kFloaterTextIds.end());
   for (const auto& lang : languageCodes()) {
     auto texts = textsOf(lang);
     for (const auto& id : ids) EXPECT_TRUE(texts.count(id)) << lang << ": " << id << " is missing";
