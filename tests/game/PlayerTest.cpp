@@ -1,3 +1,8 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/ScriptTest.h"
@@ -158,6 +163,35 @@ TEST_F(PlayerTest, OneSeedGivesOneSequenceOfPicks) {
   std::string first = str(sequence);
   SetUp();
   EXPECT_EQ(str(sequence), first);
+}
+
+// The string hashing, and so the order of pairs over these keys, changes from process to
+// process; the picks must not.
+TEST(PlayerProcesses, OneSeedPicksAlikeInEveryProcess) {
+  namespace fs = std::filesystem;
+  auto file = fs::temp_directory_path() / "mivella-weighted-pick.lua";
+  std::ofstream(file) << R"(
+    dofile("script/Player")
+    local list = {}
+    for i = 1, 30 do list["k" .. i] = { weight = i % 4 + 1, name = "k" .. i } end
+    local out = {}
+    for i = 1, 60 do out[i] = math.getRandomItemFromWeightedList(list, true).name end
+    print(table.concat(out, " "))
+  )";
+  auto runOnce = [&] {
+    std::string command = std::string(MIVELLA_BINARY) + " --seed 7 script " + file.string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    if (!pipe) return out;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << out;
+    return out;
+  };
+  std::string first = runOnce();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(runOnce(), first);
+  fs::remove(file);
+  EXPECT_NE(first.find("k"), std::string::npos) << first;
 }
 
 }  // namespace
