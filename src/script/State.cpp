@@ -12,7 +12,7 @@
 namespace mivella::script {
 namespace {
 
-constexpr const char* kStateKey = "mivella.state";
+char stateKey;  // its address keys the State in the registry
 constexpr const char* kTracebackKey = "mivella.traceback";
 constexpr int kRefType = -100;
 
@@ -67,6 +67,12 @@ int messageHandler(lua_State* L) {
   lua_pushinteger(L, 2);
   lua_call(L, 2, 1);
   return 1;
+}
+
+// The handler is made once per state: pushing a C function would allocate a closure per call.
+
+void pushMessageHandler(lua_State* L, const State& state) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, state.messageHandlerRef());
 }
 
 // Splits "message\nstack traceback:..." as the handler leaves it.
@@ -172,8 +178,8 @@ std::vector<std::string> nativeModuleNames() {
 
 [[noreturn]] void raise(const std::string& message) { throw ScriptError(message); }
 
-// Ends a protected call whose function sat just above base+1 (the message handler): the first
-// result, or nothing when the call gave none.
+// Ends a protected call made with one result slot above base+1 (the message handler): the
+// result, or nothing when the call gave none or nil.
 std::optional<Value> finishCall(State* state, int base, int status);
 
 // ---------------------------------------------------------------------------------------------
@@ -184,8 +190,11 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
     if (!std::isalnum(static_cast<unsigned char>(c))) throw ScriptError("Invalid language code: " + options_.language);
   L_ = luaL_newstate();
   if (!L_) throw ScriptError("Could not create the script state");
+  lua_pushlightuserdata(L_, &stateKey);
   lua_pushlightuserdata(L_, this);
-  lua_setfield(L_, LUA_REGISTRYINDEX, kStateKey);
+  lua_rawset(L_, LUA_REGISTRYINDEX);
+  lua_pushcfunction(L_, messageHandler);
+  handlerRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);
 
   const std::pair<const char*, lua_CFunction> libs[] = {{"", luaopen_base},         {"table", luaopen_table},
                                                         {"string", luaopen_string}, {"math", luaopen_math},
@@ -237,7 +246,8 @@ State::~State() {
 }
 
 State& State::from(lua_State* L) {
-  lua_getfield(L, LUA_REGISTRYINDEX, kStateKey);
+  lua_pushlightuserdata(L, &stateKey);
+  lua_rawget(L, LUA_REGISTRYINDEX);
   auto* state = static_cast<State*>(lua_touserdata(L, -1));
   lua_pop(L, 1);
   return *state;
@@ -254,13 +264,13 @@ int State::loadText(std::string_view code, const std::string& chunkName) {
 
 std::optional<Value> State::run(std::string_view code, std::string_view chunkName) {
   int base = lua_gettop(L_);
-  lua_pushcfunction(L_, messageHandler);
+  pushMessageHandler(L_, *this);
   if (loadText(code, std::string(chunkName)) != 0) {
     auto err = errorFromStack(L_);
     lua_settop(L_, base);
     throw err;
   }
-  return finishCall(this, base, lua_pcall(L_, 0, LUA_MULTRET, base + 1));
+  return finishCall(this, base, lua_pcall(L_, 0, 1, base + 1));
 }
 
 std::optional<Value> State::dofile(std::string_view module) {
@@ -547,11 +557,9 @@ std::optional<Value> finishCall(State* state, int base, int status) {
     lua_settop(L, base);
     throw err;
   }
+  // One result slot: a call that gave nothing (or nil) answers nothing; false stays false.
   std::optional<Value> result;
-  if (lua_gettop(L) > base + 1) {  // the call gave at least one value
-    lua_settop(L, base + 2);
-    result = state->pop();
-  }
+  if (lua_type(L, -1) != LUA_TNIL) result = state->pop();
   lua_settop(L, base);
   return result;
 }
@@ -559,16 +567,16 @@ std::optional<Value> finishCall(State* state, int base, int status) {
 std::optional<Value> Value::call(std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
   int base = lua_gettop(L);
-  lua_pushcfunction(L, messageHandler);
+  pushMessageHandler(L, *state_);
   pushOnto(L);
   for (const auto& a : args) state_->push(a);
-  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()), LUA_MULTRET, base + 1));
+  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()), 1, base + 1));
 }
 
 std::optional<Value> Value::callMethod(std::string_view name, std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
   int base = lua_gettop(L);
-  lua_pushcfunction(L, messageHandler);
+  pushMessageHandler(L, *state_);
   pushOnto(L);
   lua_pushlstring(L, name.data(), name.size());
   lua_gettable(L, -2);
@@ -578,7 +586,7 @@ std::optional<Value> Value::callMethod(std::string_view name, std::initializer_l
   }
   lua_insert(L, -2);  // fn, self
   for (const auto& a : args) state_->push(a);
-  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, LUA_MULTRET, base + 1));
+  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, 1, base + 1));
 }
 
 std::vector<Value> Value::sortedKeys() const {

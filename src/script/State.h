@@ -36,8 +36,8 @@ class ScriptError : public std::runtime_error {
 
 struct Nil {};
 
-// A value handed from C++ into the script state. A Value argument is held by reference:
-// Args live for the call expression they are written in.
+// A value handed from C++ into the script state. Texts and Values are held by reference:
+// Args live only for the call expression they are written in.
 class Arg {
  public:
   enum Kind { kNil, kBool, kNumber, kString, kValue };
@@ -47,18 +47,18 @@ class Arg {
   Arg(double d) : kind_(kNumber), number_(d) {}
   Arg(int i) : kind_(kNumber), number_(i) {}
   Arg(const char* s) : kind_(kString), string_(s) {}
-  Arg(std::string s) : kind_(kString), string_(std::move(s)) {}
+  Arg(const std::string& s) : kind_(kString), string_(s) {}
   Arg(std::string_view s) : kind_(kString), string_(s) {}
   Arg(const Value& v) : kind_(kValue), value_(&v) {}
   Kind kind() const { return kind_; }
   double number() const { return number_; }
-  const std::string& string() const { return string_; }
+  std::string_view string() const { return string_; }
   const Value& value() const { return *value_; }
 
  private:
   Kind kind_;
   double number_ = 0;
-  std::string string_;
+  std::string_view string_;
   const Value* value_ = nullptr;
 };
 
@@ -183,6 +183,7 @@ class State {
   void setPrintSink(std::function<void(std::string_view)> sink) { printSink_ = std::move(sink); }
 
   std::mt19937_64& random() { return random_; }
+  int messageHandlerRef() const { return handlerRef_; }
   void seed(std::uint64_t s) { random_.seed(s); }
 
   // Chunk loading, text only. Bytecode is refused.
@@ -198,6 +199,7 @@ class State {
   std::mt19937_64 random_;
   std::function<void(std::string_view)> printSink_;
   std::vector<std::string> errors_;
+  int handlerRef_ = -2;
 };
 
 // Raises a script error from a binding; the one exception boundary turns it into a script error.

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/text/Text.h"
 #include "script/NativeModule.h"
 #include "script/core/Classes.h"
 
@@ -60,6 +61,7 @@ std::unique_ptr<script::State> createState(const HostOptions& options) {
   for (const auto& flag : platformFlagNames()) s.setGlobal(flag, false);
   for (const auto& [flag, on] : options.flags) s.setGlobal(flag, on);
   s.setGlobal("texts", s.newTable());
+  installTextComponent(s);
 
   script::Value kq = s.global("KQ");
   s.bind(kq, "getCppClassNames", cppClassNames);

@@ -2,6 +2,8 @@
 // objects; their __index and __newindex run the read and write steps of the class chain.
 #include "script/core/Classes.h"
 
+#include <cstdint>
+#include <new>
 #include <string>
 
 #include "script/Lua.h"
@@ -197,25 +199,141 @@ bool runSetters(lua_State* L, int step, int object, int key, int value) {
 }
 
 // --- the metamethods of objects ---------------------------------------------------------------
+// Reads and writes are cached per class: for each key, the record whose own fields (or getter
+// or setter map) answered it, or false when none did. The value itself is always read afresh
+// from that record, so replacing a method is seen at once. Anything that could change which
+// record answers (a new key on a record, a new accessor, a new step, setting a class up again)
+// moves the generation on and every cache starts over.
 
-int objectIndex(lua_State* L) {  // (object, key)
-  lua_settop(L, 2);
-  lua_pushvalue(L, lua_upvalueindex(kIndexFuncsKey));
-  lua_rawget(L, lua_upvalueindex(kRecord));
+std::uint64_t generation = 1;
+constexpr int kCacheLimit = 4096;
+
+struct ClassCache {
+  std::uint64_t generation = 0;
+  bool fast = false;
+  int entries = 0;
+};
+
+enum ReadUpvalue { kRRecord = 1, kRFuncsKey, kRMeta, kRChainCache, kRGetterCache };
+enum WriteUpvalueIx { kWRec = 1, kWFuncsKey, kWMeta, kWSetterCache };
+
+int bumpAndRawset(lua_State* L) {  // __newindex of records and of their step lists and maps
+  ++generation;
+  lua_settop(L, 3);
+  lua_rawset(L, 1);
+  return 0;
+}
+
+// Gives a table (at index t) the metatable that reports new keys, keeping an existing one.
+void watchNewKeys(lua_State* L, int t) {
+  if (t < 0 && t > LUA_REGISTRYINDEX) t = lua_gettop(L) + t + 1;
+  if (!lua_getmetatable(L, t)) {
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setmetatable(L, t);
+  }
+  lua_pushcfunction(L, bumpAndRawset);
+  lua_setfield(L, -2, "__newindex");
+  lua_pop(L, 1);
+}
+
+// Revalidates a closure's cache; answers whether the fast form applies.
+bool cacheIsFast(lua_State* L, int meta, int record, int funcsKey, int firstCache, int caches, int steps,
+                 lua_CFunction step1, lua_CFunction step2) {
+  auto* cache = static_cast<ClassCache*>(lua_touserdata(L, meta));
+  if (cache->generation == generation && cache->entries < kCacheLimit) return cache->fast;
+  for (int i = 0; i < caches; ++i) {
+    lua_newtable(L);
+    lua_replace(L, firstCache - i);  // upvalue pseudo-indices count downwards
+  }
+  lua_pushvalue(L, funcsKey);
+  lua_rawget(L, record);
+  bool fast = false;
+  if (lua_istable(L, -1) && static_cast<int>(lua_objlen(L, -1)) == steps) {
+    lua_rawgeti(L, -1, 1);
+    fast = lua_tocfunction(L, -1) == step1;
+    lua_pop(L, 1);
+    if (fast && step2) {
+      lua_rawgeti(L, -1, 2);
+      fast = lua_tocfunction(L, -1) == step2;
+      lua_pop(L, 1);
+    }
+  }
+  lua_pop(L, 1);
+  cache->generation = generation;
+  cache->fast = fast;
+  cache->entries = 0;
+  return fast;
+}
+
+void remember(lua_State* L, int meta, int cache, int key, int holder /* 0: false */) {
+  lua_pushvalue(L, key);
+  if (holder)
+    lua_pushvalue(L, holder);
+  else
+    lua_pushboolean(L, 0);
+  lua_rawset(L, cache);
+  ++static_cast<ClassCache*>(lua_touserdata(L, meta))->entries;
+}
+
+// Walks standard steps from the step at index step, for the record whose own table (map == null)
+// or named map holds the key. Pushes the holder record, false when the walk ended without one,
+// or nil when a foreign step stood in the way.
+void findHolder(lua_State* L, int step, int key, lua_CFunction kind, const char* map) {
+  lua_pushvalue(L, step);
+  for (;;) {
+    if (lua_tocfunction(L, -1) != kind) {
+      bool end = lua_isnil(L, -1);
+      lua_pop(L, 1);
+      if (end)
+        lua_pushboolean(L, 0);
+      else
+        lua_pushnil(L);
+      return;
+    }
+    lua_getupvalue(L, -1, 1);
+    if (map)
+      rawField(L, -1, map);
+    else
+      lua_pushvalue(L, -1);
+    bool found = false;
+    if (lua_istable(L, -1)) {
+      lua_pushvalue(L, key);
+      lua_rawget(L, -2);
+      found = !lua_isnil(L, -1);
+      lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    if (found) {
+      lua_remove(L, -2);
+      return;
+    }
+    lua_pop(L, 1);
+    lua_getupvalue(L, -1, 2);
+    lua_remove(L, -2);
+  }
+}
+
+// Pushes holder's map[key] (or holder[key] when map is null).
+void holderValue(lua_State* L, int holder, int key, const char* map) {
+  if (map) {
+    rawField(L, holder, map);
+    if (!lua_istable(L, -1)) return;  // leaves the non-table; callers test for a function
+    lua_pushvalue(L, key);
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+  } else {
+    lua_pushvalue(L, key);
+    lua_rawget(L, holder);
+  }
+}
+
+int generalIndex(lua_State* L) {  // (object, key) through every read step in turn
+  lua_pushvalue(L, lua_upvalueindex(kRFuncsKey));
+  lua_rawget(L, lua_upvalueindex(kRRecord));
   int funcs = lua_gettop(L);
   if (!lua_istable(L, funcs)) return 0;
   int n = static_cast<int>(lua_objlen(L, funcs));
-  lua_rawgeti(L, funcs, 1);
-  lua_rawgeti(L, funcs, 2);
-  if (n == 2 && lua_tocfunction(L, -2) == classChainStep && lua_tocfunction(L, -1) == getterStep) {
-    // Fast form: the class chain's own fields, then its getters, without a call per step.
-    runClassChain(L, funcs + 1, 2);
-    if (!lua_isnil(L, -1)) return 1;
-    lua_pop(L, 1);
-    runGetters(L, funcs + 2, 1, 2);
-    return 1;
-  }
-  lua_settop(L, funcs);
   for (int i = 1; i <= n; ++i) {
     lua_rawgeti(L, funcs, i);
     if (lua_isnil(L, -1)) {
@@ -231,32 +349,131 @@ int objectIndex(lua_State* L) {  // (object, key)
   return 0;
 }
 
-int objectNewindex(lua_State* L) {  // (object, key, value); only for keys the object does not hold
-  lua_settop(L, 3);
-  lua_pushvalue(L, lua_upvalueindex(kNewindexFuncsKey));
-  lua_rawget(L, lua_upvalueindex(kWRecord));
+int objectIndex(lua_State* L) {  // (object, key): the runtime always passes exactly two
+  // The hot path: a known holder that still holds the key.
+  auto* meta = static_cast<ClassCache*>(lua_touserdata(L, lua_upvalueindex(kRMeta)));
+  if (meta->generation == generation && meta->fast) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, lua_upvalueindex(kRChainCache));
+    if (lua_type(L, 3) == LUA_TTABLE) {
+      lua_pushvalue(L, 2);
+      lua_rawget(L, 3);
+      if (lua_type(L, 4) != LUA_TNIL) return 1;
+    }
+  }
+  lua_settop(L, 2);
+  if (!cacheIsFast(L, lua_upvalueindex(kRMeta), lua_upvalueindex(kRRecord), lua_upvalueindex(kRFuncsKey),
+                   lua_upvalueindex(kRChainCache), 2, 2, classChainStep, getterStep))
+    return generalIndex(L);
+  const int chainCache = lua_upvalueindex(kRChainCache), getterCache = lua_upvalueindex(kRGetterCache);
+  // The class chain's own fields.
+  lua_pushvalue(L, 2);
+  lua_rawget(L, chainCache);  // 3: holder | false | nil
+  if (lua_isnil(L, 3)) {
+    lua_pop(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(kRFuncsKey));
+    lua_rawget(L, lua_upvalueindex(kRRecord));
+    lua_rawgeti(L, -1, 1);
+    lua_remove(L, -2);
+    findHolder(L, 3, 2, classChainStep, nullptr);
+    lua_remove(L, 3);
+    if (lua_isnil(L, 3)) return generalIndex(L);
+    remember(L, lua_upvalueindex(kRMeta), chainCache, 2, lua_istable(L, 3) ? 3 : 0);
+  }
+  if (lua_istable(L, 3)) {
+    holderValue(L, 3, 2, nullptr);
+    if (!lua_isnil(L, -1)) return 1;
+    // The holder lost the key since: start over.
+    ++generation;
+    lua_settop(L, 2);
+    return objectIndex(L);
+  }
+  // Then the getters.
+  lua_settop(L, 2);
+  lua_pushvalue(L, 2);
+  lua_rawget(L, getterCache);
+  if (lua_isnil(L, 3)) {
+    lua_pop(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(kRFuncsKey));
+    lua_rawget(L, lua_upvalueindex(kRRecord));
+    lua_rawgeti(L, -1, 2);
+    lua_remove(L, -2);
+    findHolder(L, 3, 2, getterStep, "__getters");
+    lua_remove(L, 3);
+    if (lua_isnil(L, 3)) return generalIndex(L);
+    remember(L, lua_upvalueindex(kRMeta), getterCache, 2, lua_istable(L, 3) ? 3 : 0);
+  }
+  if (!lua_istable(L, 3)) return 0;
+  holderValue(L, 3, 2, "__getters");
+  if (lua_isnil(L, -1)) {
+    ++generation;
+    lua_settop(L, 2);
+    return objectIndex(L);
+  }
+  lua_pushvalue(L, 1);
+  lua_call(L, 1, 1);
+  return 1;
+}
+
+bool generalNewindex(lua_State* L) {  // (object, key, value) through every write step in turn
+  lua_pushvalue(L, lua_upvalueindex(kWFuncsKey));
+  lua_rawget(L, lua_upvalueindex(kWRec));
   int funcs = lua_gettop(L);
   bool handled = false;
   if (lua_istable(L, funcs)) {
     int n = static_cast<int>(lua_objlen(L, funcs));
-    lua_rawgeti(L, funcs, 1);
-    if (n == 1 && lua_tocfunction(L, -1) == setterStep) {
-      handled = runSetters(L, funcs + 1, 1, 2, 3);
-    } else {
-      lua_settop(L, funcs);
-      for (int i = 1; i <= n && !handled; ++i) {
-        lua_rawgeti(L, funcs, i);
-        if (lua_isnil(L, -1)) {
-          lua_pop(L, 1);
-          continue;
-        }
-        lua_pushvalue(L, 1);
-        lua_pushvalue(L, 2);
-        lua_pushvalue(L, 3);
-        lua_call(L, 3, 1);
-        handled = lua_toboolean(L, -1);
+    for (int i = 1; i <= n && !handled; ++i) {
+      lua_rawgeti(L, funcs, i);
+      if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
+        continue;
       }
+      lua_pushvalue(L, 1);
+      lua_pushvalue(L, 2);
+      lua_pushvalue(L, 3);
+      lua_call(L, 3, 1);
+      handled = lua_toboolean(L, -1);
+      lua_pop(L, 1);
+    }
+  }
+  lua_settop(L, 3);
+  return handled;
+}
+
+int objectNewindex(lua_State* L) {  // (object, key, value); only for keys the object does not hold
+  lua_settop(L, 3);
+  bool handled = false;
+  if (!cacheIsFast(L, lua_upvalueindex(kWMeta), lua_upvalueindex(kWRec), lua_upvalueindex(kWFuncsKey),
+                   lua_upvalueindex(kWSetterCache), 1, 1, setterStep, nullptr)) {
+    handled = generalNewindex(L);
+  } else {
+    const int setterCache = lua_upvalueindex(kWSetterCache);
+    lua_pushvalue(L, 2);
+    lua_rawget(L, setterCache);  // 4
+    if (lua_isnil(L, 4)) {
+      lua_pop(L, 1);
+      lua_pushvalue(L, lua_upvalueindex(kWFuncsKey));
+      lua_rawget(L, lua_upvalueindex(kWRec));
+      lua_rawgeti(L, -1, 1);
+      lua_remove(L, -2);
+      findHolder(L, 4, 2, setterStep, "__setters");
+      lua_remove(L, 4);
+      if (!lua_isnil(L, 4)) remember(L, lua_upvalueindex(kWMeta), setterCache, 2, lua_istable(L, 4) ? 4 : 0);
+    }
+    if (lua_isnil(L, 4)) {
+      lua_settop(L, 3);
+      handled = generalNewindex(L);
+    } else if (lua_istable(L, 4)) {
+      holderValue(L, 4, 2, "__setters");
+      if (lua_isnil(L, -1)) {
+        ++generation;
+        lua_settop(L, 3);
+        return objectNewindex(L);
+      }
+      lua_pushvalue(L, 1);
+      lua_pushvalue(L, 3);
+      lua_call(L, 2, 0);
+      handled = true;
     }
   }
   if (!handled) {
@@ -336,6 +553,7 @@ void setAccessorSide(lua_State* L, const char* map, const char* name, int fn) {
 }
 
 int setAccessors(lua_State* L) {  // (name, getter, setter)
+  ++generation;
   const char* name = luaL_checkstring(L, 1);
   setAccessorSide(L, "__getters", name, 2);
   setAccessorSide(L, "__setters", name, 3);
@@ -343,11 +561,13 @@ int setAccessors(lua_State* L) {  // (name, getter, setter)
 }
 
 int setGetter(lua_State* L) {
+  ++generation;
   setAccessorSide(L, "__getters", luaL_checkstring(L, 1), 2);
   return 0;
 }
 
 int setSetter(lua_State* L) {
+  ++generation;
   setAccessorSide(L, "__setters", luaL_checkstring(L, 1), 2);
   return 0;
 }
@@ -363,6 +583,7 @@ int ownTable(lua_State* L, int record, const char* field) {
     lua_pushvalue(L, -2);
     lua_rawset(L, record);
   }
+  watchNewKeys(L, -1);
   return lua_gettop(L);
 }
 
@@ -403,6 +624,7 @@ int setupClass(lua_State* L) {
   }
 
   const int keep = lua_gettop(L);  // the record and the base stay below everything else
+  ++generation;
   lua_pushvalue(L, 1);
   lua_setfield(L, record, "className");  // the record's own fields: rawset semantics via no __newindex
   lua_pushvalue(L, record);
@@ -427,6 +649,8 @@ int setupClass(lua_State* L) {
     lua_pushnil(L);
   }
   lua_setfield(L, -2, "__index");
+  lua_pushcfunction(L, bumpAndRawset);
+  lua_setfield(L, -2, "__newindex");
   lua_pop(L, 1);
 
   if (base) {
@@ -507,13 +731,16 @@ int setupClass(lua_State* L) {
   // The metamethods of the record's objects.
   lua_pushvalue(L, record);
   lua_pushliteral(L, "__index_funcs");
-  lua_pushliteral(L, "__getters");
-  lua_pushcclosure(L, objectIndex, 3);
+  new (lua_newuserdata(L, sizeof(ClassCache))) ClassCache();
+  lua_newtable(L);
+  lua_newtable(L);
+  lua_pushcclosure(L, objectIndex, 5);
   lua_setfield(L, record, "__index");
   lua_pushvalue(L, record);
   lua_pushliteral(L, "__newindex_funcs");
-  lua_pushliteral(L, "__setters");
-  lua_pushcclosure(L, objectNewindex, 3);
+  new (lua_newuserdata(L, sizeof(ClassCache))) ClassCache();
+  lua_newtable(L);
+  lua_pushcclosure(L, objectNewindex, 4);
   lua_setfield(L, record, "__newindex");
 
   lua_settop(L, record);
