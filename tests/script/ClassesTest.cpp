@@ -192,3 +192,44 @@ TEST_F(ScriptTest, NamespaceAndBits) {
   EXPECT_NE(error("KQ.assert(false, 'went wrong')").find("went wrong"), std::string::npos);
   EXPECT_TRUE(truth("KQ.getCppClassNames().ScriptObject"));
 }
+
+TEST_F(ScriptTest, ReadsSeeClassChangesMadeAfterEarlierReads) {
+  run(kChain);
+  run(R"(
+    function Base:m() return "base" end
+    o = Leaf.new()
+    seen = {}
+    local function look() seen[#seen + 1] = tostring(o.m and o:m()) .. "/" .. tostring(o.g) end
+    look()
+    function Base:m() return "replaced" end          -- replaced in place
+    look()
+    function Mid:m() return "mid" end                -- a nearer class now shadows it
+    look()
+    Mid.m = nil                                      -- and gives it up again
+    look()
+    Base.setGetter("g", function() return "getter" end)  -- a getter added to a base later
+    look()
+    Base.__getters.g = function() return "map" end   -- the map changed directly
+    look()
+    Base.m = nil
+    Base.__getters.g = nil
+    look()
+    result = table.concat(seen, " ")
+  )");
+  EXPECT_EQ(str("result"), "base/nil replaced/nil mid/nil replaced/nil replaced/getter replaced/map nil/nil");
+}
+
+TEST_F(ScriptTest, WritesSeeSettersAddedLater) {
+  run(kChain);
+  run(R"(
+    a = Leaf.new()
+    a.first = 1                                      -- no setter yet: an own field
+    Base.setSetter("second", function(o, v) rawset(o, "_second", v) end)
+    a.second = 2
+    Base.setSetter("second", nil)
+    b = Leaf.new()
+    b.second = 3
+  )");
+  EXPECT_TRUE(truth("rawget(a, 'first') == 1 and a._second == 2 and rawget(a, 'second') == nil"));
+  EXPECT_TRUE(truth("rawget(b, 'second') == 3"));
+}
