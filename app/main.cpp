@@ -5,12 +5,15 @@
 // options: --seed N  --lang CODE  --data DIR  --strict
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/host/Host.h"
+#include "engine/startup/Startup.h"
+#include "engine/text/Text.h"
 
 namespace {
 
@@ -29,15 +32,44 @@ int runScript(const HostOptions& options, const std::string& code, const std::st
   return 0;
 }
 
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
+  return out.empty() ? "none" : out;
+}
+
+std::string milliseconds(double ms) {
+  std::ostringstream out;
+  out << ms << " ms";
+  return out.str();
+}
+
 int start(const HostOptions& options) {
   auto state = mivella::engine::createState(options);
-  std::cout << "script state started (language " << options.script.language << ", seed " << options.script.seed
-            << ", data " << options.script.dataRoot.string() << ")\n";
-  std::cout << "engine classes:";
-  for (const auto& name : mivella::engine::engineClassNames()) std::cout << ' ' << name;
-  std::cout << "\n\"engine/core\" set up: classes, KQ.assert, KQ.bit1..KQ.bit32, getClass, deriveScriptClass, "
-               "setupClass, derivesFrom, forEachClass, getTopMostCppClassName, ScriptObject.copySetupTable, "
-               "math.Random and the utility library\n";
+  mivella::engine::Startup startup;
+  try {
+    startup = mivella::engine::startUp(*state);
+  } catch (const mivella::engine::StartupError& e) {
+    std::cerr << "mivella: " << e.what() << "\n";
+    return 1;
+  }
+  std::cout << "started " << startup.gameId << " " << startup.gameVersion << " (language "
+            << options.script.language << ", seed " << options.script.seed << ", data "
+            << options.script.dataRoot.string() << ")\n";
+  std::cout << "components set up (" << startup.components.size() << "):\n";
+  int i = 0;
+  for (const auto& c : startup.components) {
+    std::cout << std::setw(4) << ++i << " " << c.name;
+    if (!c.settings.empty()) std::cout << ": " << c.settings;
+    if (!c.done.empty()) std::cout << " -- " << c.done;
+    std::cout << "\n";
+  }
+  std::vector<std::string> ran, skipped;
+  for (const auto& f : startup.startFiles) (f.ran ? ran : skipped).push_back(f.file);
+  std::cout << "start-up files run: " << joined(ran) << "\n";
+  std::cout << "start-up files skipped: " << joined(skipped) << "\n";
+  std::cout << "first scene: " << startup.firstScene << " (shown " << milliseconds(startup.build.splashDisplayTime)
+            << ", fades of " << milliseconds(startup.build.splashFadeTime) << ")\n";
   return 0;
 }
 
@@ -74,6 +106,12 @@ int main(int argc, char** argv) {
     }
   }
   if (rest.empty()) return usage();
+  try {
+    mivella::engine::requireLanguageCode(options.script.language);
+  } catch (const mivella::script::ScriptError& e) {
+    std::cerr << "mivella: " << e.what() << "\n";
+    return 2;
+  }
   try {
     if (rest[0] == "start") return start(options);
     if (rest[0] == "script" && rest.size() == 3 && rest[1] == "-e") return runScript(options, rest[2], "=(command line)");

@@ -1,0 +1,131 @@
+#include "engine/resources/Resources.h"
+
+namespace mivella::engine {
+namespace {
+
+using script::State;
+using script::Value;
+
+// The catalogue lives in the state it belongs to, section by section, so it ends with it.
+constexpr const char* kCatalogueKey = "__resourceCatalogue";
+
+Value catalogue(State& state) {
+  Value kq = state.global("KQ");
+  Value sections = kq.rawget(kCatalogueKey);
+  if (!sections.isTable()) {
+    sections = state.newTable();
+    kq.set(kCatalogueKey, sections);
+  }
+  return sections;
+}
+
+std::string describe(std::string_view reference) { return "resource reference '" + std::string(reference) + "'"; }
+
+double field(const Value& table, std::string_view key) {
+  Value v = table.rawget(key);
+  return v.isNumber() ? v.toNumber() : 0;
+}
+
+ResourceEntry entryFrom(const Value& e, const ResourceRef& ref) {
+  ResourceEntry entry;
+  entry.id = ref.id;
+  entry.section = ref.section;
+  entry.kind = e.rawget("class").toString();
+  entry.file = e.rawget("file").toString();
+  entry.w = field(e, "w");
+  entry.h = field(e, "h");
+  Value allowPvr = e.rawget("allowPvr");
+  entry.allowPvr = allowPvr.isNil() || allowPvr.toBool();
+  entry.buffer = e.rawget("buffer").toString();
+  entry.multiResolution = e.rawget("multiResolution").toBool();
+  entry.targetGameResolutionId = e.rawget("targetGameResolutionId").toString();
+  Value frames = e.rawget("f");
+  if (frames.isTable()) {
+    for (std::size_t i = 1; i <= frames.length(); ++i) {
+      Value f = frames.get(static_cast<double>(i));
+      if (!f.isTable()) continue;
+      entry.frames.push_back({field(f, "x"), field(f, "y"), field(f, "w"), field(f, "h"), field(f, "sw"),
+                              field(f, "sh"), field(f, "rx"), field(f, "ry")});
+    }
+  }
+  return entry;
+}
+
+}  // namespace
+
+ResourceRef parseResourceRef(std::string_view reference, std::string_view defaultSection) {
+  if (reference.empty()) script::raise("Empty resource reference");
+  std::size_t colon = reference.find(':');
+  if (colon == std::string_view::npos) {
+    if (defaultSection.empty()) script::raise(describe(reference) + " names no section and there is no default section");
+    return {std::string(reference), std::string(defaultSection)};
+  }
+  std::string_view id = reference.substr(0, colon), section = reference.substr(colon + 1);
+  if (id.empty()) script::raise(describe(reference) + " has no id before the colon");
+  if (section.empty()) script::raise(describe(reference) + " has no section after the colon");
+  if (section.find(':') != std::string_view::npos) script::raise(describe(reference) + " has more than one colon");
+  return {std::string(id), std::string(section)};
+}
+
+ResourceRef sampleRef(std::string_view reference) { return parseResourceRef(reference, "sound"); }
+
+ResourceRef nodeResourceRef(const Value& node, std::string_view reference) {
+  return parseResourceRef(reference, node.get<std::string>("defaultSection", ""));
+}
+
+std::size_t addResourceList(State& state, const Value& list, std::string_view file) {
+  if (!list.isTable()) script::raise(std::string(file) + ": resourceList is not a list");
+  Value sections = catalogue(state);
+  std::size_t n = list.length();
+  for (std::size_t i = 1; i <= n; ++i) {
+    Value e = list.get(static_cast<double>(i));
+    std::string where = std::string(file) + ": resource entry " + std::to_string(i);
+    if (!e.isTable()) script::raise(where + " is not a table");
+    Value id = e.rawget("id"), section = e.rawget("sections");
+    if (!id.isString() || id.toString().empty()) script::raise(where + " has no id");
+    if (!section.isString() || section.toString().empty())
+      script::raise(where + " ('" + id.toString() + "') has no section");
+    Value inSection = sections.rawget(section.toString());
+    if (!inSection.isTable()) {
+      inSection = state.newTable();
+      sections.set(section.toString(), inSection);
+    }
+    inSection.set(id.toString(), e);
+  }
+  return n;
+}
+
+bool loadCatalogueFile(State& state, std::string_view module) {
+  std::string name(module);
+  auto chunk = state.global("KQ").get("loadfile").call({name, false});
+  if (!chunk || chunk->isNil()) return false;
+  // Each file sets the global anew; clearing it first keeps one file's list from being taken
+  // again for the next.
+  state.setGlobal("resourceList", script::Nil{});
+  chunk->call();
+  Value list = state.global("resourceList");
+  if (!list.isTable()) script::raise(name + " sets no resourceList");
+  addResourceList(state, list, name);
+  return true;
+}
+
+std::optional<ResourceEntry> findResource(State& state, const ResourceRef& ref) {
+  Value inSection = catalogue(state).rawget(ref.section);
+  if (!inSection.isTable()) return std::nullopt;
+  Value e = inSection.rawget(ref.id);
+  if (!e.isTable()) return std::nullopt;
+  return entryFrom(e, ref);
+}
+
+std::optional<ResourceEntry> findResource(State& state, std::string_view reference, std::string_view defaultSection) {
+  return findResource(state, parseResourceRef(reference, defaultSection));
+}
+
+std::size_t resourceCount(State& state) {
+  std::size_t n = 0;
+  Value sections = catalogue(state);
+  for (const Value& section : sections.sortedKeys()) n += sections.rawget(section.toString()).sortedKeys().size();
+  return n;
+}
+
+}  // namespace mivella::engine
