@@ -226,6 +226,7 @@ TEST_F(ScriptTest, JsonReadsAndWritesAndRefusesWhatHasNoJsonForm) {
       "json.encode({ 1, 2, x = 3, [4] = 4 })",
       "json.encode(0/0)",
       "json.encode(print)",
+      "json.encode('\\255')",
   };
   for (const char* code : refused) {
     SCOPED_TRACE(code);

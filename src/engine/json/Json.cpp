@@ -93,8 +93,8 @@ void store(State& state, const Value& table, const nlohmann::json& j, const std:
 }
 
 int encode(Call& call) {
-  // Text that is not UTF-8 cannot be JSON; replacing its bytes keeps the rest of the text.
-  return call.push(toJson(call.value(1), 0).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  // Text that is not UTF-8 has no JSON form: it raises rather than being written altered.
+  return call.push(toJson(call.value(1), 0).dump());
 }
 
 int decode(Call& call) {
