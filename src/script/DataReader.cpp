@@ -72,7 +72,7 @@ class Lexer {
       number(t);
     } else if (c == '"') {
       text(t);
-    } else if (std::string_view("=.[]{},;()-/:'").find(c) != std::string_view::npos) {
+    } else if (std::string_view("=.[]{},;()-/:").find(c) != std::string_view::npos) {
       t.kind = Tok::Punct;
       t.text = std::string(1, c);
       ++pos_;
@@ -275,6 +275,8 @@ class Reader {
         expect("{", "'{}' after 'or'");
         expect("}", "'{}' after 'or'");
         if (rhs.keys != lhs.keys) fail(line, "'" + rhs.text + " or {}' must name the line's own path");
+        if (static_cast<int>(lhs.keys.size()) + 1 > limits_.maxDepth)
+          fail(line, "tables nested deeper than " + std::to_string(limits_.maxDepth));
         createTable(lhs, line);
       } else {
         resolveTable(rhs, rhsLine);

@@ -539,10 +539,21 @@ class Serializer {
       return;
     }
     std::string inner = indent + '\t';
+    // Once an item is left out, the items after it carry their index, so that none moves up.
+    bool dropped = false;
     for (int k = 1; k <= n; ++k) {
       lua_rawgeti(L_, t, k);
       std::string item = inner;
-      if (compactValue(item, lua_gettop(L_), inner)) items.push_back(std::move(item));
+      if (dropped) {
+        item += '[';
+        appendNumber(item, k);
+        item += "] = ";
+      }
+      if (compactValue(item, lua_gettop(L_), inner)) {
+        (dropped ? entries : items).push_back(std::move(item));
+      } else {
+        dropped = true;
+      }
       lua_pop(L_, 1);
     }
     // Keys in a fixed order, so that the tables nested here are met in the same order each run.
