@@ -1,0 +1,309 @@
+#include "engine/loop/Engine.h"
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "engine/animation/Builder.h"
+#include "engine/host/ObjectFactory.h"
+#include "engine/scene/NodeBindings.h"
+
+namespace mivella::engine {
+
+// Engines by state. A state that is destroyed leaves its engine here until another state
+// takes its address and attaches; the token kept in the state tells the two apart.
+struct EngineRegistry {
+  std::unordered_map<const script::State*, std::unique_ptr<Engine>> engines;
+  const script::State* lastState = nullptr;
+  Engine* lastEngine = nullptr;
+  double nextToken = 1;
+
+  static EngineRegistry& get() {
+    static EngineRegistry registry;
+    return registry;
+  }
+};
+
+namespace {
+
+constexpr std::string_view kTokenKey = "__engine";
+
+std::string plainNumber(double x) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.14g", x);
+  return buffer;
+}
+
+}  // namespace
+
+Engine& Engine::of(script::State& state) {
+  EngineRegistry& r = EngineRegistry::get();
+  if (r.lastState == &state) return *r.lastEngine;
+  auto it = r.engines.find(&state);
+  if (it == r.engines.end()) return attach(state);
+  r.lastState = &state;
+  r.lastEngine = it->second.get();
+  return *it->second;
+}
+
+Engine& Engine::attach(script::State& state) {
+  EngineRegistry& r = EngineRegistry::get();
+  script::Value kq = state.global("KQ");
+  script::Value token = kq.rawget(kTokenKey);
+  auto it = r.engines.find(&state);
+  if (it != r.engines.end() && token.isNumber() && token.toNumber() == it->second->token_) {
+    r.lastState = &state;
+    r.lastEngine = it->second.get();
+    return *it->second;
+  }
+  double newToken = r.nextToken++;
+  kq.set(kTokenKey, newToken);
+  auto engine = std::make_unique<Engine>(state, newToken);
+  Engine& e = *engine;
+  r.engines[&state] = std::move(engine);
+  r.lastState = &state;
+  r.lastEngine = &e;
+
+  installNodeBindings(state);
+  installAnimationBindings(state);
+  script::Value descriptor = state.newTable();
+  descriptor.set("class", "Scene");
+  descriptor.set("name", "scene");
+  e.setScene(buildObject(state, descriptor, kNoNode, "Scene"));
+  return e;
+}
+
+Engine::Engine(script::State& state, double token) : state_(state), token_(token) {
+  new (storeBytes_) script::Value(state.newTable());
+}
+
+Engine::~Engine() = default;  // the store's reference is left alone on purpose
+
+script::Value& Engine::store() { return *std::launder(reinterpret_cast<script::Value*>(storeBytes_)); }
+
+int Engine::keep(const script::Value& value) {
+  int slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = nextSlot_++;
+  }
+  store().set(slot, value);
+  return slot;
+}
+
+script::Value Engine::kept(int slot) { return store().get(static_cast<double>(slot)); }
+
+void Engine::releaseSlot(int slot) {
+  if (slot <= 0) return;
+  store().set(slot, script::Nil{});
+  freeSlots_.push_back(slot);
+}
+
+std::uint32_t Engine::indexOf(const script::Value& object) const {
+  if (!object.isTable()) return kNoNode;
+  script::Value handle = object.rawget("__cpp");
+  return handle.isNumber() ? graph_.indexOf(handle.toNumber()) : kNoNode;
+}
+
+script::Value Engine::objectOf(std::uint32_t index) {
+  if (!graph_.alive(index) || graph_.at(index).objectSlot < 0) return script::Value();
+  return kept(graph_.at(index).objectSlot);
+}
+
+bool Engine::isNodeClass(const std::string& nativeClass) {
+  auto it = nodeClasses_.find(nativeClass);
+  if (it != nodeClasses_.end()) return it->second;
+  bool node = false;
+  script::Value record = state_.global("classes").rawget(nativeClass);
+  for (int depth = 0; record.isTable() && depth < 64 && !node; ++depth) {
+    node = record.rawget("className").toString() == "GameNode";
+    record = record.rawget("super");
+  }
+  nodeClasses_[nativeClass] = node;
+  return node;
+}
+
+std::uint32_t Engine::createObject(const std::string& nativeClass, script::Value& object) {
+  std::uint32_t index = graph_.create(nativeClass, isNodeClass(nativeClass));
+  object = state_.newTable();
+  object.set("__cpp", graph_.handleOf(index));
+  object.set("__deleted", false);
+  graph_.at(index).objectSlot = keep(object);
+  return index;
+}
+
+void Engine::removeNode(std::uint32_t index) {
+  if (!graph_.alive(index)) return;
+  graph_.beforeLeaving(index);
+  graph_.detach(index);
+  std::vector<std::uint32_t> gone = graph_.subtree(index);
+  for (std::uint32_t n : gone) animator_.cancelAllOf(n);
+  for (std::uint32_t n : gone) {
+    Node& node = graph_.at(n);
+    if (node.objectSlot >= 0) {
+      script::Value object = kept(node.objectSlot);
+      if (object.isTable()) object.set("__deleted", true);
+      releaseSlot(node.objectSlot);
+    }
+    releaseSlot(node.whenFinishedSlot);
+    if (n == sceneRoot_) sceneRoot_ = kNoNode;
+    graph_.free(n);
+  }
+}
+
+void Engine::setScene(const script::Value& sceneObject) {
+  std::uint32_t index = indexOf(sceneObject);
+  if (index == kNoNode || !graph_.at(index).isNode) script::raise("A scene must be a node of the engine");
+  sceneRoot_ = index;
+  state_.setGlobal("scene", sceneObject);
+}
+
+void Engine::runFrame() {
+  ++frame_;
+  double end = time_ + step_;
+  animator_.advance(end);
+  time_ = end;
+  now_ = end;
+  tickScene(step_);
+}
+
+void Engine::runFrames(int count) {
+  for (int i = 0; i < count; ++i) runFrame();
+}
+
+void Engine::runFor(double ms) {
+  double until = time_ + ms;
+  while (time_ < until) runFrame();
+}
+
+void Engine::tickScene(double ms) {
+  if (sceneRoot_ == kNoNode) return;
+  graph_.walk(sceneRoot_, [&](std::uint32_t index) {
+    script::Value object = objectOf(index);
+    script::Value onTick = object.get("onTick");
+    // A class's onTick calls the engine's tick itself before its own logic.
+    if (onTick.isFunction())
+      state_.protectedCall(onTick, {object, ms});
+    else
+      tickNode(index, ms);
+    return false;
+  });
+}
+
+void Engine::tickNode(std::uint32_t index, double ms) {
+  if (!graph_.alive(index)) return;
+  Node& n = graph_.at(index);
+  if (!n.animationPlaying || n.animationFrameTime <= 0) return;
+  n.animationClock += ms;
+  bool finished = false;
+  while (n.animationClock >= n.animationFrameTime) {
+    n.animationClock -= n.animationFrameTime;
+    if (n.frame + 1 < n.animationFrames) {
+      n.frame += 1;
+      continue;
+    }
+    ++n.animationCyclesDone;
+    if (n.animationCycles > 0 && n.animationCyclesDone >= n.animationCycles) {
+      n.animationPlaying = false;
+      finished = true;
+      break;
+    }
+    n.frame = 0;
+  }
+  if (finished && n.whenFinishedSlot >= 0) {
+    int slot = n.whenFinishedSlot;
+    n.whenFinishedSlot = -1;
+    script::Value fn = kept(slot);
+    releaseSlot(slot);
+    if (fn.isFunction()) state_.protectedCall(fn, {objectOf(index)});
+  }
+}
+
+void Engine::playAnimation(std::uint32_t index, const std::string& name, int cycles, double frameTime,
+                           int whenFinishedSlot) {
+  Node& n = graph_.at(index);
+  releaseSlot(n.whenFinishedSlot);
+  auto def = n.animations.find(name);
+  n.animation = name;
+  n.animationFrames = def != n.animations.end() ? def->second.frameCount : n.frameCount;
+  n.animationFrameTime = frameTime > 0 ? frameTime : (def != n.animations.end() ? def->second.frameTime : n.frameTime);
+  n.animationCycles = cycles;
+  n.animationCyclesDone = 0;
+  n.animationClock = 0;
+  n.animationPlaying = true;
+  n.whenFinishedSlot = whenFinishedSlot;
+  n.frame = 0;
+}
+
+void Engine::recordSound(std::uint32_t node, const std::string& ref, double pan) {
+  RecordEntry e;
+  e.frame = frame_;
+  e.time = now_;
+  e.kind = "sound";
+  e.node = graph_.alive(node) ? graph_.at(node).name : "";
+  e.ref = ref;
+  e.pan = pan;
+  record_.push_back(std::move(e));
+}
+
+void Engine::recordParticle(std::uint32_t node, const std::string& ref, const std::string& emitter, double ex,
+                            double ey) {
+  RecordEntry e;
+  e.frame = frame_;
+  e.time = now_;
+  e.kind = "particle";
+  e.node = graph_.alive(node) ? graph_.at(node).name : "";
+  e.ref = ref;
+  e.emitter = emitter;
+  e.x = ex;
+  e.y = ey;
+  record_.push_back(std::move(e));
+}
+
+void Engine::reportError(const std::string& message) {
+  state_.protectedCall(state_.global("error"), {message, 0});
+}
+
+void Engine::runCall(int slot) {
+  script::Value fn = kept(slot);
+  state_.protectedCall(fn);
+}
+
+void Engine::startTimer(std::uint32_t node, double interval, const script::Value& fn) {
+  Sequence& s = animator_.begin(node, "", now_);
+  Step pause;
+  pause.duration = interval;
+  Step call;
+  call.timer = true;
+  call.timerInterval = interval;
+  call.callSlot = keep(fn);
+  s.items.push_back({pause});
+  s.items.push_back({call});
+}
+
+void Engine::runTimer(Sequence& sequence, int slot, double interval) {
+  script::Value fn = kept(slot);
+  std::size_t errorsBefore = state_.errors().size();
+  std::optional<script::Value> answer = state_.protectedCall(fn);
+  if (state_.errors().size() > errorsBefore) return;  // reported; the timer ends
+  const std::uint32_t target = sequence.target;
+  if (!sequence.alive || !graph_.alive(target) || graph_.at(target).generation != sequence.targetGeneration) return;
+  double next = interval;
+  if (answer && !answer->isNil()) {
+    if (answer->isBoolean() && !answer->toBool()) return;
+    if (!answer->isNumber()) {
+      reportError("doEvery function must answer a number, false or nothing (answered " + answer->typeName() + ")");
+      return;
+    }
+    next = answer->toNumber();
+  }
+  if (std::isnan(next) || next < 0) {
+    reportError("doEvery time can't be negative (" + plainNumber(next) + ")");
+    return;
+  }
+  startTimer(target, next, fn);
+}
+
+}  // namespace mivella::engine

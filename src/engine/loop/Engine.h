@@ -1,0 +1,120 @@
+#pragma once
+// The engine of one script state: its object store and scene tree, the animation runtime,
+// the fixed-step frame loop and the record of what would have been drawn or heard.
+//
+// The engine keeps no script reference of its own apart from one store table inside the
+// state; everything else it holds is plain C++ data and slots in that table. A state can go
+// away without telling its engine, and nothing here may then touch it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/animation/Animation.h"
+#include "engine/scene/SceneGraph.h"
+#include "script/State.h"
+
+namespace mivella::engine {
+
+struct RecordEntry {
+  std::uint64_t frame = 0;
+  double time = 0;
+  std::string kind;  // "sound", "particle"
+  std::string node;  // the name of the node it came from
+  std::string ref;   // the resource reference
+  std::string emitter;
+  double pan = 0, x = 0, y = 0;
+};
+
+class Engine final : public AnimationHost {
+ public:
+  // The engine of a state, made on first use. The engine's modules attach it when they run,
+  // which also gives the engine's classes their native methods and opens the first scene.
+  static Engine& of(script::State& state);
+  static Engine& attach(script::State& state);
+
+  explicit Engine(script::State& state, double token);
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  script::State& state() { return state_; }
+  SceneGraph& graph() override { return graph_; }
+  Animator& animator() { return animator_; }
+
+  // Frame loop: a fixed step, 16 ms unless set.
+  void setStep(double ms) { step_ = ms; }
+  double step() const { return step_; }
+  void runFrame();
+  void runFrames(int count);
+  void runFor(double ms);  // whole frames until at least ms have passed
+  std::uint64_t frame() const { return frame_; }
+  double time() const { return time_; }
+  double now() const { return now_; }
+
+  const std::vector<RecordEntry>& record() const { return record_; }
+  void clearRecord() { record_.clear(); }
+
+  // Objects. Every engine object is a script table with `__cpp` (its handle) and `__deleted`.
+  std::uint32_t indexOf(const script::Value& object) const;  // kNoNode for anything else or a gone object
+  script::Value objectOf(std::uint32_t index);
+  // A fresh engine object of a native class, its script table without a class yet.
+  std::uint32_t createObject(const std::string& nativeClass, script::Value& object);
+  bool isNodeClass(const std::string& nativeClass);
+  void removeNode(std::uint32_t index) override;
+
+  // The current scene: the root whose nodes tick every frame, and the global `scene`.
+  std::uint32_t sceneRoot() const { return sceneRoot_; }
+  void setScene(const script::Value& sceneObject);
+
+  // doEvery: a pause of interval ms, then a call of fn, on the node's sequences.
+  void startTimer(std::uint32_t node, double interval, const script::Value& fn);
+
+  // Script values the runtime keeps: slots in the store table.
+  int keep(const script::Value& value);
+  script::Value kept(int slot);
+  void releaseSlot(int slot) override;
+
+  // Reports an error the way the frame loop reports script errors (printed; fatal under strict).
+  void reportError(const std::string& message);
+
+  // The engine's own per-frame update of a node: its named frame animation.
+  void tickNode(std::uint32_t index, double ms);
+  void playAnimation(std::uint32_t index, const std::string& name, int cycles, double frameTime, int whenFinishedSlot);
+
+  // AnimationHost
+  void setNow(double ms) override { now_ = ms; }
+  void recordSound(std::uint32_t node, const std::string& ref, double pan) override;
+  void recordParticle(std::uint32_t node, const std::string& ref, const std::string& emitter, double ex,
+                      double ey) override;
+  void runCall(int slot) override;
+  void runTimer(Sequence& sequence, int slot, double interval) override;
+
+ private:
+  script::Value& store();
+  void tickScene(double ms);
+
+  script::State& state_;
+  double token_;
+  // The store table's reference. It is never released by the engine: when the state is gone
+  // first, releasing it would touch freed memory, and while the state lives the engine does too.
+  alignas(script::Value) unsigned char storeBytes_[sizeof(script::Value)];
+  std::vector<int> freeSlots_;
+  int nextSlot_ = 1;
+
+  SceneGraph graph_;
+  Animator animator_{*this};
+  std::vector<RecordEntry> record_;
+  std::unordered_map<std::string, bool> nodeClasses_;
+  std::uint32_t sceneRoot_ = kNoNode;
+  double step_ = 16;
+  std::uint64_t frame_ = 0;
+  double time_ = 0;
+  double now_ = 0;
+
+  friend struct EngineRegistry;
+};
+
+}  // namespace mivella::engine

@@ -1,0 +1,93 @@
+// The module "engine/modifiers": the engine's modifier classes in KQ, their state flags, and
+// KQ.anim, the helpers that start task-group animations and make modifier descriptors.
+#include "engine/host/Host.h"
+#include "engine/loop/Engine.h"
+#include "script/NativeModule.h"
+#include "script/State.h"
+
+MIVELLA_ENGINE_CLASS("Modifier", "ScriptObject");
+MIVELLA_ENGINE_CLASS("ModifierRoot", "Modifier");
+MIVELLA_ENGINE_CLASS("ModifierGroup", "Modifier");
+MIVELLA_ENGINE_CLASS("ModifierFraction", "Modifier");
+MIVELLA_ENGINE_CLASS("ModifierAlpha", "ModifierFraction");
+MIVELLA_ENGINE_CLASS("ModifierDelay", "Modifier");
+
+namespace mivella::engine {
+namespace {
+
+using script::Call;
+using script::Value;
+
+// KQ.anim.run([client], [name], [scene]): each argument is looked at only when the one before
+// it was taken, so an absent first argument hides the rest.
+int animRun(Call& c) {
+  script::State& s = c.state();
+  Value client, scene = s.global("scene");
+  std::string name;
+  int i = 1;
+  if (c.value(i).isTable()) client = c.value(i++);
+  if (c.value(i).isString()) name = c.string(i++);
+  if (c.value(i).isTable()) scene = c.value(i);
+  auto group = s.global("KQ").get("anim").get("animation").call({scene, name});
+  if (!group) return c.pushNil();
+  if (!client.isNil()) group->set("client", client);
+  return c.push(*group);
+}
+
+Value setupCopy(script::State& s, const Value& t, const std::string& className) {
+  if (!t.isTable()) script::raise("KQ.anim.setup needs a table (got a " + t.typeName() + ")");
+  auto copy = s.global("table").get("copy").call({t});
+  copy->set("class", className);
+  return *copy;
+}
+
+int animSetup(Call& c) { return c.push(setupCopy(c.state(), c.value(1), c.string(2))); }
+int animAlpha(Call& c) { return c.push(setupCopy(c.state(), c.value(1), "ModifierAlpha")); }
+
+// The running root stands empty until the task system takes over KQ.anim.animation; until then
+// it keeps what is hung on its end.
+int rootAtEnd(Call& c) {
+  Value root = c.value(1);
+  Value task = c.value(2);
+  Value list = root.get("atEndTasks");
+  list.set(static_cast<double>(list.length() + 1), task);
+  return c.push(task);
+}
+
+int animAnimation(Call& c) {
+  script::State& s = c.state();
+  Value root = s.newTable();
+  root.set("scene", c.value(1));
+  root.set("name", c.value(2).isString() ? c.string(2) : std::string());
+  root.set("atEndTasks", s.newTable());
+  s.bind(root, "atEnd", rootAtEnd);
+  return c.push(root);
+}
+
+void install(script::State& s) {
+  Engine::attach(s);
+  Value kq = s.global("KQ");
+  Value getClass = s.global("getClass");
+  for (const char* name :
+       {"Modifier", "ModifierRoot", "ModifierGroup", "ModifierFraction", "ModifierAlpha", "ModifierDelay"})
+    kq.set(name, *getClass.call({name}));
+  Value modifier = kq.get("Modifier");
+  modifier.set("kInitialized", kq.get("bit1"));
+  modifier.set("kIsDone", kq.get("bit2"));
+
+  Value anim = kq.get("anim");
+  if (!anim.isTable()) {
+    anim = s.newTable();
+    kq.set("anim", anim);
+  }
+  s.bind(anim, "run", animRun);
+  s.bind(anim, "setup", animSetup);
+  s.bind(anim, "alpha", animAlpha);
+  // The task system puts its own in place; running this module again must not undo that.
+  if (anim.get("animation").isNil()) s.bind(anim, "animation", animAnimation);
+}
+
+}  // namespace
+}  // namespace mivella::engine
+
+MIVELLA_NATIVE_MODULE("engine/modifiers", mivella::engine::install);
