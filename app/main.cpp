@@ -67,7 +67,7 @@ int start(const HostOptions& options) {
   std::vector<std::string> ran, skipped;
   for (const auto& f : startup.startFiles) (f.ran ? ran : skipped).push_back(f.file);
   std::cout << "start-up files run: " << joined(ran) << "\n";
-  std::cout << "start-up files skipped: " << joined(skipped) << "\n";
+  std::cout << "start-up files skipped (optional, not found): " << joined(skipped) << "\n";
   std::cout << "first scene: " << startup.firstScene << " (shown " << milliseconds(startup.build.splashDisplayTime)
             << ", fades of " << milliseconds(startup.build.splashFadeTime) << ")\n";
   return 0;
@@ -128,6 +128,9 @@ int main(int argc, char** argv) {
   } catch (const mivella::script::ScriptError& e) {
     std::cerr << e.what() << "\n";
     if (!e.traceback().empty()) std::cerr << e.traceback() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "mivella: " << e.what() << "\n";
     return 1;
   }
   return usage();

@@ -235,3 +235,25 @@ TEST_F(ScriptTest, JsonReadsAndWritesAndRefusesWhatHasNoJsonForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartCommand, PrintsTheComponentsTheFilesAndTheFirstScene) {
+  for (const char* lang : {"en", "fr"}) {
+    SCOPED_TRACE(lang);
+    std::string command = std::string(MIVELLA_BINARY) + " --lang " + lang + " start 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << out;
+    for (const char* line : {"components set up (23):", "  23 iCloud",
+                             "start-up files run: branding/branding, script/Constants, script/Text, script/Main, "
+                             "engine/json\n",
+                             "start-up files skipped (optional, not found): Personal\n", "first scene: splash"})
+      EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 #include "engine/resources/Resources.h"
 #include "engine/startup/SaveLocation.h"
