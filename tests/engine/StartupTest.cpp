@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/startup/SaveLocation.h"
+#include "script/Files.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -15,15 +16,9 @@ namespace fs = std::filesystem;
 namespace engine = mivella::engine;
 using mivella::test::ScriptTest;
 
-// The start-up chooses the process's saved-data folder; a test must leave it as it found it.
 class StartupTest : public ScriptTest {
  protected:
-  void SetUp() override {
-    ScriptTest::SetUp();
-    saved_ = engine::saveFolder();
-  }
   void TearDown() override {
-    engine::setSaveFolder(saved_);
     if (!root_.empty()) fs::remove_all(root_);
   }
   // A data folder of its own, with the given files.
@@ -47,7 +42,6 @@ class StartupTest : public ScriptTest {
     ADD_FAILURE() << "the start-up went through";
     return {};
   }
-  fs::path saved_;
   fs::path root_;
 };
 
@@ -74,7 +68,7 @@ TEST_F(StartupTest, TheShippedConfigurationStartsTheGame) {
   EXPECT_EQ(s.firstScene, "splash");
   EXPECT_EQ(s.saveFolder.filename(), "MivellaWrennasHearthHaven");
   EXPECT_EQ(s.saveFolder.parent_path().filename(), "Kestrune");
-  EXPECT_EQ(engine::saveFolder(), s.saveFolder);
+  EXPECT_EQ(mivella::script::saveFolder(state()), s.saveFolder);
   // The start-up files ran in this state: texts, the print helpers, the JSON module.
   EXPECT_TRUE(truth("texts.GAME_TITLE ~= nil and type(pr) == 'function' and type(json.encode) == 'function'"));
   EXPECT_EQ(s.windowTitle, str("texts.GAME_TITLE"));

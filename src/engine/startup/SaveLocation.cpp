@@ -72,11 +72,6 @@ std::string expandPart(std::string_view setting, std::string_view part, const Sa
   return out;
 }
 
-std::optional<fs::path>& chosenFolder() {
-  static std::optional<fs::path> folder;
-  return folder;
-}
-
 }  // namespace
 
 SaveLocationHooks platformSaveHooks(std::string gameName, std::string language, fs::path appDir) {
@@ -133,16 +128,5 @@ fs::path resolveSaveFolder(std::string_view setting, bool localOnly, const SaveL
   if (below.empty()) refuse(setting, "no folder of the game's own below the data folder");
   return base / below;
 }
-
-fs::path saveFolder() {
-  if (!chosenFolder()) {
-    BuildSettings shipped;
-    chosenFolder() = resolveSaveFolder(shipped.saveDataAppend, shipped.saveDataLocalOnly,
-                                       platformSaveHooks("MivellaWrennasHearthHaven", "en", fs::current_path()));
-  }
-  return *chosenFolder();
-}
-
-void setSaveFolder(fs::path folder) { chosenFolder() = std::move(folder); }
 
 }  // namespace mivella::engine

@@ -6,6 +6,9 @@
 // hook's value ("<game name>", "<studio>", "<language>") may hold no folder separator and no
 // "..", a folder hook ("<local app data>" ...) may only start the path, and no part of the
 // path may be empty, "." or "..".
+//
+// The start-up hands the folder to the state (script::setSaveFolder in script/Files.h); the
+// saving code asks the state for it (script::saveFolder).
 
 #include <filesystem>
 #include <string>
@@ -31,10 +34,5 @@ SaveLocationHooks platformSaveHooks(std::string gameName, std::string language, 
 // setting would leave the base folder or names an unknown hook.
 std::filesystem::path resolveSaveFolder(std::string_view saveDataAppend, bool saveDataLocalOnly,
                                         const SaveLocationHooks& hooks);
-
-// The saved-data folder of this process: the one the last start-up chose; before any start-up,
-// the one the shipped build settings give. Tests point it elsewhere with setSaveFolder.
-std::filesystem::path saveFolder();
-void setSaveFolder(std::filesystem::path folder);
 
 }  // namespace mivella::engine

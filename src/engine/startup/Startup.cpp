@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/startup/SaveLocation.h"
 #include "engine/text/Text.h"
+#include "script/Files.h"
 
 namespace mivella::engine {
 namespace {
@@ -218,7 +219,7 @@ void playerManager(Context& c) {
   } catch (const StartupError& e) {
     fail(e.what());
   }
-  setSaveFolder(c.out.saveFolder);
+  script::setSaveFolder(c.state, c.out.saveFolder);
   c.record.done = "player data version " + c.out.playerDataVersion + ", saved data in " + c.out.saveFolder.string();
 }
 
