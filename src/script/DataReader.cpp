@@ -45,6 +45,14 @@ bool isRootName(std::string_view s) {
   return true;
 }
 
+// 'text', for messages.
+std::string quote(const std::string& s) {
+  std::string r(1, '\'');
+  r += s;
+  r += '\'';
+  return r;
+}
+
 [[noreturn]] void fail(int line, const std::string& what) {
   throw ReadError{"line " + std::to_string(line) + ": " + what};
 }
@@ -260,7 +268,7 @@ class Reader {
   void statement() {
     int line = tok_.line;
     if (tok_.kind != Tok::Name) fail(line, "expected an assignment to '" + root_ + "'");
-    if (isKeyword(tok_.text)) fail(line, "'" + tok_.text + "' is not accepted in saved data");
+    if (isKeyword(tok_.text)) fail(line, quote(tok_.text) + " is not accepted in saved data");
     std::string first = tok_.text;
     Path lhs = path();
     if (looksLikeCall()) fail(line, "calls a function, which saved data may not do");
@@ -384,12 +392,12 @@ class Reader {
   void pushParent(const Path& p, int line) {
     lua_pushvalue(L_, rootSlot_);
     for (std::size_t i = 0; i + 1 < p.keys.size(); ++i) {
-      if (!lua_istable(L_, -1)) fail(line, "'" + prefixText(p, i) + "' is not a table");
+      if (!lua_istable(L_, -1)) fail(line, quote(prefixText(p, i)) + " is not a table");
       pushKey(p.keys[i]);
       lua_rawget(L_, -2);
       lua_remove(L_, -2);
     }
-    if (!lua_istable(L_, -1)) fail(line, "'" + prefixText(p, p.keys.size() - 1) + "' is not a table");
+    if (!lua_istable(L_, -1)) fail(line, quote(prefixText(p, p.keys.size() - 1)) + " is not a table");
   }
 
   std::string prefixText(const Path& p, std::size_t count) {
@@ -435,7 +443,7 @@ class Reader {
         lua_newtable(L_);
         lua_replace(L_, rootSlot_);
       } else if (!lua_istable(L_, rootSlot_)) {
-        fail(line, "'" + root_ + "' is not a table");
+        fail(line, quote(root_) + " is not a table");
       }
       return;
     }
@@ -448,7 +456,7 @@ class Reader {
       lua_newtable(L_);
       lua_rawset(L_, -3);
     } else if (!lua_istable(L_, -1)) {
-      fail(line, "'" + p.text + "' is not a table");
+      fail(line, quote(p.text) + " is not a table");
     } else {
       lua_pop(L_, 1);
     }
@@ -465,7 +473,7 @@ class Reader {
       lua_rawget(L_, -2);
       lua_remove(L_, -2);
     }
-    if (!lua_istable(L_, -1)) fail(line, "'" + p.text + "' names no table written before it");
+    if (!lua_istable(L_, -1)) fail(line, quote(p.text) + " names no table written before it");
   }
 
   // Pushes one value: a scalar, a compact table text or a reference.
@@ -488,7 +496,7 @@ class Reader {
       resolveTable(p, line);
     } else if (tok_.kind == Tok::Name) {
       std::string name = tok_.text;
-      if (isKeyword(name)) fail(line, "'" + name + "' is not accepted in saved data");
+      if (isKeyword(name)) fail(line, quote(name) + " is not accepted in saved data");
       advance();
       if (looksLikeCall() || isPunct(".") || isPunct("["))
         fail(line, "calls or reads '" + name + "', which saved data may not do");
@@ -565,7 +573,7 @@ std::optional<Value> readSerialisedData(State& state, std::string_view text, std
     if (error) *error = message;
     return std::nullopt;
   };
-  if (!isRootName(rootName)) return refuse("'" + std::string(rootName) + "' is not a name");
+  if (!isRootName(rootName)) return refuse(quote(std::string(rootName)) + " is not a name");
   if (text.size() > limits.maxBytes)
     return refuse("larger than " + std::to_string(limits.maxBytes) + " bytes");
   if (!text.empty() && text.front() == '\x1b') return refuse("line 1: precompiled chunks are not accepted");

@@ -62,7 +62,10 @@ void syncFolder(const std::filesystem::path& folder) {
 bool saveTextAtomically(const std::filesystem::path& path, std::string_view text, std::string* error) {
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::string tempName(1, '.');
+  tempName += path.filename().string();
+  tempName += ".tmp-XXXXXX";
+  std::string pattern = (folder / tempName).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
