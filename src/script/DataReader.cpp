@@ -1,7 +1,9 @@
 #include "script/DataReader.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -133,7 +135,10 @@ class Lexer {
     std::string_view digits = s_.substr(start, pos_ - start);
     auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), t.number);
     if (ec == std::errc::result_out_of_range) {
-      t.number = HUGE_VAL;  // as the runtime reads it
+      // Too large or too small for a normal double: the C library rounds it to the infinity,
+      // a subnormal value or zero, as the runtime reads it.
+      static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+      t.number = strtod_l(std::string(digits).c_str(), nullptr, c);
     } else if (ec != std::errc() || ptr != digits.data() + digits.size()) {
       fail(line_, "malformed number");
     }

@@ -57,8 +57,10 @@ TEST_F(DataReaderTest, RoundTripThroughTheSerialiser) {
        "read['a b'][1.5] == 'x' and read[-2] ~= read.e"},
       {"t = { { 1, 2, { k = 'v' } }, p = { x = 1081, y = 927 }, l = { 'a\\nb' }, t = { t = 1 } }", 2,
        "read[1][3].k == 'v' and read.p.y == 927 and read.t.t == 1"},
-      {"t = { inf = 1/0, ninf = -1/0, nan = 0/0 }", -1,
-       "read.inf == math.huge and read.ninf == -math.huge and read.nan ~= read.nan"},
+      {"t = { inf = 1/0, ninf = -1/0, nan = 0/0, tiny = 5e-324, big = 1.7976931348623e308 }", -1,
+       "read.inf == math.huge and read.ninf == -math.huge and read.nan ~= read.nan and read.tiny == 5e-324 "
+       "and "
+       "read.big == 1.7976931348623e308"},
       {"s = { q = 1 } t = { a = s, a1 = s, a2 = { s } }", 2, "read.a1 == read.a and read.a2[1] == read.a"},
       {"t = {} t.self = t", -1, "read.self == read"},
       {"t = { 5 }", 0, "read[1] == 5"},
