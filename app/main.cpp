@@ -26,8 +26,15 @@ int usage() {
   return 2;
 }
 
+// A chunk runs in a state started the way the game starts, start-up files included.
 int runScript(const HostOptions& options, const std::string& code, const std::string& chunkName) {
   auto state = mivella::engine::createState(options);
+  try {
+    mivella::engine::startUp(*state);
+  } catch (const mivella::engine::StartupError& e) {
+    std::cerr << "mivella: " << e.what() << "\n";
+    return 1;
+  }
   state->run(code, chunkName);
   return 0;
 }

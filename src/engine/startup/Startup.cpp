@@ -151,11 +151,7 @@ void runStartFile(State& state, Startup& out, const std::string& file, bool opti
 }
 
 void scriptRunner(Context& c) {
-  try {
-    installTextComponent(c.state);
-  } catch (const script::ScriptError& e) {
-    fail(e.what());
-  }
+  // The text component is in place already: the state's creation installs it.
   Value files = c.settings.rawget("files");
   if (!files.isNil() && !files.isTable()) fail("ScriptRunner.files must be a list");
   std::size_t n = files.isTable() ? files.length() : 0;
