@@ -24,21 +24,15 @@ constexpr const char* kReservedWords[] = {"and", "break",    "do",     "else", "
                                           "for", "function", "if",     "in",   "local",  "nil",   "not",
                                           "or",  "repeat",   "return", "then", "true",   "until", "while"};
 
-// Deeper nesting than this is a cycle the caller built on purpose or a fault; either way the
-// native stack must not pay for it.
+// No data of the game nests anywhere near this deep; a runaway structure is refused before the
+// native stack pays for it.
 constexpr int kMaxNesting = 200;
 
-// Bindings throw ScriptError; this turns it into a script error once the C++ frames are gone.
+// The functions below work on the raw stack and raise ScriptError; the host's one exception
+// boundary (State::function) turns that into a script error.
 template <lua_CFunction F>
-int guarded(lua_State* L) {
-  std::string message;
-  try {
-    return F(L);
-  } catch (const std::exception& e) {
-    message = e.what();
-  }
-  lua_pushlstring(L, message.data(), message.size());
-  return lua_error(L);
+int binding(Call& call) {
+  return F(call.L());
 }
 
 bool isReserved(std::string_view s) {
@@ -920,8 +914,8 @@ int serializeToJSON(lua_State* L) {
   return pushText(L, out);
 }
 
-void setFunction(lua_State* L, int table, const char* name, lua_CFunction fn) {
-  lua_pushcfunction(L, fn);
+void setFunction(lua_State* L, int table, const char* name, Binding fn) {
+  State::from(L).function(fn).pushOnto(L);
   lua_setfield(L, table, name);
 }
 
@@ -930,11 +924,11 @@ void setFunction(lua_State* L, int table, const char* name, lua_CFunction fn) {
 void installSerialiser(lua_State* L) {
   lua_pushvalue(L, LUA_GLOBALSINDEX);
   int globals = lua_gettop(L);
-  setFunction(L, globals, "serialize", guarded<serialize>);
-  setFunction(L, globals, "serializeTable", guarded<serializeTable>);
-  setFunction(L, globals, "serializeTableReturnStyle", guarded<serializeTableReturnStyle>);
-  setFunction(L, globals, "saveStringToFile", guarded<saveStringToFile>);
-  setFunction(L, globals, "serializeToJSON", guarded<serializeToJSON>);
+  setFunction(L, globals, "serialize", binding<serialize>);
+  setFunction(L, globals, "serializeTable", binding<serializeTable>);
+  setFunction(L, globals, "serializeTableReturnStyle", binding<serializeTableReturnStyle>);
+  setFunction(L, globals, "saveStringToFile", binding<saveStringToFile>);
+  setFunction(L, globals, "serializeToJSON", binding<serializeToJSON>);
   lua_createtable(L, 0, 21);
   for (const char* w : kReservedWords) {
     lua_pushboolean(L, 1);
@@ -944,15 +938,15 @@ void installSerialiser(lua_State* L) {
 
   lua_getglobal(L, "table");
   int table = lua_gettop(L);
-  setFunction(L, table, "serialize", guarded<serialize>);
-  setFunction(L, table, "tostring", guarded<tableToString>);
-  setFunction(L, table, "val_to_str", guarded<valToStr>);
-  setFunction(L, table, "key_to_str", guarded<keyToStr>);
+  setFunction(L, table, "serialize", binding<serialize>);
+  setFunction(L, table, "tostring", binding<tableToString>);
+  setFunction(L, table, "val_to_str", binding<valToStr>);
+  setFunction(L, table, "key_to_str", binding<keyToStr>);
 
   lua_getglobal(L, "KQ");
   int kq = lua_gettop(L);
-  setFunction(L, kq, "create_file_path", guarded<createFilePath>);
-  setFunction(L, kq, "readSavedData", guarded<readSavedData>);
+  setFunction(L, kq, "create_file_path", binding<createFilePath>);
+  setFunction(L, kq, "readSavedData", binding<readSavedData>);
   lua_settop(L, globals - 1);
 }
 
