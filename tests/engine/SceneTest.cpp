@@ -1,0 +1,173 @@
+// Nodes from descriptors, the tree, removal, walks that survive changes, and the frame loop.
+#include <gtest/gtest.h>
+
+#include "engine/loop/Engine.h"
+#include "support/ScriptTest.h"
+
+namespace {
+
+using mivella::test::ScriptTest;
+
+class SceneTest : public ScriptTest {
+ protected:
+  mivella::engine::Engine& engine() { return mivella::engine::Engine::of(state()); }
+  void frames(int n) { engine().runFrames(n); }
+};
+
+TEST_F(SceneTest, DescriptorBecomesObject) {
+  run(R"(
+    Boat = deriveScriptClass("Boat", "SpriteExt")
+    function Boat:init(desc)
+      desc.speed = desc.speed or 3          -- base classes see the change
+      Boat.superInit(self, desc)
+      seenX, seenWave, seenDesc = self.x, self.wave, desc
+    end
+    desc = {class = "Boat", name = "boat", x = 12, alpha = 0.5, wave = function(self) return "w" .. self.name end,
+            skipKeys = {secret = true}, secret = 1}
+    boat = scene:addChild(desc)
+  )");
+  EXPECT_TRUE(truth("rawget(boat, 'x') == nil and boat.x == 12 and boat.alpha == 0.5"));  // engine properties
+  EXPECT_EQ(str("boat:wave()"), "wboat");
+  EXPECT_TRUE(truth("seenX == 12 and seenDesc == desc and seenWave == desc.wave and desc.speed == 3"));
+  EXPECT_TRUE(truth("getmetatable(boat) == Boat and boat.secret == nil and boat.parent == scene"));
+  EXPECT_TRUE(truth("type(boat.__cpp) == 'number' and boat.__deleted == false"));
+  EXPECT_TRUE(truth("derivesFrom(boat, 'Sprite') and scene:getChild('boat') == boat"));
+  EXPECT_TRUE(truth("scene:addChild({}).className == 'Sprite'"));
+  EXPECT_NE(error("scene:addChild({class = 'Nope'})").find("Unknown class 'Nope'"), std::string::npos);
+  EXPECT_NE(error("boat.parent = scene").find("Forbidden"), std::string::npos);
+}
+
+TEST_F(SceneTest, SetupPresets) {
+  run(R"(
+    setups = {btn = {alpha = 0.25, x = 1, sound = "click"}}
+    desc = {name = "b", setup = "btn", x = 9}
+    b = scene:addChild(desc)
+  )");
+  EXPECT_TRUE(truth("b.alpha == 0.25 and b.x == 9 and b.sound == 'click'"));
+  EXPECT_TRUE(truth("desc.alpha == nil and setups.btn.x == 1"));  // neither is changed
+  EXPECT_NE(error("scene:addChild({setup = 'none'})").find("Unknown setup preset 'none'"), std::string::npos);
+}
+
+TEST_F(SceneTest, FailedInitLeavesNothingBehind) {
+  run(R"(
+    Broken = deriveScriptClass("Broken", "Sprite")
+    function Broken:init(desc) made = self error("no") end
+  )");
+  EXPECT_NE(error("scene:addChild({class = 'Broken', name = 'broken'})").find("no"), std::string::npos);
+  EXPECT_TRUE(truth("made.__deleted and scene:getChild('broken') == nil"));
+}
+
+TEST_F(SceneTest, LookupAndRemoval) {
+  run(R"(
+    room = scene:addChild({name = "room"})
+    table1 = room:addChild({name = "table"})
+    cup = table1:addChild({name = "cup"})
+    table1:animate({x = 10, duration = 1000})
+    cup:animate({x = 10, duration = 1000})
+  )");
+  EXPECT_TRUE(truth("scene:getChild('cup') == nil and scene:getSpriteExt('cup') == cup and room:getChild('table') == table1"));
+  run("table1:remove() table1:remove()");
+  EXPECT_TRUE(truth("table1.__deleted and cup.__deleted and table1.x == nil"));
+  EXPECT_TRUE(truth("scene:getSpriteExt('cup') == nil and room:getChild('table') == nil"));
+  EXPECT_EQ(engine().animator().runningCount(), 0u);
+  // A handle kept after its node is gone finds nothing, even when the slot is taken again.
+  run("kept = table1.__cpp fresh = room:addChild({name = 'fresh', x = 4}) ghost = setmetatable({__cpp = kept}, KQ.Sprite)");
+  EXPECT_TRUE(truth("ghost.x == nil and fresh.x == 4"));
+  run("ghost:remove()");
+  EXPECT_FALSE(truth("fresh.__deleted"));
+}
+
+TEST_F(SceneTest, Reparenting) {
+  run("a = scene:addChild({name = 'a'}) b = scene:addChild({name = 'b'}) c = a:addChild({name = 'c'})");
+  EXPECT_TRUE(truth("b:addChild(c) == c and c.parent == b and a:getChild('c') == nil"));
+  EXPECT_NE(error("c:addChild(b)").find("its own subtree"), std::string::npos);
+}
+
+TEST_F(SceneTest, GetNextWalksInPreOrder) {
+  run(R"(
+    a = scene:addChild({name = "a"}) a1 = a:addChild({name = "a1"}) a2 = a:addChild({name = "a2"})
+    a11 = a1:addChild({name = "a11"}) b = scene:addChild({name = "b"})
+    function names(root) local t, n = {}, root while n do t[#t + 1] = n.name n = n:getNext(root) end return table.concat(t, " ") end
+  )");
+  EXPECT_EQ(str("names(scene)"), "scene a a1 a11 a2 b");
+  EXPECT_EQ(str("names(a1)"), "a1 a11");  // the walk stays in the root's subtree
+  EXPECT_TRUE(truth("b:getNext(a) == nil"));
+}
+
+TEST_F(SceneTest, TraverseSurvivesChanges) {
+  run(R"(
+    function build()
+      for _, n in ipairs({scene:getChild("t")}) do n:remove() end
+      t = scene:addChild({name = "t"})
+      a = t:addChild({name = "a"}) a1 = a:addChild({name = "a1"})
+      b = t:addChild({name = "b"}) c = t:addChild({name = "c"})
+    end
+    function walk(change)
+      local seen = {}
+      t:traverse(function(root, n) seen[#seen + 1] = n.name change(n) end)
+      return table.concat(seen, " ")
+    end
+  )");
+  struct Case {
+    const char* change;
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"function(n) end", "t a a1 b c"},
+      {"function(n) if n == a then a:remove() end end", "t a b c"},
+      {"function(n) if n == a then b:remove() end end", "t a a1 c"},
+      {"function(n) if n == a1 then a:remove() end end", "t a a1 b c"},
+      {"function(n) if n == b then b:remove() c:remove() end end", "t a a1 b"},
+      {"function(n) if n == a then a:addChild({name = 'new'}) end end", "t a a1 new b c"},
+      {"function(n) if n == b then t:addChild({name = 'last'}) end end", "t a a1 b c last"},
+      {"function(n) if n == a then t:remove() end end", "t a"},
+      // A node moved ahead of the walk is met again where it now stands (and moved again, in place).
+      {"function(n) if n == a then c:addChild(a) end end", "t a b c a"},
+  };
+  for (const auto& c : cases) {
+    run("build()");
+    EXPECT_EQ(str(std::string("walk(") + c.change + ")"), c.seen) << c.change;
+  }
+}
+
+TEST_F(SceneTest, FrameLoop) {
+  run(R"(
+    ticks = {}
+    Ticker = deriveScriptClass("Ticker", "Sprite")
+    function Ticker:onTick(ms) self:tick(ms) ticks[#ticks + 1] = self.name .. ms end
+    scene:addChild({class = "Ticker", name = "p"})
+    q = scene:addChild({class = "Ticker", name = "q", onTick = function(self, ms) ticks[#ticks + 1] = "own" .. ms
+      if #ticks > 2 then self:remove() end end})
+    loose = KQ.Sprite  -- nodes outside the scene do not tick
+  )");
+  frames(1);
+  EXPECT_EQ(engine().frame(), 1u);
+  EXPECT_EQ(engine().time(), 16);
+  engine().setStep(20);
+  frames(2);
+  EXPECT_EQ(str("table.concat(ticks, ' ')"), "p16 own16 p20 own20 p20");
+  EXPECT_TRUE(truth("q.__deleted"));
+  EXPECT_EQ(num("KQ.engineRecord().frame"), 3);
+  EXPECT_EQ(num("KQ.engineRecord().time"), 56);
+}
+
+TEST_F(SceneTest, NamedFrameAnimations) {
+  engine().setStep(10);
+  run("s = scene:addChild({name = 's', frameCount = 3}) done = 0");
+  run("s:playAnimation('idle', 2, 10, function(self) done = done + 1 end)");
+  EXPECT_EQ(str("s.animation"), "idle");
+  frames(2);
+  EXPECT_EQ(num("s.frame"), 2);
+  frames(1);
+  EXPECT_EQ(num("s.frame"), 0);
+  frames(10);
+  EXPECT_EQ(num("s.frame"), 2);
+  EXPECT_EQ(num("done"), 1);
+  run("s.baseAnimation = 'walk' s:playDefaultAnimation() s:matchFrameTimeTo(300)");
+  EXPECT_EQ(str("s.animation"), "walk");
+  EXPECT_EQ(num("s.currentFrameTime"), 100);
+  frames(60);
+  EXPECT_EQ(num("done"), 1);  // the default animation loops
+}
+
+}  // namespace
