@@ -460,52 +460,38 @@ std::string Value::toString(std::string fallback) const {
   return s;
 }
 
-Value Value::get(std::string_view key) const {
-  lua_State* L = state_->L();
-  pushOnto(L);
+namespace {
+// Reads a field of the table v with the key pushKey pushes: through metamethods or raw.
+template <class PushKey>
+Value readField(const Value& v, State* state, PushKey pushKey, bool raw) {
+  lua_State* L = state->L();
+  v.pushOnto(L);
   if (!lua_istable(L, -1)) {
     lua_pop(L, 1);
-    Value nil;
-    nil.state_ = state_;
-    return nil;
+    lua_pushnil(L);
+    return state->pop();
   }
-  lua_pushlstring(L, key.data(), key.size());
-  lua_gettable(L, -2);
-  Value v = state_->pop();
+  pushKey(L);
+  if (raw)
+    lua_rawget(L, -2);
+  else
+    lua_gettable(L, -2);
+  Value result = state->pop();
   lua_pop(L, 1);
-  return v;
+  return result;
+}
+}  // namespace
+
+Value Value::get(std::string_view key) const {
+  return readField(*this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, false);
 }
 
 Value Value::get(double index) const {
-  lua_State* L = state_->L();
-  pushOnto(L);
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    Value nil;
-    nil.state_ = state_;
-    return nil;
-  }
-  lua_pushnumber(L, index);
-  lua_gettable(L, -2);
-  Value v = state_->pop();
-  lua_pop(L, 1);
-  return v;
+  return readField(*this, state_, [index](lua_State* L) { lua_pushnumber(L, index); }, false);
 }
 
 Value Value::rawget(std::string_view key) const {
-  lua_State* L = state_->L();
-  pushOnto(L);
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    Value nil;
-    nil.state_ = state_;
-    return nil;
-  }
-  lua_pushlstring(L, key.data(), key.size());
-  lua_rawget(L, -2);
-  Value v = state_->pop();
-  lua_pop(L, 1);
-  return v;
+  return readField(*this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, true);
 }
 
 template <>

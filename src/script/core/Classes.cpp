@@ -598,6 +598,35 @@ void setRecordFunction(lua_State* L, int record, const char* name, lua_CFunction
   lua_rawset(L, record);
 }
 
+// Fills record[listName] from the base's list of the same name, then sets entries 1..count to
+// the given steps, each a closure of (record, the base's step at that place).
+void linkSteps(lua_State* L, int record, int base, const char* listName, const lua_CFunction* steps, int count) {
+  int top = lua_gettop(L);
+  int list = ownTable(L, record, listName);
+  int baseList = 0;
+  if (base) {
+    lua_getfield(L, base, listName);
+    if (lua_istable(L, -1)) {
+      baseList = lua_gettop(L);
+      int n = static_cast<int>(lua_objlen(L, baseList));
+      for (int i = 1; i <= n; ++i) {
+        lua_rawgeti(L, baseList, i);
+        lua_rawseti(L, list, i);
+      }
+    }
+  }
+  for (int i = 1; i <= count; ++i) {
+    lua_pushvalue(L, record);
+    if (baseList)
+      lua_rawgeti(L, baseList, i);
+    else
+      lua_pushnil(L);
+    lua_pushcclosure(L, steps[i - 1], 2);
+    lua_rawseti(L, list, i);
+  }
+  lua_settop(L, top);
+}
+
 }  // namespace
 
 // setupClass(name, base): the class builder. Leaves the record on the stack.
@@ -673,55 +702,12 @@ int setupClass(lua_State* L) {
   ownTable(L, record, "__setters");
   lua_pop(L, 2);
 
-  // Read steps: inherit the base's list, then put our own class-chain and getter steps first.
-  int reads = ownTable(L, record, "__index_funcs");
-  int baseReads = 0;
-  if (base) {
-    lua_getfield(L, base, "__index_funcs");
-    if (lua_istable(L, -1)) {
-      baseReads = lua_gettop(L);
-      int n = static_cast<int>(lua_objlen(L, baseReads));
-      for (int i = 1; i <= n; ++i) {
-        lua_rawgeti(L, baseReads, i);
-        lua_rawseti(L, reads, i);
-      }
-    } else {
-      lua_pop(L, 1);
-    }
-  }
-  for (int i = 1; i <= 2; ++i) {
-    lua_pushvalue(L, record);
-    if (baseReads)
-      lua_rawgeti(L, baseReads, i);
-    else
-      lua_pushnil(L);
-    lua_pushcclosure(L, i == 1 ? classChainStep : getterStep, 2);
-    lua_rawseti(L, reads, i);
-  }
-  lua_settop(L, keep);
-
-  int writes = ownTable(L, record, "__newindex_funcs");
-  int baseWrites = 0;
-  if (base) {
-    lua_getfield(L, base, "__newindex_funcs");
-    if (lua_istable(L, -1)) {
-      baseWrites = lua_gettop(L);
-      int n = static_cast<int>(lua_objlen(L, baseWrites));
-      for (int i = 1; i <= n; ++i) {
-        lua_rawgeti(L, baseWrites, i);
-        lua_rawseti(L, writes, i);
-      }
-    } else {
-      lua_pop(L, 1);
-    }
-  }
-  lua_pushvalue(L, record);
-  if (baseWrites)
-    lua_rawgeti(L, baseWrites, 1);
-  else
-    lua_pushnil(L);
-  lua_pushcclosure(L, setterStep, 2);
-  lua_rawseti(L, writes, 1);
+  // Read steps: inherit the base's list, then put our own class-chain and getter steps first;
+  // the write list likewise with the setter step.
+  const lua_CFunction readSteps[] = {classChainStep, getterStep};
+  const lua_CFunction writeSteps[] = {setterStep};
+  linkSteps(L, record, base, "__index_funcs", readSteps, 2);
+  linkSteps(L, record, base, "__newindex_funcs", writeSteps, 1);
   lua_settop(L, keep);
 
   setRecordFunction(L, record, "setAccessors", setAccessors, record);
@@ -792,10 +778,12 @@ static void classStart(lua_State* L, int v) {
   lua_pushnil(L);
 }
 
-int forEachClass(lua_State* L) {  // (object, fn)
-  lua_settop(L, 2);
-  lua_newtable(L);  // visited
-  int visited = 3;
+// Walks the class chain of the value at index 1, nearest class first, each record once; visit
+// sees the record on top of the stack and answers true to stop, leaving its result above it.
+template <class Visit>
+bool walkClasses(lua_State* L, Visit visit) {
+  lua_newtable(L);
+  int visited = lua_gettop(L);
   classStart(L, 1);
   while (isClassRecord(L, -1)) {
     lua_pushvalue(L, -1);
@@ -806,42 +794,36 @@ int forEachClass(lua_State* L) {  // (object, fn)
     lua_pushvalue(L, -1);
     lua_pushboolean(L, 1);
     lua_rawset(L, visited);
-    lua_pushvalue(L, 2);
-    lua_pushvalue(L, -2);
-    lua_call(L, 1, 1);
-    if (!lua_isnil(L, -1)) return 1;
-    lua_pop(L, 1);
+    if (visit()) return true;
     lua_getfield(L, -1, "super");
     lua_remove(L, -2);
   }
-  return 0;
+  return false;
+}
+
+int forEachClass(lua_State* L) {  // (object, fn)
+  lua_settop(L, 2);
+  bool found = walkClasses(L, [L] {
+    lua_pushvalue(L, 2);
+    lua_pushvalue(L, -2);
+    lua_call(L, 1, 1);
+    if (!lua_isnil(L, -1)) return true;
+    lua_pop(L, 1);
+    return false;
+  });
+  return found ? 1 : 0;
 }
 
 int derivesFrom(lua_State* L) {  // (object, name)
   lua_settop(L, 2);
-  lua_newtable(L);
-  int visited = 3;
-  classStart(L, 1);
-  while (isClassRecord(L, -1)) {
-    lua_pushvalue(L, -1);
-    lua_rawget(L, visited);
-    bool seen = !lua_isnil(L, -1);
-    lua_pop(L, 1);
-    if (seen) break;
-    lua_pushvalue(L, -1);
-    lua_pushboolean(L, 1);
-    lua_rawset(L, visited);
+  bool found = walkClasses(L, [L] {
     lua_getfield(L, -1, "className");
     bool match = lua_rawequal(L, -1, 2);
     lua_pop(L, 1);
-    if (match) {
-      lua_pushboolean(L, 1);
-      return 1;
-    }
-    lua_getfield(L, -1, "super");
-    lua_remove(L, -2);
-  }
-  return 0;
+    if (match) lua_pushboolean(L, 1);
+    return match;
+  });
+  return found ? 1 : 0;
 }
 
 int getTopMostCppClassName(lua_State* L) {
