@@ -151,6 +151,22 @@ TEST_F(SceneTest, FrameLoop) {
   EXPECT_EQ(num("KQ.engineRecord().time"), 56);
 }
 
+TEST_F(SceneTest, RecordShowsWhatWouldBeDrawn) {
+  run(R"(
+    shown = scene:addChild({name = "shown", x = 3})
+    hidden = scene:addChild({name = "hidden", visible = false})
+    hidden:addChild({name = "underHidden"})
+    scene:addChild({name = "clear", alpha = 0})
+    shown:addChild({name = "child"})
+    function drawn() local t = {} for _, d in ipairs(KQ.engineRecord().drawn) do t[#t + 1] = d.name end return table.concat(t, " ") end
+  )");
+  EXPECT_EQ(str("drawn()"), "scene shown child");
+  EXPECT_EQ(num("KQ.engineRecord().drawn[2].x"), 3);
+  run("shown:animate({visible = false}) hidden:animate({visible = true})");
+  frames(1);
+  EXPECT_EQ(str("drawn()"), "scene hidden underHidden");
+}
+
 TEST_F(SceneTest, NamedFrameAnimations) {
   engine().setStep(10);
   run("s = scene:addChild({name = 's', frameCount = 3}) done = 0");

@@ -122,17 +122,22 @@ void Animator::finish(Sequence& s) {
 }
 
 void Animator::advance(double until) {
-  advancing_ = true;
+  // Under strict runs a script error leaves through here; the list must still be tidied.
+  struct Compact {
+    Animator& a;
+    ~Compact() {
+      for (auto& s : a.sequences_)
+        if (!s->alive) a.byId_.erase(s->id);
+      a.sequences_.erase(
+          std::remove_if(a.sequences_.begin(), a.sequences_.end(), [](const auto& s) { return !s->alive; }),
+          a.sequences_.end());
+    }
+  } compact{*this};
   const std::size_t count = sequences_.size();  // sequences made from here on wait a frame
   for (std::size_t i = 0; i < count; ++i) {
     Sequence& s = *sequences_[i];
     if (s.alive) run(s, until);
   }
-  advancing_ = false;
-  for (auto& s : sequences_)
-    if (!s->alive) byId_.erase(s->id);
-  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return !s->alive; }),
-                   sequences_.end());
 }
 
 void Animator::run(Sequence& s, double until) {

@@ -133,7 +133,6 @@ class Animator {
   std::vector<std::unique_ptr<Sequence>> sequences_;
   std::unordered_map<std::uint64_t, Sequence*> byId_;
   std::uint64_t nextId_ = 1;
-  bool advancing_ = false;
 };
 
 }  // namespace mivella::engine

@@ -237,6 +237,23 @@ void Engine::playAnimation(std::uint32_t index, const std::string& name, int cyc
   n.frame = 0;
 }
 
+std::vector<DrawnNode> Engine::drawList() const {
+  std::vector<DrawnNode> out;
+  if (sceneRoot_ == kNoNode) return out;
+  std::uint32_t n = sceneRoot_;
+  while (n != kNoNode) {
+    const Node& node = graph_.at(n);
+    if (!node.visible) {  // nothing below a hidden node shows either
+      n = graph_.nextAfterSubtree(n, sceneRoot_);
+      continue;
+    }
+    if (node.alpha > 0)
+      out.push_back({node.name, node.x, node.y, node.alpha, node.scaleX, node.scaleY, node.rotation, node.frame});
+    n = graph_.nextInWalk(n, sceneRoot_);
+  }
+  return out;
+}
+
 void Engine::recordSound(std::uint32_t node, const std::string& ref, double pan) {
   RecordEntry e;
   e.frame = frame_;
@@ -299,7 +316,11 @@ void Engine::runTimer(Sequence& sequence, int slot, double interval) {
     }
     next = answer->toNumber();
   }
-  if (std::isnan(next) || next < 0) {
+  if (std::isnan(next)) {
+    reportError("doEvery function must answer a number, false or nothing (answered nan)");
+    return;
+  }
+  if (next < 0) {
     reportError("doEvery time can't be negative (" + plainNumber(next) + ")");
     return;
   }

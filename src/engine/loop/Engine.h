@@ -28,6 +28,12 @@ struct RecordEntry {
   double pan = 0, x = 0, y = 0;
 };
 
+// A node as it would be drawn now.
+struct DrawnNode {
+  std::string name;
+  double x, y, alpha, scaleX, scaleY, rotation, frame;
+};
+
 class Engine final : public AnimationHost {
  public:
   // The engine of a state, made on first use. The engine's modules attach it when they run,
@@ -55,6 +61,9 @@ class Engine final : public AnimationHost {
   double now() const { return now_; }
 
   const std::vector<RecordEntry>& record() const { return record_; }
+  // The nodes of the current scene that would be drawn, in drawing order: shown, with every
+  // parent shown, and not fully transparent.
+  std::vector<DrawnNode> drawList() const;
   void clearRecord() { record_.clear(); }
 
   // Objects. Every engine object is a script table with `__cpp` (its handle) and `__deleted`.

@@ -237,6 +237,21 @@ int engineRecord(Call& c) {
     entries.set(++i, entry);
   }
   out.set("entries", entries);
+  Value drawn = s.newTable();
+  i = 0;
+  for (const DrawnNode& d : e.drawList()) {
+    Value entry = s.newTable();
+    entry.set("name", d.name);
+    entry.set("x", d.x);
+    entry.set("y", d.y);
+    entry.set("alpha", d.alpha);
+    entry.set("scaleX", d.scaleX);
+    entry.set("scaleY", d.scaleY);
+    entry.set("rotation", d.rotation);
+    entry.set("frame", d.frame);
+    drawn.set(++i, entry);
+  }
+  out.set("drawn", drawn);
   return c.push(out);
 }
 
