@@ -45,7 +45,7 @@ int setNumber(Call& c) {
 
 int getName(Call& c) {
   Node* n = selfNode(c);
-  return n ? c.push(n->name) : c.pushNil();
+  return n && !n->name.empty() ? c.push(n->name) : c.pushNil();
 }
 int setName(Call& c) {
   std::string v = c.isNil(2) ? std::string() : c.string(2);
