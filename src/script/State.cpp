@@ -242,7 +242,25 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
 }
 
 State::~State() {
+  // Newest first: a later attachment may build on an earlier one.
+  while (!attachments_.empty()) attachments_.pop_back();
   if (L_) lua_close(L_);
+}
+
+Attachment* State::attachment(const void* key) const {
+  for (const auto& [k, a] : attachments_)
+    if (k == key) return a.get();
+  return nullptr;
+}
+
+Attachment& State::attach(const void* key, std::unique_ptr<Attachment> attachment) {
+  for (auto& [k, a] : attachments_)
+    if (k == key) {
+      a = std::move(attachment);
+      return *a;
+    }
+  attachments_.emplace_back(key, std::move(attachment));
+  return *attachments_.back().second;
 }
 
 State& State::from(lua_State* L) {

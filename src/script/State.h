@@ -144,6 +144,13 @@ class Call {
 
 using Binding = int (*)(Call&);
 
+// C++ state that belongs to one script state (the engine, for one): destroyed with the State,
+// before the script state closes, so it may still release its Values.
+class Attachment {
+ public:
+  virtual ~Attachment() = default;
+};
+
 struct Options {
   std::filesystem::path dataRoot;  // the data/ folder
   std::string language = "en";     // the language folder "<code>.lproj" searched first
@@ -182,6 +189,10 @@ class State {
   void print(std::string_view text);
   void setPrintSink(std::function<void(std::string_view)> sink) { printSink_ = std::move(sink); }
 
+  // Attachments by key (the address of a static of the owner's); the state owns them.
+  Attachment* attachment(const void* key) const;
+  Attachment& attach(const void* key, std::unique_ptr<Attachment> attachment);
+
   std::mt19937_64& random() { return random_; }
   int messageHandlerRef() const { return handlerRef_; }
   void seed(std::uint64_t s) { random_.seed(s); }
@@ -200,6 +211,7 @@ class State {
   std::function<void(std::string_view)> printSink_;
   std::vector<std::string> errors_;
   int handlerRef_ = -2;
+  std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;
 };
 
 // Raises a script error from a binding; the one exception boundary turns it into a script error.

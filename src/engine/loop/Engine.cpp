@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <new>
 
 #include "engine/animation/Builder.h"
 #include "engine/host/ObjectFactory.h"
@@ -10,23 +9,9 @@
 
 namespace mivella::engine {
 
-// Engines by state. A state that is destroyed leaves its engine here until another state
-// takes its address and attaches; the token kept in the state tells the two apart.
-struct EngineRegistry {
-  std::unordered_map<const script::State*, std::unique_ptr<Engine>> engines;
-  const script::State* lastState = nullptr;
-  Engine* lastEngine = nullptr;
-  double nextToken = 1;
-
-  static EngineRegistry& get() {
-    static EngineRegistry registry;
-    return registry;
-  }
-};
-
 namespace {
 
-constexpr std::string_view kTokenKey = "__engine";
+const char kEngineKey = 0;  // its address keys the engine among the state's attachments
 
 std::string plainNumber(double x) {
   char buffer[32];
@@ -37,33 +22,13 @@ std::string plainNumber(double x) {
 }  // namespace
 
 Engine& Engine::of(script::State& state) {
-  EngineRegistry& r = EngineRegistry::get();
-  if (r.lastState == &state) return *r.lastEngine;
-  auto it = r.engines.find(&state);
-  if (it == r.engines.end()) return attach(state);
-  r.lastState = &state;
-  r.lastEngine = it->second.get();
-  return *it->second;
+  if (auto* engine = state.attachment(&kEngineKey)) return static_cast<Engine&>(*engine);
+  return attach(state);
 }
 
 Engine& Engine::attach(script::State& state) {
-  EngineRegistry& r = EngineRegistry::get();
-  script::Value kq = state.global("KQ");
-  script::Value token = kq.rawget(kTokenKey);
-  auto it = r.engines.find(&state);
-  if (it != r.engines.end() && token.isNumber() && token.toNumber() == it->second->token_) {
-    r.lastState = &state;
-    r.lastEngine = it->second.get();
-    return *it->second;
-  }
-  double newToken = r.nextToken++;
-  kq.set(kTokenKey, newToken);
-  auto engine = std::make_unique<Engine>(state, newToken);
-  Engine& e = *engine;
-  r.engines[&state] = std::move(engine);
-  r.lastState = &state;
-  r.lastEngine = &e;
-
+  if (auto* engine = state.attachment(&kEngineKey)) return static_cast<Engine&>(*engine);
+  auto& e = static_cast<Engine&>(state.attach(&kEngineKey, std::make_unique<Engine>(state)));
   installNodeBindings(state);
   installAnimationBindings(state);
   script::Value descriptor = state.newTable();
@@ -73,13 +38,11 @@ Engine& Engine::attach(script::State& state) {
   return e;
 }
 
-Engine::Engine(script::State& state, double token) : state_(state), token_(token) {
-  new (storeBytes_) script::Value(state.newTable());
-}
+Engine::Engine(script::State& state) : state_(state), store_(state.newTable()) {}
 
-Engine::~Engine() = default;  // the store's reference is left alone on purpose
+Engine::~Engine() = default;
 
-script::Value& Engine::store() { return *std::launder(reinterpret_cast<script::Value*>(storeBytes_)); }
+script::Value& Engine::store() { return store_; }
 
 int Engine::keep(const script::Value& value) {
   int slot;

@@ -34,14 +34,14 @@ struct DrawnNode {
   double x, y, alpha, scaleX, scaleY, rotation, frame;
 };
 
-class Engine final : public AnimationHost {
+class Engine final : public AnimationHost, public script::Attachment {
  public:
   // The engine of a state, made on first use. The engine's modules attach it when they run,
   // which also gives the engine's classes their native methods and opens the first scene.
   static Engine& of(script::State& state);
   static Engine& attach(script::State& state);
 
-  explicit Engine(script::State& state, double token);
+  explicit Engine(script::State& state);
   ~Engine() override;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -106,10 +106,7 @@ class Engine final : public AnimationHost {
   void tickScene(double ms);
 
   script::State& state_;
-  double token_;
-  // The store table's reference. It is never released by the engine: when the state is gone
-  // first, releasing it would touch freed memory, and while the state lives the engine does too.
-  alignas(script::Value) unsigned char storeBytes_[sizeof(script::Value)];
+  script::Value store_;  // the engine's references into the state, by slot
   std::vector<int> freeSlots_;
   int nextSlot_ = 1;
 
@@ -122,8 +119,6 @@ class Engine final : public AnimationHost {
   std::uint64_t frame_ = 0;
   double time_ = 0;
   double now_ = 0;
-
-  friend struct EngineRegistry;
 };
 
 }  // namespace mivella::engine
