@@ -3,6 +3,7 @@
 //
 // The print state lives in the globals pppp (pending line), pppn (depth) and DO_PR, not in
 // C++, so that scripts may read and reset it, and so that running the module again resets it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -58,7 +59,8 @@ void flush(State& state) {
   std::string line = pending(state);
   if (line.empty()) return;
   // A negative depth (more pd than pi) prints without tabs rather than failing.
-  double n = depth(state);
+  // A depth set by hand to something huge is held to a line a person can still read.
+  double n = std::min(depth(state), 64.0);
   std::string tabs(n > 0 ? static_cast<std::size_t>(n) : 0, '\t');
   state.print(tabs + line);
   state.setGlobal("pppp", "");
