@@ -19,16 +19,18 @@ TEST_F(SceneTest, DescriptorBecomesObject) {
     Boat = deriveScriptClass("Boat", "SpriteExt")
     function Boat:init(desc)
       desc.speed = desc.speed or 3          -- base classes see the change
+      self.wake = 1                         -- a default the descriptor overrides
       Boat.superInit(self, desc)
       seenX, seenWave, seenDesc = self.x, self.wave, desc
     end
     desc = {class = "Boat", name = "boat", x = 12, alpha = 0.5, wave = function(self) return "w" .. self.name end,
-            skipKeys = {secret = true}, secret = 1}
+            skipKeys = {secret = true}, secret = 1, wake = 5}
     boat = scene:addChild(desc)
   )");
   EXPECT_TRUE(truth("rawget(boat, 'x') == nil and boat.x == 12 and boat.alpha == 0.5"));  // engine properties
   EXPECT_EQ(str("boat:wave()"), "wboat");
   EXPECT_TRUE(truth("seenX == 12 and seenDesc == desc and seenWave == desc.wave and desc.speed == 3"));
+  EXPECT_TRUE(truth("boat.speed == 3 and boat.wake == 5"));
   EXPECT_TRUE(truth("getmetatable(boat) == Boat and boat.secret == nil and boat.parent == scene"));
   EXPECT_TRUE(truth("type(boat.__cpp) == 'number' and boat.__deleted == false"));
   EXPECT_TRUE(truth("derivesFrom(boat, 'Sprite') and scene:getChild('boat') == boat"));

@@ -40,7 +40,19 @@ script::Value withPreset(script::State& state, const script::Value& descriptor) 
   return merged;
 }
 
+// The engine's own init, which every init reaches through its superInit. Copying the
+// descriptor here rather than before init lets an init change the descriptor, or give the
+// object defaults, before that call, and the descriptor's keys still end up on the object.
+int scriptObjectInit(script::Call& c) {
+  c.value(1).callMethod("copySetupTable", {c.value(2)});
+  return 0;
+}
+
 }  // namespace
+
+void installObjectFactory(script::State& state) {
+  state.bind(state.global("classes").rawget("ScriptObject"), "init", scriptObjectInit);
+}
 
 script::Value buildObject(script::State& state, const script::Value& descriptor, std::uint32_t parent,
                           std::string_view defaultClass) {
@@ -59,9 +71,12 @@ script::Value buildObject(script::State& state, const script::Value& descriptor,
     engine.graph().attach(index, parent);
   try {
     script::Value settings = withPreset(state, descriptor);
-    object.callMethod("copySetupTable", {settings});
+    // The copy itself is ScriptObject's init, reached through superInit (see below).
     script::Value init = object.get("init");
-    if (init.isFunction() || init.isTable()) init.call({object, settings});
+    if (init.isFunction() || init.isTable())
+      init.call({object, settings});
+    else
+      object.callMethod("copySetupTable", {settings});
   } catch (...) {
     engine.removeNode(index);
     throw;

@@ -29,6 +29,7 @@ Engine& Engine::of(script::State& state) {
 Engine& Engine::attach(script::State& state) {
   if (auto* engine = state.attachment(&kEngineKey)) return static_cast<Engine&>(*engine);
   auto& e = static_cast<Engine&>(state.attach(&kEngineKey, std::make_unique<Engine>(state)));
+  installObjectFactory(state);
   installNodeBindings(state);
   installAnimationBindings(state);
   script::Value descriptor = state.newTable();
