@@ -154,7 +154,7 @@ TEST_F(DataReaderTest, SavingStaysInTheSaveFolder) {
     EXPECT_TRUE(truth(std::string("KQ.create_file_path('") + name + "') == nil")) << name;
   }
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "escape.dat"));
-  EXPECT_TRUE(truth("saveStringToFile('x', '') == nil and saveStringToFile('x') == nil"));
+  EXPECT_TRUE(truth("saveStringToFile('x', '') == nil and saveStringToFile('x') == nil and saveStringToFile() == nil"));
   EXPECT_TRUE(truth("KQ.create_file_path('deep/er/file.dat') == true"));
   EXPECT_TRUE(fs::is_directory(folder_ / "deep/er"));
   run("missing, whyMissing = KQ.readSavedData('none.dat', 'planeScores')");

@@ -202,4 +202,6 @@ TEST_F(SerialiserTest, Json) {
   EXPECT_EQ(error("serializeToJSON({ [2] = 1 })"), "Cannot serialize a key of type 'number' key: '2");
   EXPECT_EQ(error("serializeToJSON({ 1, a = 2 })"), "Cannot serialize a key of type 'number' key: '1");
   EXPECT_EQ(error("serializeToJSON({ f = print })"), "Cannot serialize a value of type 'function'");
+  // A hole ends the list, whatever the length operator answers for the table.
+  EXPECT_EQ(error("serializeToJSON({ nil, 2 })"), "Cannot serialize a key of type 'number' key: '2");
 }

@@ -682,6 +682,8 @@ int serializeTableReturnStyle(lua_State* L) {
 }
 
 int saveStringToFile(lua_State* L) {
+  lua_settop(L, 2);
+  if (lua_type(L, 2) != LUA_TSTRING || lua_objlen(L, 2) == 0) return 0;  // nothing to write to
   size_t len = 0;
   const char* s = luaL_checklstring(L, 1, &len);
   auto error = save(L, std::string_view(s, len), 2);
@@ -791,8 +793,10 @@ void appendJsonString(std::string& out, std::string_view s) {
   out += '"';
 }
 
+// The list is the items up to the first gap, as everywhere else; the runtime's length operator
+// may answer any border of a table with holes.
 bool isArrayTable(lua_State* L, int t) {
-  double n = static_cast<double>(lua_objlen(L, t));
+  double n = listLength(L, t);
   lua_pushnil(L);
   while (lua_next(L, t)) {
     lua_pop(L, 1);
@@ -870,7 +874,7 @@ struct Json {
       out += inner;
     };
     if (array) {
-      int n = static_cast<int>(lua_objlen(L, t));
+      int n = listLength(L, t);
       for (int k = 1; k <= n; ++k) {
         next();
         lua_rawgeti(L, t, k);
