@@ -180,6 +180,12 @@ TEST_F(AnimationTest, SoundsAndParticlesAreRecorded) {
   EXPECT_EQ(record[1].y, -2);
   EXPECT_TRUE(truth("KQ.engineRecord().entries[2].emitter == 'event_done_blast'"));
   EXPECT_EQ(num("KQ.engineRecord().frame"), 3);
+  // A step acting on a client sounds and sparks from that client.
+  run("s:animate({client = other, play = 'coin1:sound'}, {client = other, particle = 'effects:particles'})");
+  frames(1);
+  ASSERT_EQ(record.size(), 4u);
+  EXPECT_EQ(record[2].node, "other");
+  EXPECT_EQ(record[3].node, "other");
 }
 
 TEST_F(AnimationTest, CallStepsMayChangeTheirOwnSequence) {

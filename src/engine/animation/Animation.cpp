@@ -193,8 +193,10 @@ void Animator::startItem(Sequence& s) {
           step.runFrameTime *= framesPerPass(step, *node);
           node->frame = step.startFrame;
         }
-        if (step.play) host_.recordSound(s.target, *step.play, step.pan);
-        if (step.particle) host_.recordParticle(s.target, *step.particle, step.emitter, step.ex, step.ey);
+        // A step with a client sounds and sparks from the client, not from the sequence's target.
+        std::uint32_t from = clientIndex(s, step);
+        if (step.play) host_.recordSound(from, *step.play, step.pan);
+        if (step.particle) host_.recordParticle(from, *step.particle, step.emitter, step.ex, step.ey);
       } else if (step.frameRun) {
         step.runFrameTime = 0;  // nothing to run the frames of
       }
