@@ -72,7 +72,7 @@ upgrades = {
     { object = "tap_done", id = "prepareDuration", value = 0.7 },
     { object = "tap_done", id = "decayDuration", value = 0.7 },
   },
-  -- The fryer's upgrade also slows the spoiling of the tapped drinks beside it.
+  -- The fryer's upgrade also shortens the decay of the tapped drinks, as the tap's own does.
   upgrade_fryer = {
     { object = "fryer", id = "prepareDuration", value = 0.8 },
     { object = "tap_done", id = "decayDuration", value = 0.8 },

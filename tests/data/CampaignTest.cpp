@@ -344,6 +344,32 @@ TEST_F(CampaignTest, EveryUpgradeChangeNamesATuningKeyOfItsTarget) {
   EXPECT_EQ(str("upgrades.upgrade_fryer[2].id"), "decayDuration");
 }
 
+// Changes that look like slips but are meant: three factors of 1 that change nothing, and the
+// tips, which get an amount added rather than a factor.
+TEST_F(CampaignTest, NeutralFactorsAndTipAmountsStayAsTheyAre) {
+  run(R"lua(
+    local cases = {
+      { "upgrade_moodDropTime", 1, "moodDropTime", 1 },
+      { "upgrade_tableStartMoodDropTime", 1, "tableStartMoodDropTimeMultiplier", 1 },
+      { "upgrade_counterMoodDropTime", 2, "queueMoodDurationMultiplier", 1 },
+      { "upgrade_tip1", 1, "tipNormal", 1 }, { "upgrade_tip1", 2, "tipHappy", 1 },
+      { "upgrade_tip1", 3, "tipEcstatic", 1 },
+      { "upgrade_tip2", 1, "tipNormal", 2 }, { "upgrade_tip2", 2, "tipHappy", 2 },
+      { "upgrade_tip2", 3, "tipEcstatic", 2 },
+    }
+    for _, c in ipairs(cases) do
+      local change = upgrades[c[1]] and upgrades[c[1]][c[2]]
+      if not change or change.object ~= nil or change.id ~= c[3] or change.value ~= c[4] then
+        fail("%s change %d: %s", c[1], c[2], change and (tostring(change.id) .. " " .. tostring(change.value)) or "missing")
+      end
+    end
+    for _, id in ipairs({ "upgrade_moodDropTime", "upgrade_tableStartMoodDropTime", "upgrade_tip1", "upgrade_tip2" }) do
+      local want = id:find("tip") and 3 or 1
+      if #upgrades[id] ~= want then fail("%s: %d changes", id, #upgrades[id]) end
+    end
+  )lua");
+}
+
 TEST_F(CampaignTest, HouseItemsHavePricesAndBelongToAHouseRoom) {
   run(R"lua(
     if #houseDesc < 2 then fail("%d house items", #houseDesc) end
