@@ -71,7 +71,7 @@ TEST_F(ScriptTest, FastAndGeneralReadWritePathsAgree) {
     function probe(o)
       o.p = 9
       return table.concat({tostring(o.m and o:m()), tostring(o.constant), tostring(o.p), tostring(rawget(o, "_p")),
-                           tostring(o.nothing)}, "|")
+                           tostring(o.nothing), tostring(o[nil]), tostring(o[0/0])}, "|")
     end
     fast = probe(Leaf.new())
     -- A trailing step of the engine's turns both lists into the general form.
@@ -79,7 +79,7 @@ TEST_F(ScriptTest, FastAndGeneralReadWritePathsAgree) {
     Leaf.__newindex_funcs[2] = function() return false end
     general = probe(Leaf.new())
   )");
-  EXPECT_EQ(str("fast"), "method|3|got|9|nil");
+  EXPECT_EQ(str("fast"), "method|3|got|9|nil|nil|nil");
   EXPECT_EQ(str("general"), str("fast"));
 }
 

@@ -168,6 +168,7 @@ TEST_F(ScriptTest, ListFunctions) {
       {"table.count({1, 2, a = 3}) == 3 and table.empty({}) and not table.empty({a = 1})"},
       {"table.iempty({a = 1}) and not table.iempty({1})"},
       {"table.is_array({}) and table.is_array({1, 2}) and not table.is_array({1, a = 2}) and not table.is_array({[3] = 1})"},
+      {"(function() local t = {1, 2, 3, 4} t[2] = nil return not table.is_array(t) end)()"},
       {"(function() local t = {'x', 'x', 'y', 'x'} return table.remove_item(t, 'x', true) == 3 and #t == 1 end)()"},
       {"(function() local t = {'x', 'x', 'y'} return table.remove_item(t, 'x') == 1 and #t == 2 end)()"},
       {"table.remove_item({1}, 5) == false"},

@@ -161,43 +161,6 @@ int setterStep(lua_State* L) {  // (object, key, value) -> handled
   return 1;
 }
 
-// Walks setter steps without calling them; answers whether the write was handled.
-bool runSetters(lua_State* L, int step, int object, int key, int value) {
-  lua_pushvalue(L, step);
-  for (;;) {
-    if (lua_tocfunction(L, -1) != setterStep) {
-      if (lua_isnil(L, -1)) {
-        lua_pop(L, 1);
-        return false;
-      }
-      lua_pushvalue(L, object);
-      lua_pushvalue(L, key);
-      lua_pushvalue(L, value);
-      lua_call(L, 3, 1);
-      bool handled = lua_toboolean(L, -1);
-      lua_pop(L, 2);
-      return handled;
-    }
-    lua_getupvalue(L, -1, 1);
-    rawField(L, -1, "__setters");
-    if (lua_istable(L, -1)) {
-      lua_pushvalue(L, key);
-      lua_rawget(L, -2);
-      if (!lua_isnil(L, -1)) {
-        lua_pushvalue(L, object);
-        lua_pushvalue(L, value);
-        lua_call(L, 2, 0);
-        lua_pop(L, 3);
-        return true;
-      }
-      lua_pop(L, 1);
-    }
-    lua_pop(L, 2);
-    lua_getupvalue(L, -1, 2);
-    lua_remove(L, -2);
-  }
-}
-
 // --- the metamethods of objects ---------------------------------------------------------------
 // Reads and writes are cached per class: for each key, the record whose own fields (or getter
 // or setter map) answered it, or false when none did. The value itself is always read afresh
@@ -267,6 +230,8 @@ bool cacheIsFast(lua_State* L, int meta, int record, int funcsKey, int firstCach
 }
 
 void remember(lua_State* L, int meta, int cache, int key, int holder /* 0: false */) {
+  // nil and NaN cannot be table keys; a read of them simply finds nothing each time.
+  if (lua_isnil(L, key) || (lua_type(L, key) == LUA_TNUMBER && lua_tonumber(L, key) != lua_tonumber(L, key))) return;
   lua_pushvalue(L, key);
   if (holder)
     lua_pushvalue(L, holder);

@@ -1,5 +1,6 @@
 // The utility library of "engine/core": random, numbers, easing, lists and maps, texts,
 // value kinds, evaluation of data strings and file loading.
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -473,7 +474,14 @@ int tableIempty(lua_State* L) {
 
 int isArray(lua_State* L) {
   luaL_checktype(L, 1, LUA_TTABLE);
-  double n = len(L, 1);
+  // The list ends at its first gap; the runtime's length may report a border past a hole.
+  double n = 0;
+  for (;; ++n) {
+    lua_rawgeti(L, 1, static_cast<int>(n) + 1);
+    bool end = lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (end) break;
+  }
   lua_pushnil(L);
   while (lua_next(L, 1)) {
     lua_pop(L, 1);
@@ -546,6 +554,7 @@ int depthOf(lua_State* L, int i) {
   if (lua_type(L, i) == LUA_TBOOLEAN && lua_toboolean(L, i)) return -1;
   if (lua_type(L, i) == LUA_TNUMBER && lua_tonumber(L, i) != 0) {
     double d = lua_tonumber(L, i);
+    if (d >= INT_MAX) return -1;  // deeper than any table can nest
     return d < 0 ? 1 : static_cast<int>(d);
   }
   return 1;
