@@ -115,6 +115,11 @@ TEST_F(ScriptTest, TopMostCppClassNameAndDerivesFrom) {
   EXPECT_EQ(str("getTopMostCppClassName({})"), "");
   EXPECT_NE(error("getTopMostCppClassName('Unknown')").find("Could not find parent class of Unknown (for Unknown)"),
             std::string::npos);
+  // A registry replaced by something else raises instead of crashing the raw lookup.
+  EXPECT_NE(error("local saved = classes; classes = 5; local ok, e = pcall(getTopMostCppClassName, 'X'); "
+                  "classes = saved; error(e)")
+                .find("Could not find parent class of X (for X)"),
+            std::string::npos);
   for (const char* name : {"ChangerTimer", "CookerTimer", "StatusObject", "ScriptObject"})
     EXPECT_TRUE(truth(std::string("derivesFrom(obj, '") + name + "') == true")) << name;
   EXPECT_TRUE(truth("select('#', derivesFrom(obj, 'Sprite')) == 0"));

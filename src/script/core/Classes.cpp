@@ -803,6 +803,12 @@ int getTopMostCppClassName(lua_State* L) {
   int natives = lua_gettop(L);
   lua_getglobal(L, "classes");
   int classes = lua_gettop(L);
+  // Raw lookups below need tables; anything else knows no classes.
+  for (int t : {natives, classes})
+    if (!lua_istable(L, t)) {
+      lua_newtable(L);
+      lua_replace(L, t);
+    }
   lua_pushvalue(L, 1);  // current name
   for (int guard = 0; guard < 10000; ++guard) {
     lua_pushvalue(L, -1);
