@@ -238,3 +238,18 @@ TEST_F(ScriptTest, WritesSeeSettersAddedLater) {
   EXPECT_TRUE(truth("rawget(a, 'first') == 1 and a._second == 2 and rawget(a, 'second') == nil"));
   EXPECT_TRUE(truth("rawget(b, 'second') == 3"));
 }
+
+TEST_F(ScriptTest, StepsAppendedWithTableInsertTakeEffect) {
+  run(kChain);
+  run(R"(
+    o = Leaf.new()
+    before = tostring(o.late)
+    o.plain = 1
+    table.insert(Leaf.__index_funcs, function(_, k) if k == "late" then return "step" end end)
+    table.insert(Leaf.__newindex_funcs, function(obj, k, v) if k == "w" then rawset(obj, "_w", v) return true end end)
+    o.w = 2
+  )");
+  EXPECT_EQ(str("before"), "nil");
+  EXPECT_EQ(str("o.late"), "step");
+  EXPECT_TRUE(truth("rawget(o, 'w') == nil and o._w == 2"));
+}

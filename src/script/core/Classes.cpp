@@ -200,11 +200,23 @@ void watchNewKeys(lua_State* L, int t) {
   lua_pop(L, 1);
 }
 
+// A step appended with a raw write (table.insert) adds no key through __newindex, so the
+// generation misses it; a fast form holds only while its list keeps the length it was judged on.
+bool listKeepsLength(lua_State* L, int record, int funcsKey, int steps) {
+  lua_pushvalue(L, funcsKey);
+  lua_rawget(L, record);
+  bool same = lua_istable(L, -1) && static_cast<int>(lua_objlen(L, -1)) == steps;
+  lua_pop(L, 1);
+  return same;
+}
+
 // Revalidates a closure's cache; answers whether the fast form applies.
 bool cacheIsFast(lua_State* L, int meta, int record, int funcsKey, int firstCache, int caches, int steps,
                  lua_CFunction step1, lua_CFunction step2) {
   auto* cache = static_cast<ClassCache*>(lua_touserdata(L, meta));
-  if (cache->generation == generation && cache->entries < kCacheLimit) return cache->fast;
+  if (cache->generation == generation && cache->entries < kCacheLimit &&
+      (!cache->fast || listKeepsLength(L, record, funcsKey, steps)))
+    return cache->fast;
   for (int i = 0; i < caches; ++i) {
     lua_newtable(L);
     lua_replace(L, firstCache - i);  // upvalue pseudo-indices count downwards
@@ -317,7 +329,9 @@ int generalIndex(lua_State* L) {  // (object, key) through every read step in tu
 int objectIndex(lua_State* L) {  // (object, key): the runtime always passes exactly two
   // The hot path: a known holder that still holds the key.
   auto* meta = static_cast<ClassCache*>(lua_touserdata(L, lua_upvalueindex(kRMeta)));
-  if (meta->generation == generation && meta->fast) {
+  const bool valid = meta->generation == generation && meta->fast && meta->entries < kCacheLimit &&
+                     listKeepsLength(L, lua_upvalueindex(kRRecord), lua_upvalueindex(kRFuncsKey), 2);
+  if (valid) {
     lua_pushvalue(L, 2);
     lua_rawget(L, lua_upvalueindex(kRChainCache));
     if (lua_type(L, 3) == LUA_TTABLE) {
@@ -327,7 +341,7 @@ int objectIndex(lua_State* L) {  // (object, key): the runtime always passes exa
     }
   }
   lua_settop(L, 2);
-  if (!cacheIsFast(L, lua_upvalueindex(kRMeta), lua_upvalueindex(kRRecord), lua_upvalueindex(kRFuncsKey),
+  if (!valid && !cacheIsFast(L, lua_upvalueindex(kRMeta), lua_upvalueindex(kRRecord), lua_upvalueindex(kRFuncsKey),
                    lua_upvalueindex(kRChainCache), 2, 2, classChainStep, getterStep))
     return generalIndex(L);
   const int chainCache = lua_upvalueindex(kRChainCache), getterCache = lua_upvalueindex(kRGetterCache);
