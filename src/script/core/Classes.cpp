@@ -291,6 +291,25 @@ void findHolder(lua_State* L, int step, int key, lua_CFunction kind, const char*
   }
 }
 
+// Pushes the holder of the key at index 2 for the step at stepIndex of the record's list, as
+// the cache knows it or as the walk finds it: a record, false when none answers, or nil when a
+// foreign step decides (the general path then runs).
+void cachedHolder(lua_State* L, int cache, int meta, int funcsKey, int record, int stepIndex, lua_CFunction kind,
+                  const char* map) {
+  lua_pushvalue(L, 2);
+  lua_rawget(L, cache);
+  if (!lua_isnil(L, -1)) return;
+  lua_pop(L, 1);
+  lua_pushvalue(L, funcsKey);
+  lua_rawget(L, record);
+  lua_rawgeti(L, -1, stepIndex);
+  lua_remove(L, -2);
+  int step = lua_gettop(L);
+  findHolder(L, step, 2, kind, map);
+  lua_remove(L, step);
+  if (!lua_isnil(L, -1)) remember(L, meta, cache, 2, lua_istable(L, -1) ? lua_gettop(L) : 0);
+}
+
 // Pushes holder's map[key] (or holder[key] when map is null).
 void holderValue(lua_State* L, int holder, int key, const char* map) {
   if (map) {
@@ -346,19 +365,9 @@ int objectIndex(lua_State* L) {  // (object, key): the runtime always passes exa
     return generalIndex(L);
   const int chainCache = lua_upvalueindex(kRChainCache), getterCache = lua_upvalueindex(kRGetterCache);
   // The class chain's own fields.
-  lua_pushvalue(L, 2);
-  lua_rawget(L, chainCache);  // 3: holder | false | nil
-  if (lua_isnil(L, 3)) {
-    lua_pop(L, 1);
-    lua_pushvalue(L, lua_upvalueindex(kRFuncsKey));
-    lua_rawget(L, lua_upvalueindex(kRRecord));
-    lua_rawgeti(L, -1, 1);
-    lua_remove(L, -2);
-    findHolder(L, 3, 2, classChainStep, nullptr);
-    lua_remove(L, 3);
-    if (lua_isnil(L, 3)) return generalIndex(L);
-    remember(L, lua_upvalueindex(kRMeta), chainCache, 2, lua_istable(L, 3) ? 3 : 0);
-  }
+  cachedHolder(L, chainCache, lua_upvalueindex(kRMeta), lua_upvalueindex(kRFuncsKey), lua_upvalueindex(kRRecord), 1,
+               classChainStep, nullptr);  // 3
+  if (lua_isnil(L, 3)) return generalIndex(L);
   if (lua_istable(L, 3)) {
     holderValue(L, 3, 2, nullptr);
     if (!lua_isnil(L, -1)) return 1;
@@ -369,19 +378,9 @@ int objectIndex(lua_State* L) {  // (object, key): the runtime always passes exa
   }
   // Then the getters.
   lua_settop(L, 2);
-  lua_pushvalue(L, 2);
-  lua_rawget(L, getterCache);
-  if (lua_isnil(L, 3)) {
-    lua_pop(L, 1);
-    lua_pushvalue(L, lua_upvalueindex(kRFuncsKey));
-    lua_rawget(L, lua_upvalueindex(kRRecord));
-    lua_rawgeti(L, -1, 2);
-    lua_remove(L, -2);
-    findHolder(L, 3, 2, getterStep, "__getters");
-    lua_remove(L, 3);
-    if (lua_isnil(L, 3)) return generalIndex(L);
-    remember(L, lua_upvalueindex(kRMeta), getterCache, 2, lua_istable(L, 3) ? 3 : 0);
-  }
+  cachedHolder(L, getterCache, lua_upvalueindex(kRMeta), lua_upvalueindex(kRFuncsKey), lua_upvalueindex(kRRecord), 2,
+               getterStep, "__getters");  // 3
+  if (lua_isnil(L, 3)) return generalIndex(L);
   if (!lua_istable(L, 3)) return 0;
   holderValue(L, 3, 2, "__getters");
   if (lua_isnil(L, -1)) {
@@ -427,18 +426,8 @@ int objectNewindex(lua_State* L) {  // (object, key, value); only for keys the o
     handled = generalNewindex(L);
   } else {
     const int setterCache = lua_upvalueindex(kWSetterCache);
-    lua_pushvalue(L, 2);
-    lua_rawget(L, setterCache);  // 4
-    if (lua_isnil(L, 4)) {
-      lua_pop(L, 1);
-      lua_pushvalue(L, lua_upvalueindex(kWFuncsKey));
-      lua_rawget(L, lua_upvalueindex(kWRec));
-      lua_rawgeti(L, -1, 1);
-      lua_remove(L, -2);
-      findHolder(L, 4, 2, setterStep, "__setters");
-      lua_remove(L, 4);
-      if (!lua_isnil(L, 4)) remember(L, lua_upvalueindex(kWMeta), setterCache, 2, lua_istable(L, 4) ? 4 : 0);
-    }
+    cachedHolder(L, setterCache, lua_upvalueindex(kWMeta), lua_upvalueindex(kWFuncsKey), lua_upvalueindex(kWRec), 1,
+                 setterStep, "__setters");  // 4
     if (lua_isnil(L, 4)) {
       lua_settop(L, 3);
       handled = generalNewindex(L);
