@@ -570,6 +570,7 @@ std::optional<Value> finishCall(State* state, int base, int status) {
 
 std::optional<Value> Value::call(std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
+  StackGuard guard(L);
   int base = lua_gettop(L);
   pushMessageHandler(L, *state_);
   pushOnto(L);
@@ -579,6 +580,7 @@ std::optional<Value> Value::call(std::initializer_list<Arg> args) const {
 
 std::optional<Value> Value::callMethod(std::string_view name, std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
+  StackGuard guard(L);
   int base = lua_gettop(L);
   pushMessageHandler(L, *state_);
   pushOnto(L);

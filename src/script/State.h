@@ -217,7 +217,8 @@ class State {
 // Raises a script error from a binding; the one exception boundary turns it into a script error.
 [[noreturn]] void raise(const std::string& message);
 
-// Stack balance guard for bindings in debug builds.
+// Stack balance guard in debug builds. Only for code whose script calls are protected: a script
+// error unwinding through an unprotected call would pass the guard with the stack unbalanced.
 class StackGuard {
  public:
 #ifdef MIVELLA_STACK_GUARD
