@@ -346,11 +346,11 @@ int generalIndex(lua_State* L) {  // (object, key) through every read step in tu
 }
 
 int objectIndex(lua_State* L) {  // (object, key): the runtime always passes exactly two
-  // The hot path: a known holder that still holds the key.
+  // The hot path: a known holder of the class chain that still holds the key. Steps appended
+  // to the list since (which no notice reports) cannot change this answer, because the chain
+  // step comes first; every other answer goes through the full check below.
   auto* meta = static_cast<ClassCache*>(lua_touserdata(L, lua_upvalueindex(kRMeta)));
-  const bool valid = meta->generation == generation && meta->fast && meta->entries < kCacheLimit &&
-                     listKeepsLength(L, lua_upvalueindex(kRRecord), lua_upvalueindex(kRFuncsKey), 2);
-  if (valid) {
+  if (meta->generation == generation && meta->fast && meta->entries < kCacheLimit) {
     lua_pushvalue(L, 2);
     lua_rawget(L, lua_upvalueindex(kRChainCache));
     if (lua_type(L, 3) == LUA_TTABLE) {
@@ -360,7 +360,7 @@ int objectIndex(lua_State* L) {  // (object, key): the runtime always passes exa
     }
   }
   lua_settop(L, 2);
-  if (!valid && !cacheIsFast(L, lua_upvalueindex(kRMeta), lua_upvalueindex(kRRecord), lua_upvalueindex(kRFuncsKey),
+  if (!cacheIsFast(L, lua_upvalueindex(kRMeta), lua_upvalueindex(kRRecord), lua_upvalueindex(kRFuncsKey),
                    lua_upvalueindex(kRChainCache), 2, 2, classChainStep, getterStep))
     return generalIndex(L);
   const int chainCache = lua_upvalueindex(kRChainCache), getterCache = lua_upvalueindex(kRGetterCache);
