@@ -126,6 +126,26 @@ bool isListKey(lua_State* L, int k, int n) {
   return d >= 1 && d <= n && d == std::floor(d);
 }
 
+// Visits the entries of the table at t beyond its first n list items, keys in natural order;
+// visit(k, v) gets the stack indices of the key and the value.
+template <class Visit>
+void forEachEntry(lua_State* L, int t, int n, Visit visit) {
+  sortKeys(L, t);
+  int keys = lua_gettop(L);
+  int count = static_cast<int>(lua_objlen(L, keys));
+  for (int j = 1; j <= count; ++j) {
+    lua_rawgeti(L, keys, j);
+    int k = lua_gettop(L);
+    if (!isListKey(L, k, n)) {
+      lua_pushvalue(L, k);
+      lua_rawget(L, t);
+      visit(k, k + 1);
+    }
+    lua_settop(L, k - 1);
+  }
+  lua_pop(L, 1);
+}
+
 bool isEmptyTable(lua_State* L, int t) {
   lua_pushnil(L);
   if (lua_next(L, t)) {
@@ -205,25 +225,13 @@ struct OneLine {
       value(out, -1);
       lua_pop(L, 1);
     }
-    sortKeys(L, t);
-    int keys = lua_gettop(L);
-    int count = static_cast<int>(lua_objlen(L, keys));
-    for (int j = 1; j <= count; ++j) {
-      lua_rawgeti(L, keys, j);
-      int k = lua_gettop(L);
-      bool skip = isListKey(L, k, n) || (lua_type(L, k) == LUA_TTABLE && met.count(lua_topointer(L, k)));
-      if (!skip) {
-        separate();
-        key(out, k);
-        out += '=';
-        lua_pushvalue(L, k);
-        lua_rawget(L, t);
-        value(out, -1);
-        lua_pop(L, 1);
-      }
-      lua_pop(L, 1);
-    }
-    lua_pop(L, 1);
+    forEachEntry(L, t, n, [&](int k, int v) {
+      if (lua_type(L, k) == LUA_TTABLE && met.count(lua_topointer(L, k))) return;
+      separate();
+      key(out, k);
+      out += '=';
+      value(out, v);
+    });
     out += '}';
     --depth;
   }
@@ -426,20 +434,11 @@ class Serializer {
     }
     enter();
     lines_.push_back(path + " = " + path + " or {}");
-    sortKeys(L_, t);
-    int keys = lua_gettop(L_);
-    int count = static_cast<int>(lua_objlen(L_, keys));
-    for (int j = 1; j <= count; ++j) {
-      lua_rawgeti(L_, keys, j);
-      int k = lua_gettop(L_);
+    forEachEntry(L_, t, 0, [&](int k, int v) {
       std::string memberPath = path;
       appendKey(memberPath, k, true);
-      lua_pushvalue(L_, k);
-      lua_rawget(L_, t);
-      member(memberPath, level + 1, lua_gettop(L_));
-      lua_pop(L_, 2);
-    }
-    lua_pop(L_, 1);
+      member(memberPath, level + 1, v);
+    });
     leave();
   }
 
@@ -551,24 +550,12 @@ class Serializer {
       lua_pop(L_, 1);
     }
     // Keys in a fixed order, so that the tables nested here are met in the same order each run.
-    sortKeys(L_, t);
-    int keys = lua_gettop(L_);
-    int count = static_cast<int>(lua_objlen(L_, keys));
-    for (int j = 1; j <= count; ++j) {
-      lua_rawgeti(L_, keys, j);
-      int k = lua_gettop(L_);
-      if (!isListKey(L_, k, n)) {
-        std::string entry = inner;
-        appendKey(entry, k, false);
-        entry += " = ";
-        lua_pushvalue(L_, k);
-        lua_rawget(L_, t);
-        if (compactValue(entry, lua_gettop(L_), inner)) entries.push_back(std::move(entry));
-        lua_pop(L_, 1);
-      }
-      lua_pop(L_, 1);
-    }
-    lua_pop(L_, 1);
+    forEachEntry(L_, t, n, [&](int k, int v) {
+      std::string entry = inner;
+      appendKey(entry, k, false);
+      entry += " = ";
+      if (compactValue(entry, v, inner)) entries.push_back(std::move(entry));
+    });
     std::sort(entries.begin(), entries.end(), lessNatural);
     if (items.empty() && entries.empty()) {
       out += "{}";  // every entry was left out
@@ -882,24 +869,15 @@ struct Json {
         lua_pop(L, 1);
       }
     } else {
-      sortKeys(L, t);
-      int keys = lua_gettop(L);
-      int count = static_cast<int>(lua_objlen(L, keys));
-      for (int j = 1; j <= count; ++j) {
-        lua_rawgeti(L, keys, j);
-        int k = lua_gettop(L);
+      forEachEntry(L, t, 0, [&](int k, int v) {
         if (lua_type(L, k) != LUA_TSTRING)
           raise(std::string("Cannot serialize a key of type '") + luaL_typename(L, k) + "' key: '" +
                 printable(L, k));
         next();
         appendJsonString(out, toView(L, k));
         out += whitespace ? ": " : ":";
-        lua_pushvalue(L, k);
-        lua_rawget(L, t);
-        item(out, lua_gettop(L), inner);
-        lua_pop(L, 2);
-      }
-      lua_pop(L, 1);
+        item(out, v, inner);
+      });
     }
     if (any) {
       out += newline;
