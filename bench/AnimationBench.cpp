@@ -2,6 +2,8 @@
 // sprites standing still (the walk of the scene and the onTick look-ups alone).
 #include <benchmark/benchmark.h>
 
+#include "BenchState.h"
+
 #include "engine/host/Host.h"
 #include "engine/loop/Engine.h"
 
@@ -10,17 +12,13 @@ namespace {
 using mivella::engine::Engine;
 
 std::unique_ptr<mivella::script::State> makeScene(bool animated) {
-  mivella::engine::HostOptions options;
-  options.script.dataRoot = MIVELLA_SOURCE_DATA_DIR;
-  auto state = mivella::engine::createState(options);
-  state->run(std::string("animated = ") + (animated ? "true" : "false") + R"(
+  return mivella::bench::startedState(std::string("animated = ") + (animated ? "true" : "false") + R"(
     for i = 1, 200 do
       local s = scene:addChild({name = "s" .. i, x = i})
       -- long enough never to end while the benchmark runs
       if animated then s:animate({x = 1000, duration = 1e12, style = "easeInOut"}, {alpha = 0, scale = 2, duration = 1e12}) end
     end
-  )", "=bench");
-  return state;
+  )");
 }
 
 void frame(benchmark::State& bs, bool animated) {

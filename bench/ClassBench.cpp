@@ -2,7 +2,7 @@
 // through the wrapper against a raw protected call. Each case runs beside its baseline.
 #include <benchmark/benchmark.h>
 
-#include "engine/host/Host.h"
+#include "BenchState.h"
 #include "script/Lua.h"
 
 namespace {
@@ -10,10 +10,7 @@ namespace {
 using mivella::script::State;
 
 std::unique_ptr<State> makeState() {
-  mivella::engine::HostOptions options;
-  options.script.dataRoot = MIVELLA_SOURCE_DATA_DIR;
-  auto state = mivella::engine::createState(options);
-  state->run(R"(
+  return mivella::bench::startedState(R"(
     A = deriveScriptClass("BenchA", "ScriptObject")
     B = deriveScriptClass("BenchB", "BenchA")
     C = deriveScriptClass("BenchC", "BenchB")
@@ -26,8 +23,7 @@ std::unique_ptr<State> makeState() {
     local pc = setmetatable({}, pb) pc.__index = pc
     plain = setmetatable({}, pc)
     function hook(self, x) return x end
-  )", "=bench");
-  return state;
+  )");
 }
 
 void lookup(benchmark::State& bs, const char* global, const char* key) {

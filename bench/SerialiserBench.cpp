@@ -3,7 +3,7 @@
 // text. One iteration is one whole file.
 #include <benchmark/benchmark.h>
 
-#include "engine/host/Host.h"
+#include "BenchState.h"
 #include "script/Lua.h"
 
 namespace {
@@ -11,10 +11,7 @@ namespace {
 using mivella::script::State;
 
 std::unique_ptr<State> makeState() {
-  mivella::engine::HostOptions options;
-  options.script.dataRoot = MIVELLA_SOURCE_DATA_DIR;
-  auto state = mivella::engine::createState(options);
-  state->run(R"(
+  return mivella::bench::startedState(R"(
     local seed = 7
     local function rnd(n) seed = (seed * 1103515245 + 12345) % 2147483648 return seed % n + 1 end
     local whole = { __allowCompactSerialize = true }
@@ -45,9 +42,7 @@ std::unique_ptr<State> makeState() {
       desc.tree = setmetatable(tree, whole)
       descs[idx] = desc
     end
-  )",
-             "=bench");
-  return state;
+  )");
 }
 
 void BM_SerialiseSequenceFile(benchmark::State& bs) {

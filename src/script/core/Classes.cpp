@@ -324,11 +324,11 @@ void holderValue(lua_State* L, int holder, int key, const char* map) {
   }
 }
 
-int generalIndex(lua_State* L) {  // (object, key) through every read step in turn
-  lua_pushvalue(L, lua_upvalueindex(kRFuncsKey));
-  lua_rawget(L, lua_upvalueindex(kRRecord));
-  int funcs = lua_gettop(L);
-  if (!lua_istable(L, funcs)) return 0;
+// Runs the steps of the list at index funcs in turn, each with the call's first nargs values,
+// until one answers: a read step (two values) with anything but nil, a write step (three) with
+// true. Answers whether one did; a read step's answer is then left on top.
+bool runSteps(lua_State* L, int funcs, int nargs) {
+  if (!lua_istable(L, funcs)) return false;
   int n = static_cast<int>(lua_objlen(L, funcs));
   for (int i = 1; i <= n; ++i) {
     lua_rawgeti(L, funcs, i);
@@ -336,13 +336,20 @@ int generalIndex(lua_State* L) {  // (object, key) through every read step in tu
       lua_pop(L, 1);
       continue;
     }
-    lua_pushvalue(L, 1);
-    lua_pushvalue(L, 2);
-    lua_call(L, 2, 1);
-    if (!lua_isnil(L, -1)) return 1;
+    for (int a = 1; a <= nargs; ++a) lua_pushvalue(L, a);
+    lua_call(L, nargs, 1);
+    bool answered = nargs == 2 ? !lua_isnil(L, -1) : lua_toboolean(L, -1);
+    if (answered && nargs == 2) return true;
     lua_pop(L, 1);
+    if (answered) return true;
   }
-  return 0;
+  return false;
+}
+
+int generalIndex(lua_State* L) {  // (object, key) through every read step in turn
+  lua_pushvalue(L, lua_upvalueindex(kRFuncsKey));
+  lua_rawget(L, lua_upvalueindex(kRRecord));
+  return runSteps(L, lua_gettop(L), 2) ? 1 : 0;
 }
 
 int objectIndex(lua_State* L) {  // (object, key): the runtime always passes exactly two
@@ -396,24 +403,7 @@ int objectIndex(lua_State* L) {  // (object, key): the runtime always passes exa
 bool generalNewindex(lua_State* L) {  // (object, key, value) through every write step in turn
   lua_pushvalue(L, lua_upvalueindex(kWFuncsKey));
   lua_rawget(L, lua_upvalueindex(kWRec));
-  int funcs = lua_gettop(L);
-  bool handled = false;
-  if (lua_istable(L, funcs)) {
-    int n = static_cast<int>(lua_objlen(L, funcs));
-    for (int i = 1; i <= n && !handled; ++i) {
-      lua_rawgeti(L, funcs, i);
-      if (lua_isnil(L, -1)) {
-        lua_pop(L, 1);
-        continue;
-      }
-      lua_pushvalue(L, 1);
-      lua_pushvalue(L, 2);
-      lua_pushvalue(L, 3);
-      lua_call(L, 3, 1);
-      handled = lua_toboolean(L, -1);
-      lua_pop(L, 1);
-    }
-  }
+  bool handled = runSteps(L, lua_gettop(L), 3);
   lua_settop(L, 3);
   return handled;
 }
