@@ -199,7 +199,7 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
   const std::pair<const char*, lua_CFunction> libs[] = {{"", luaopen_base},         {"table", luaopen_table},
                                                         {"string", luaopen_string}, {"math", luaopen_math},
                                                         {"bit", luaopen_bit},       {"os", luaopen_os},
-                                                        {"debug", luaopen_debug}};
+                                                        {"debug", luaopen_debug}, {"jit", luaopen_jit}};
   for (const auto& [libName, open] : libs) {
     lua_pushcfunction(L_, open);
     lua_pushstring(L_, libName);
@@ -212,6 +212,10 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
   lua_pop(L_, 1);
   lua_pushnil(L_);
   lua_setglobal(L_, "debug");
+  // Opening the jit library is what switches the compiler on; a script that could reach it
+  // could switch it off or flush its traces, so the global goes.
+  lua_pushnil(L_);
+  lua_setglobal(L_, "jit");
   // Of os, only the clock and the calendar.
   lua_getglobal(L_, "os");
   lua_newtable(L_);

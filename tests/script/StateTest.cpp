@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "script/Lua.h"
 #include "support/ScriptTest.h"
 
 using mivella::test::ScriptTest;
@@ -15,6 +16,22 @@ TEST_F(ScriptTest, DangerousLibrariesAreNotOpened) {
     EXPECT_FALSE(truth(expr)) << expr;
   }
   EXPECT_TRUE(truth("os.time and os.clock and os.date"));
+}
+
+// The compiler is switched on by the jit library, which only the host holds.
+TEST_F(ScriptTest, CompilerIsOnAndOutOfScriptsReach) {
+  lua_State* L = state().L();
+  lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");
+  lua_getfield(L, -1, "jit");
+  ASSERT_TRUE(lua_istable(L, -1));
+  lua_getfield(L, -1, "status");
+  lua_call(L, 0, 1);
+  EXPECT_TRUE(lua_toboolean(L, -1));
+  lua_pop(L, 3);
+  for (const char* expr : {"jit", "_G.jit", "rawget(_G, 'jit')", "getfenv(1).jit", "getfenv(0).jit",
+                           "getmetatable('').__index.jit", "ffi"}) {
+    EXPECT_FALSE(truth(expr)) << expr;
+  }
 }
 
 TEST_F(ScriptTest, CallKeepsNothingApartFromFalse) {
