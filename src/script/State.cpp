@@ -73,10 +73,13 @@ int messageHandler(lua_State* L) {
   return 1;
 }
 
-// The handler is made once per state: pushing a C function would allocate a closure per call.
-
-void pushMessageHandler(lua_State* L, const State& state) {
+// The handler is made once per state (pushing a C function would allocate a closure per
+// call) and kept at the bottom of the state's stack, where calls from the host's own level find
+// it without a registry read. A call made inside a C function's frame pushes it.
+int messageHandlerIndex(lua_State* L, const State& state) {
+  if (lua_tocfunction(L, 1) == messageHandler) return 1;
   lua_rawgeti(L, LUA_REGISTRYINDEX, state.messageHandlerRef());
+  return lua_gettop(L);
 }
 
 // Splits "message\nstack traceback:..." as the handler leaves it.
@@ -94,9 +97,11 @@ ScriptError errorFromStack(lua_State* L) {
 
 [[noreturn]] void raise(const std::string& message) { throw ScriptError(message); }
 
-// Ends a protected call made with one result slot above base+1 (the message handler): the
-// result, or nothing when the call gave none or nil.
-std::optional<Value> finishCall(State* state, int base, int status);
+// Ends a protected call made with one result slot above base: the result, or nothing when
+// the call gave none or nil. Inline, with the error path out of line: hooks are called every
+// frame and the wrapper must cost little beside the call itself.
+[[noreturn, gnu::noinline, gnu::cold]] void throwCallError(State* state, int base);
+inline std::optional<Value> finishCall(State* state, int base, int status);
 
 // ---------------------------------------------------------------------------------------------
 // State
@@ -113,7 +118,8 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
   lua_pushlightuserdata(L_, this);
   lua_rawset(L_, LUA_REGISTRYINDEX);
   lua_pushcfunction(L_, messageHandler);
-  handlerRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+  lua_pushvalue(L_, -1);
+  handlerRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);  // the copy left at the bottom of the stack stays
 
   const std::pair<const char*, lua_CFunction> libs[] = {
       {"", luaopen_base},   {"table", luaopen_table}, {"string", luaopen_string}, {"math", luaopen_math},
@@ -205,14 +211,14 @@ int State::loadText(std::string_view code, const std::string& chunkName) {
 
 std::optional<Value> State::run(std::string_view code, std::string_view chunkName) {
   int base = lua_gettop(L_);
-  pushMessageHandler(L_, *this);
+  int handler = messageHandlerIndex(L_, *this);
   if (loadText(code, std::string(chunkName)) != 0) {
     recoverMemory();
     auto err = errorFromStack(L_);
     lua_settop(L_, base);
     throw err;
   }
-  return finishCall(this, base, lua_pcall(L_, 0, 1, base + 1));
+  return finishCall(this, base, lua_pcall(L_, 0, 1, handler));
 }
 
 std::optional<Value> State::dofile(std::string_view module) {
@@ -304,8 +310,8 @@ Value State::pop() {
     v.number_ = lua_tonumber(L_, -1);
   } else {
     v.type_ = kRefType;
-    lua_pushvalue(L_, -1);
-    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);  // takes the value off the stack
+    return v;
   }
   lua_pop(L_, 1);
   return v;
@@ -498,17 +504,20 @@ std::size_t Value::length() const {
   return n;
 }
 
-std::optional<Value> finishCall(State* state, int base, int status) {
+void throwCallError(State* state, int base) {
+  state->recoverMemory();
+  auto err = errorFromStack(state->L());
+  lua_settop(state->L(), base);
+  throw err;
+}
+
+inline std::optional<Value> finishCall(State* state, int base, int status) {
   lua_State* L = state->L();
-  if (status != 0) {
-    state->recoverMemory();
-    auto err = errorFromStack(L);
-    lua_settop(L, base);
-    throw err;
-  }
+  if (status != 0) throwCallError(state, base);
   // One result slot: a call that gave nothing (or nil) answers nothing; false stays false.
   std::optional<Value> result;
-  if (lua_type(L, -1) != LUA_TNIL) result = state->pop();
+  Value v = state->pop();
+  if (!v.isNil()) result = std::move(v);
   lua_settop(L, base);
   return result;
 }
@@ -517,17 +526,17 @@ std::optional<Value> Value::call(std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
   StackGuard guard(L);
   int base = lua_gettop(L);
-  pushMessageHandler(L, *state_);
+  int handler = messageHandlerIndex(L, *state_);
   pushOnto(L);
   for (const auto& a : args) state_->push(a);
-  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()), 1, base + 1));
+  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()), 1, handler));
 }
 
 std::optional<Value> Value::callMethod(std::string_view name, std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
   StackGuard guard(L);
   int base = lua_gettop(L);
-  pushMessageHandler(L, *state_);
+  int handler = messageHandlerIndex(L, *state_);
   pushOnto(L);
   lua_pushlstring(L, name.data(), name.size());
   lua_gettable(L, -2);
@@ -537,7 +546,7 @@ std::optional<Value> Value::callMethod(std::string_view name, std::initializer_l
   }
   lua_insert(L, -2);  // fn, self
   for (const auto& a : args) state_->push(a);
-  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, 1, base + 1));
+  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, 1, handler));
 }
 
 std::vector<Value> Value::sortedKeys() const {
