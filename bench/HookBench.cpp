@@ -103,10 +103,7 @@ int identity(lua_State* L) {
 void scriptLoop(benchmark::State& bs, bool counted) {
   auto state = makeState();
   lua_State* L = state->L();
-  if (counted)
-    mivella::script::pushCounted(L, identity);
-  else
-    lua_pushcfunction(L, identity);
+  lua_pushcfunction(L, counted ? mivella::script::counted<identity> : identity);
   lua_setglobal(L, "cfn");
   state->run("function loop(n) local s = 0 for i = 1, n do s = s + cfn(i) end return s end");
   auto loop = state->global("loop");

@@ -154,7 +154,7 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
     lua_pushnil(L_);
     lua_setglobal(L_, name);
   }
-  pushCounted(L_, luaPrint);
+  lua_pushcfunction(L_, counted<luaPrint>);
   lua_setglobal(L_, "print");
   guardLibraryRecursion(L_);
   installLoader(L_);
