@@ -296,6 +296,25 @@ void State::push(const Arg& a) {
   }
 }
 
+std::optional<Value> State::takeResult(int base) {
+  // One result slot: a call that gave nothing (or nil) answers nothing; false stays false.
+  std::optional<Value> result;
+  int t = lua_type(L_, -1);
+  if (t == LUA_TNUMBER || t == LUA_TBOOLEAN) {
+    Value& v = result.emplace();
+    v.state_ = this;
+    v.type_ = t;
+    v.number_ = t == LUA_TNUMBER ? lua_tonumber(L_, -1) : lua_toboolean(L_, -1);
+  } else if (t > LUA_TNIL) {
+    Value& v = result.emplace();
+    v.state_ = this;
+    v.type_ = kRefType;
+    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+  }
+  lua_settop(L_, base);
+  return result;
+}
+
 Value State::pop() {
   Value v;
   v.state_ = this;
@@ -512,14 +531,8 @@ void throwCallError(State* state, int base) {
 }
 
 inline std::optional<Value> finishCall(State* state, int base, int status) {
-  lua_State* L = state->L();
   if (status != 0) throwCallError(state, base);
-  // One result slot: a call that gave nothing (or nil) answers nothing; false stays false.
-  std::optional<Value> result;
-  Value v = state->pop();
-  if (!v.isNil()) result = std::move(v);
-  lua_settop(L, base);
-  return result;
+  return state->takeResult(base);
 }
 
 std::optional<Value> Value::call(std::initializer_list<Arg> args) const {
