@@ -7,6 +7,7 @@
 
 #include "script/Boundary.h"
 #include "script/Loader.h"
+#include "script/Watchdog.h"
 
 namespace mivella::script {
 namespace {
@@ -257,6 +258,7 @@ Value State::function(Binding fn) {
 void State::bind(const Value& table, std::string_view name, Binding fn) { table.set(name, function(fn)); }
 
 std::optional<Value> State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
+  Watchdog::Scope watch(*this, fn);
   try {
     return fn.call(args);
   } catch (const ScriptError& e) {
