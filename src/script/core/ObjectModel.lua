@@ -26,15 +26,14 @@ local function bumpAndSet(t, k, v)
   generation.n = generation.n + 1
   rawset(t, k, v)
 end
-local watcher = { __newindex = bumpAndSet }
 
 local function watch(t)
   if type(t) ~= "table" or watched[t] then return end
   watched[t] = true
   local meta = getmetatable(t)
   if meta == nil then
-    setmetatable(t, watcher)
-  elseif type(meta) == "table" and meta ~= watcher then
+    setmetatable(t, { __newindex = bumpAndSet })
+  elseif type(meta) == "table" then
     rawset(meta, "__newindex", bumpAndSet)
   end
 end
