@@ -1,5 +1,6 @@
-// Class records: the class builder and the functions it puts on every record. How objects read
-// and write through a record is the object model's (ObjectModel.lua).
+// Class records: the registry, the class builder's checks and the record's names. What a record
+// does for its objects (construction, init chain, reads and writes) is the object model's
+// (ObjectModel.lua).
 #include <string>
 
 #include "script/Lua.h"
@@ -8,67 +9,6 @@
 
 namespace mivella::script::core {
 namespace {
-
-int superInit(lua_State* L) {  // (object, ...) ; upvalue: base record
-  lua_getfield(L, lua_upvalueindex(1), "init");
-  if (!isCallable(L, -1)) return 0;
-  lua_insert(L, 1);
-  lua_call(L, lua_gettop(L) - 1, 0);
-  return 0;
-}
-
-int classInit(lua_State* L) {  // (object, ...)
-  lua_getfield(L, 1, "class");
-  if (!lua_istable(L, -1)) return 0;
-  lua_getfield(L, -1, "init");
-  lua_remove(L, -2);
-  if (!isCallable(L, -1)) return 0;
-  lua_insert(L, 1);
-  lua_call(L, lua_gettop(L) - 1, 0);
-  return 0;
-}
-
-int newObject(lua_State* L) {  // (...) ; upvalue: record
-  int nargs = lua_gettop(L);
-  lua_newtable(L);
-  lua_pushvalue(L, lua_upvalueindex(1));
-  lua_setfield(L, -2, "class");
-  lua_pushvalue(L, lua_upvalueindex(1));
-  lua_setmetatable(L, -2);
-  int object = lua_gettop(L);
-  lua_getfield(L, object, "init");
-  if (isCallable(L, -1)) {
-    lua_pushvalue(L, object);
-    for (int i = 1; i <= nargs; ++i) lua_pushvalue(L, i);
-    lua_call(L, nargs + 1, 0);
-  } else {
-    lua_pop(L, 1);
-  }
-  lua_pushvalue(L, object);
-  return 1;
-}
-
-int inheritedTostring(lua_State* L) {  // (object) ; upvalue: base record
-  lua_getfield(L, lua_upvalueindex(1), "__tostring");
-  if (lua_isfunction(L, -1)) {
-    lua_pushvalue(L, 1);
-    lua_call(L, 1, 1);
-    return 1;
-  }
-  lua_pushstring(L, luaL_typename(L, 1));
-  return 1;
-}
-
-void setRecordFunction(lua_State* L, int record, const char* name, lua_CFunction fn, int upvalue) {
-  lua_pushstring(L, name);
-  if (upvalue) {
-    lua_pushvalue(L, upvalue);
-    lua_pushcclosure(L, fn, 1);
-  } else {
-    lua_pushcfunction(L, fn);
-  }
-  lua_rawset(L, record);
-}
 
 int kqAssert(lua_State* L) {
   if (!lua_toboolean(L, 1)) {
@@ -120,23 +60,8 @@ int setupClass(lua_State* L) {
   }
   lua_setfield(L, record, "super");
 
-  if (base) {
-    setRecordFunction(L, record, "superInit", superInit, base);
-    setRecordFunction(L, record, "classInit", classInit, 0);
-    lua_pushliteral(L, "__tostring");
-    lua_rawget(L, record);
-    bool ownTostring = !lua_isnil(L, -1);
-    lua_pop(L, 1);
-    if (!ownTostring) setRecordFunction(L, record, "__tostring", inheritedTostring, base);
-  } else {
-    lua_pushcfunction(L, [](lua_State*) -> int { return 0; });
-    lua_setfield(L, record, "superInit");
-    lua_pushcfunction(L, [](lua_State*) -> int { return 0; });
-    lua_setfield(L, record, "classInit");
-  }
-  setRecordFunction(L, record, "new", newObject, record);
-
-  // The class-level fallback, the accessor maps, the steps and the objects' metamethods.
+  // The class-level fallback, the record's functions, the accessor maps, the steps and the
+  // objects' metamethods.
   linkObjectModel(L, record, base);
   lua_settop(L, record);
   return 1;

@@ -22,7 +22,8 @@ void installSerialiser(lua_State* L);   // the text serialiser, saving and the J
 void rawField(lua_State* L, int t, const char* name);  // pushes t[name] without metamethods
 bool isClassRecord(lua_State* L, int i);               // a table whose own class is itself, with a name
 // Links a record (and its base, 0 for none) into the object model: the class-level fallback,
-// the accessor maps and functions, the read and write steps and the objects' metamethods.
+// new, superInit, classInit and the text form, the accessor maps and functions, the read and
+// write steps and the objects' metamethods.
 void linkObjectModel(lua_State* L, int record, int base);
 
 }  // namespace mivella::script::core

@@ -293,6 +293,50 @@ local function accessorName(fname, name)
   return name
 end
 
+-- A function, or a value whose class defines a call operation that is itself callable.
+local function callable(f, depth)
+  if type(f) == "function" then return true end
+  local meta = getmetatable(f)
+  if type(meta) ~= "table" or (depth or 0) > 8 then return false end
+  local call = rawget(meta, "__call")
+  return call ~= nil and callable(call, (depth or 0) + 1)
+end
+
+local function nothing() end
+
+-- The functions every record carries for its objects: construction, the base's and the
+-- object's own init, and the text form inherited from the base.
+local function recordFunctions(record, base)
+  rawset(record, "new", function(...)
+    local o = setmetatable({ class = record }, record)
+    local init = o.init
+    if callable(init) then init(o, ...) end
+    return o
+  end)
+  if base == nil then
+    rawset(record, "superInit", nothing)
+    rawset(record, "classInit", nothing)
+    return
+  end
+  rawset(record, "superInit", function(o, ...)
+    local init = base.init
+    if callable(init) then init(o, ...) end
+  end)
+  rawset(record, "classInit", function(o, ...)
+    local class = o.class
+    if type(class) ~= "table" then return end
+    local init = class.init
+    if callable(init) then init(o, ...) end
+  end)
+  if rawget(record, "__tostring") == nil then
+    rawset(record, "__tostring", function(o)
+      local text = base.__tostring
+      if type(text) == "function" then return (text(o)) end
+      return type(o)
+    end)
+  end
+end
+
 local function setSide(record, field, name, fn)
   rawset(ownMap(record, field), name, fn)
 end
@@ -310,6 +354,7 @@ return function(record, base)
   rawset(meta, "__newindex", bumpAndSet)
   watched[record] = true
 
+  recordFunctions(record, base)
   ownMap(record, "__getters")
   ownMap(record, "__setters")
   linkSteps(record, base, "__index_funcs", { chainStep, getterStep })
