@@ -40,8 +40,7 @@ end
 
 globals.rawset = function(t, k, v)
   if watched[t] and v ~= nil and rawget(t, k) == nil then generation.n = generation.n + 1 end
-  rawset(t, k, v)
-  return t
+  return rawset(t, k, v)
 end
 
 -- The standard steps. Each knows its record and the base's step it was linked to; the maps are
