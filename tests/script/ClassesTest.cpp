@@ -319,6 +319,9 @@ TEST_F(ScriptTest, ClassChangesAreSeenByReadsBeforeAndAfter) {
       return seen[1] .. "|" .. seen[400]
     end
   )");
+  // rawset is watched for class tables but keeps its contract for every table.
+  EXPECT_TRUE(truth("(function() local t = {} return rawset(t, 'k', 1) == t and t.k == 1 end)()"));
+  EXPECT_NE(error("rawset(5, 'k', 1)").find("bad argument #1 to 'rawset'"), std::string::npos);
   const int count = static_cast<int>(num("#cases"));
   for (int i = 1; i <= count; ++i)
     for (const char* compiled : {"false", "true"}) {
