@@ -30,22 +30,9 @@ struct Token {
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-const char* const kKeywords[] = {"and", "break",    "do",     "else", "elseif", "end",   "false",
-                                 "for", "function", "if",     "in",   "local",  "nil",   "not",
-                                 "or",  "repeat",   "return", "then", "true",   "until", "while"};
+bool isKeyword(std::string_view s) { return isReservedWord(s); }
 
-bool isKeyword(std::string_view s) {
-  for (const char* k : kKeywords)
-    if (s == k) return true;
-  return false;
-}
-
-bool isRootName(std::string_view s) {
-  if (s.empty() || !isLetter(s[0]) || isKeyword(s)) return false;
-  for (char c : s)
-    if (!isLetter(c) && !isDigit(c)) return false;
-  return true;
-}
+bool isRootName(std::string_view s) { return isBareName(s); }
 
 // 'text', for messages.
 std::string quote(const std::string& s) {

@@ -34,7 +34,8 @@ TEST_F(SerialiserTest, PathFormLines) {
        "t = t or {}\nt.cr = \"a\\rb\"\nt.q = \"say \\\"hi\\\" \\\\ ]]\"\nt.s = \"one\\\ntwo\"\nt.z = "
        "\"a\\000b\"\n"},
       {"t = { n = 0.5, big = 1e20, third = 1/3, neg = -42, yes = true, no = false }", "serialize('t', t)",
-       "t = t or {}\nt.big = 1e+20\nt.n = 0.5\nt.neg = -42\nt.no = false\nt.third = 0.33333333333333\nt.yes "
+       "t = t or {}\nt.big = 1e+20\nt.n = 0.5\nt.neg = -42\nt.no = false\nt.third = "
+       "0.3333333333333333\nt.yes "
        "= true\n"},
       // A table holding itself names its own path; functions give no line.
       {"t = { f = print } t.me = t", "serialize('t', t)", "t = t or {}\nt.me = t\n"},
