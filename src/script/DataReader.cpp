@@ -48,7 +48,7 @@ std::string quote(const std::string& s) {
 
 class Lexer {
  public:
-  explicit Lexer(std::string_view text) : s_(text) {}
+  Lexer(lua_State* L, std::string_view text) : L_(L), s_(text) {}
 
   Token next() {
     skipBlanks();
@@ -92,14 +92,21 @@ class Lexer {
     return buffer;
   }
 
+  // A line break as the runtime counts one: "\n", "\r", "\r\n" or "\n\r".
+  bool lineBreak() {
+    char c = s_[pos_];
+    if (c != '\n' && c != '\r') return false;
+    ++pos_;
+    if (pos_ < s_.size() && (s_[pos_] == '\n' || s_[pos_] == '\r') && s_[pos_] != c) ++pos_;
+    ++line_;
+    return true;
+  }
+
   void skipBlanks() {
     while (pos_ < s_.size()) {
+      if (lineBreak()) continue;
       char c = s_[pos_];
-      if (c == '\n') {
-        ++line_;
-      } else if (c != ' ' && c != '\t' && c != '\r' && c != '\v' && c != '\f') {
-        return;
-      }
+      if (c != ' ' && c != '\t' && c != '\v' && c != '\f') return;
       ++pos_;
     }
   }
@@ -119,16 +126,14 @@ class Lexer {
       if (pos_ == digits) fail(line_, "malformed number");
     }
     if (pos_ < s_.size() && (isLetter(s_[pos_]) || s_[pos_] == '.')) fail(line_, "malformed number");
+    // The runtime's own conversion, so that every number the reader takes has the value the
+    // runtime gives it, and those it refuses (exponents far out of range) are refused here too.
     std::string_view digits = s_.substr(start, pos_ - start);
-    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), t.number);
-    if (ec == std::errc::result_out_of_range) {
-      // Too large or too small for a normal double: the C library rounds it to the infinity,
-      // a subnormal value or zero, as the runtime reads it.
-      static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-      t.number = strtod_l(std::string(digits).c_str(), nullptr, c);
-    } else if (ec != std::errc() || ptr != digits.data() + digits.size()) {
-      fail(line_, "malformed number");
-    }
+    lua_pushlstring(L_, digits.data(), digits.size());
+    bool valid = lua_isnumber(L_, -1);
+    t.number = lua_tonumber(L_, -1);
+    lua_pop(L_, 1);
+    if (!valid) fail(line_, "malformed number");
     t.kind = Tok::Number;
   }
 
@@ -140,7 +145,7 @@ class Lexer {
       if (pos_ >= s_.size()) fail(startLine, "unfinished text");
       char c = s_[pos_++];
       if (c == '"') break;
-      if (c == '\n') fail(startLine, "unfinished text");
+      if (c == '\n' || c == '\r') fail(startLine, "unfinished text");
       if (c != '\\') {
         out += c;
         continue;
@@ -179,7 +184,9 @@ class Lexer {
           out += '\'';
           break;
         case '\n':
-          ++line_;
+        case '\r':
+          --pos_;
+          lineBreak();
           out += '\n';
           break;
         default: {
@@ -196,6 +203,7 @@ class Lexer {
     t.text = std::move(out);
   }
 
+  lua_State* L_;
   std::string_view s_;
   std::size_t pos_ = 0;
   int line_ = 1;
@@ -228,7 +236,7 @@ struct Path {
 class Reader {
  public:
   Reader(lua_State* L, std::string_view text, std::string_view root, const ReadLimits& limits)
-      : L_(L), lexer_(text), root_(root), limits_(limits) {}
+      : L_(L), lexer_(L, text), root_(root), limits_(limits) {}
 
   // Leaves the root's value on the stack.
   void read() {
@@ -498,6 +506,26 @@ class Reader {
     }
   }
 
+  // The runtime lets the later of two entries for one key win, but which is later differs
+  // between list items and keyed entries; a key given twice is refused instead of guessed.
+  // The key is on top of the stack.
+  void refuseTwice(int t, int line) {
+    lua_pushvalue(L_, -1);
+    lua_rawget(L_, t);
+    bool taken = !lua_isnil(L_, -1);
+    lua_pop(L_, 1);
+    if (taken) fail(line, "a key given twice in one table text");
+  }
+
+  // The value on top becomes list item n.
+  void setItem(int t, int n, int line) {
+    lua_rawgeti(L_, t, n);
+    bool taken = !lua_isnil(L_, -1);
+    lua_pop(L_, 1);
+    if (taken) fail(line, "a key given twice in one table text");
+    lua_rawseti(L_, t, n);
+  }
+
   void constructor(int depth) {
     int line = tok_.line;
     if (depth > limits_.maxDepth) fail(line, "tables nested deeper than " + std::to_string(limits_.maxDepth));
@@ -510,9 +538,11 @@ class Reader {
       if (tok_.kind == Tok::End) fail(line, "unfinished table text");
       if (isPunct("[")) {
         advance();
+        int keyLine = tok_.line;
         pushKey(key());
         expect("]", "']'");
         expect("=", "'=' after the key");
+        refuseTwice(t, keyLine);
         value(depth);
         lua_rawset(L_, t);
       } else if (tok_.kind == Tok::Name && !isKeyword(tok_.text)) {
@@ -523,21 +553,23 @@ class Reader {
         if (isPunct("=")) {
           advance();
           lua_pushlstring(L_, name.data(), name.size());
+          refuseTwice(t, nameLine);
           value(depth);
           lua_rawset(L_, t);
         } else if (name == root_) {
           Path p = pathAfterName(begin, end);
           if (looksLikeCall()) fail(nameLine, "calls a function, which saved data may not do");
           resolveTable(p, nameLine);
-          lua_rawseti(L_, t, ++n);
+          setItem(t, ++n, nameLine);
         } else if (looksLikeCall() || isPunct(".") || isPunct("[")) {
           fail(nameLine, "calls or reads '" + name + "', which saved data may not do");
         } else {
           fail(nameLine, "reads '" + name + "', which is not part of the saved data");
         }
       } else {
+        int itemLine = tok_.line;
         value(depth);
-        lua_rawseti(L_, t, ++n);
+        setItem(t, ++n, itemLine);
       }
       if (isPunct(",") || isPunct(";")) {
         advance();

@@ -132,7 +132,7 @@ TEST_F(DataReaderTest, MergesLikeTheRunningFileWould) {
   EXPECT_TRUE(truth("read.a.x == 1 and read.a.y == 2"));
   EXPECT_EQ(read("t = 5"), "");
   EXPECT_EQ(num("read"), 5);
-  EXPECT_EQ(read("t = { [1] = \"a\", \"b\", n = 0x }"), "line 1: malformed number");
+  EXPECT_EQ(read("t = { [2] = \"a\", \"b\", n = 0x }"), "line 1: malformed number");
 }
 
 TEST_F(DataReaderTest, SavingStaysInTheSaveFolder) {
