@@ -5,14 +5,10 @@
 #include "script/Lua.h"
 #include "script/State.h"
 #include "script/TextForms.h"
+#include "script/core/TextWalk.h"
 
 namespace mivella::script::core {
 namespace {
-
-template <lua_CFunction F>
-int binding(Call& call) {
-  return F(call.L());
-}
 
 int saveStringToFile(lua_State* L) {
   lua_settop(L, 2);
@@ -54,11 +50,6 @@ int readSavedData(lua_State* L) {
   lua_pushnil(L);
   pushText(L, error);
   return 2;
-}
-
-void setFunction(lua_State* L, int table, const char* name, Binding fn) {
-  State::from(L).function(fn).pushOnto(L);
-  lua_setfield(L, table, name);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The text serialiser of "engine/core": values as assignment lines in the data files' syntax,
-// and the one-line table text of messages. Saving and reading files: SavedFiles.cpp.
+// serialize, serializeTable and their return form. The one-line text of messages: OneLine.cpp;
+// saving and reading files: SavedFiles.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,68 +18,10 @@
 #include "script/TextForms.h"
 #include "script/core/Classes.h"
 #include "script/core/SavedFiles.h"
+#include "script/core/TextWalk.h"
 
 namespace mivella::script::core {
 namespace {
-
-// No script, whatever it does, may end the process on the native stack: the walks below can
-// call back into scripts (a class's tostring may call table.tostring again), so their depth is
-// counted across every walk on this thread, not per walk.
-constexpr int kMaxWalkDepth = 200;
-
-class WalkDepth {
- public:
-  explicit WalkDepth(const char* message) {
-    if (++depth() > kMaxWalkDepth) {
-      --depth();
-      raise(message);
-    }
-  }
-  ~WalkDepth() { --depth(); }
-  WalkDepth(const WalkDepth&) = delete;
-  WalkDepth& operator=(const WalkDepth&) = delete;
-
- private:
-  static int& depth() {
-    thread_local int d = 0;
-    return d;
-  }
-};
-
-// The functions below work on the raw stack and raise ScriptError; the host's one exception
-// boundary (State::function) turns that into a script error.
-template <lua_CFunction F>
-int binding(Call& call) {
-  return F(call.L());
-}
-
-// The value's text as the global tostring gives it (class records may define their own).
-std::string printable(lua_State* L, int i) {
-  WalkDepth guard("Tables nested too deep to write as text");
-  return printableText(L, i);
-}
-
-int absIndex(lua_State* L, int i) { return i < 0 && i > LUA_REGISTRYINDEX ? lua_gettop(L) + i + 1 : i; }
-
-// Visits the entries of the table at t beyond its first n list items, keys in natural order;
-// visit(k, v) gets the stack indices of the key and the value.
-template <class Visit>
-void forEachEntry(lua_State* L, int t, int n, Visit visit) {
-  sortKeys(L, t);
-  int keys = lua_gettop(L);
-  int count = static_cast<int>(lua_objlen(L, keys));
-  for (int j = 1; j <= count; ++j) {
-    lua_rawgeti(L, keys, j);
-    int k = lua_gettop(L);
-    if (!isListKey(L, k, n)) {
-      lua_pushvalue(L, k);
-      lua_rawget(L, t);
-      visit(k, k + 1);
-    }
-    lua_settop(L, k - 1);
-  }
-  lua_pop(L, 1);
-}
 
 bool isEmptyTable(lua_State* L, int t) {
   lua_pushnil(L);
@@ -101,81 +44,6 @@ int classFlag(lua_State* L, int t, const char* name) {
 bool lessNatural(const std::string& a, const std::string& b) {
   int c = naturalCompare(a, b);
   return c != 0 ? c < 0 : a < b;  // equal lines still come in one fixed order
-}
-
-// --- table.tostring --------------------------------------------------------------------------
-
-struct OneLine {
-  lua_State* L;
-  std::unordered_set<const void*> met;
-
-  void value(std::string& out, int i) {
-    i = absIndex(L, i);
-    switch (lua_type(L, i)) {
-      case LUA_TSTRING:
-        appendQuoted(out, toView(L, i));
-        break;
-      case LUA_TTABLE:
-        if (met.count(lua_topointer(L, i))) {
-          out += "<table>";
-        } else {
-          table(out, i);
-        }
-        break;
-      default:
-        out += printable(L, i);
-        break;
-    }
-  }
-
-  void key(std::string& out, int i) {
-    i = absIndex(L, i);
-    if (lua_type(L, i) == LUA_TSTRING && isNameShape(toView(L, i))) {
-      out += toView(L, i);
-    } else if (lua_type(L, i) == LUA_TTABLE && met.count(lua_topointer(L, i))) {
-      out += "[<table>]";
-    } else {
-      out += '[';
-      value(out, i);
-      out += ']';
-    }
-  }
-
-  void table(std::string& out, int t) {
-    WalkDepth guard("Tables nested too deep to write as text");
-    lua_checkstack(L, 8);
-    met.insert(lua_topointer(L, t));
-    out += '{';
-    bool first = true;
-    auto separate = [&] {
-      if (!first) out += ',';
-      first = false;
-    };
-    int n = listLength(L, t);
-    for (int k = 1; k <= n; ++k) {
-      separate();
-      lua_rawgeti(L, t, k);
-      value(out, -1);
-      lua_pop(L, 1);
-    }
-    forEachEntry(L, t, n, [&](int k, int v) {
-      if (lua_type(L, k) == LUA_TTABLE && met.count(lua_topointer(L, k))) return;
-      separate();
-      key(out, k);
-      out += '=';
-      value(out, v);
-    });
-    out += '}';
-  }
-};
-
-std::string oneLineText(lua_State* L, int i) {
-  OneLine w{L, {}};
-  i = absIndex(L, i);
-  if (lua_type(L, i) != LUA_TTABLE) return printable(L, i);
-  std::string out;
-  w.table(out, i);
-  return out;
 }
 
 // --- serialize -------------------------------------------------------------------------------
@@ -606,27 +474,6 @@ int serializeTableReturnStyle(lua_State* L) {
   return saveSerialised(L, text, complete, 2);
 }
 
-int tableToString(lua_State* L) {
-  lua_settop(L, 1);
-  return pushText(L, oneLineText(L, 1));
-}
-
-int valToStr(lua_State* L) {
-  lua_settop(L, 1);
-  OneLine w{L, {}};
-  std::string out;
-  w.value(out, 1);
-  return pushText(L, out);
-}
-
-int keyToStr(lua_State* L) {
-  lua_settop(L, 1);
-  OneLine w{L, {}};
-  std::string out;
-  w.key(out, 1);
-  return pushText(L, out);
-}
-
 int serializeToJSON(lua_State* L) {
   lua_settop(L, 2);
   int type = lua_type(L, 1);
@@ -635,11 +482,6 @@ int serializeToJSON(lua_State* L) {
   JsonStyle style;
   style.whitespace = lua_toboolean(L, 2);
   return pushText(L, writeJson(L, 1, style));
-}
-
-void setFunction(lua_State* L, int table, const char* name, Binding fn) {
-  State::from(L).function(fn).pushOnto(L);
-  lua_setfield(L, table, name);
 }
 
 }  // namespace
@@ -661,9 +503,7 @@ void installSerialiser(lua_State* L) {
   lua_getglobal(L, "table");
   int table = lua_gettop(L);
   setFunction(L, table, "serialize", binding<serialize>);
-  setFunction(L, table, "tostring", binding<tableToString>);
-  setFunction(L, table, "val_to_str", binding<valToStr>);
-  setFunction(L, table, "key_to_str", binding<keyToStr>);
+  installOneLine(L, table);
   lua_settop(L, globals - 1);
   installSavedFiles(L);
 }
