@@ -11,8 +11,6 @@ namespace mivella::script {
 namespace {
 
 using data::fail;
-using data::isDigit;
-using data::isLetter;
 using data::Lexer;
 using data::ReadError;
 using data::Tok;

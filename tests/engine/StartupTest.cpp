@@ -1,5 +1,6 @@
 // The engine's start: the configuration, the start-up files, the unit space, the save
 // location and "engine/json".
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -173,6 +174,16 @@ TEST_F(StartupTest, TheSaveFolderStaysApartFromTheDataFolder) {
       EXPECT_EQ(s.saveFolder, root_ / "saves");
       EXPECT_TRUE(s.saving);
       EXPECT_TRUE(fs::exists(root_ / "saves" / ".instance.lock"));
+      // A second instance on the same folder starts with saving off, and says so.
+      pid_t pid = ::fork();
+      if (pid == 0) {
+        restart(options);
+        engine::Startup second = engine::startUp(state());
+        ::_exit(!second.saving && printed().find("saving off") != std::string::npos ? 0 : 1);
+      }
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
   }
 }
