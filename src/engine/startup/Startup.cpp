@@ -12,6 +12,7 @@
 #include "engine/startup/SaveLocation.h"
 #include "engine/text/Text.h"
 #include "script/Files.h"
+#include "script/TextForms.h"
 
 namespace mivella::engine {
 namespace {
@@ -28,11 +29,7 @@ struct Context {
 
 using Setup = void (*)(Context&);
 
-std::string numberText(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14g", x);
-  return buffer;
-}
+using script::numberText;
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
