@@ -1,5 +1,7 @@
 // Engine properties (x, visible) read and written in compiled script loops, beside an own
-// field of the same object; and the same from C++ through the C API.
+// field of the same object; and the same from C++ through the C API. The "ScriptIndex" cases
+// reach the same accessors through a read step written in script code, the way a class record
+// whose __index is a script function reaches them.
 #include <benchmark/benchmark.h>
 
 #include "BenchState.h"
@@ -20,6 +22,14 @@ std::unique_ptr<State> makeState() {
     function readVisible(n) local o, k = s, 0 for i = 1, n do if o.visible then k = k + 1 end end return k end
     function writeX(n) local o = s for i = 1, n do o.x = i end end
     function writeOwn(n) local o = s for i = 1, n do o.own = i end end
+    local getters, setters = classes.GameNode.__getters, classes.GameNode.__setters
+    viaScript = setmetatable({__cpp = s.__cpp, own = 1}, {
+      __index = function(t, k) local g = getters[k] if g then return g(t) end end,
+      __newindex = function(t, k, v) local f = setters[k] if f then return f(t, v) end rawset(t, k, v) end})
+    function readStepX(n) local o, sum = viaScript, 0 for i = 1, n do sum = sum + o.x end return sum end
+    function readStepOwn(n) local o, sum = viaScript, 0 for i = 1, n do sum = sum + o.own end return sum end
+    function writeStepX(n) local o = viaScript for i = 1, n do o.x = i end end
+    function writeStepOwn(n) local o = viaScript for i = 1, n do o.own = i end end
   )");
 }
 
@@ -43,6 +53,11 @@ void PropertyRead_Baseline(benchmark::State& bs) { loop(bs, "readOwn"); }
 void PropertyReadVisible(benchmark::State& bs) { loop(bs, "readVisible"); }
 void PropertyWrite(benchmark::State& bs) { loop(bs, "writeX"); }
 void PropertyWrite_Baseline(benchmark::State& bs) { loop(bs, "writeOwn"); }
+
+void PropertyReadScriptIndex(benchmark::State& bs) { loop(bs, "readStepX"); }
+void PropertyReadScriptIndex_Baseline(benchmark::State& bs) { loop(bs, "readStepOwn"); }
+void PropertyWriteScriptIndex(benchmark::State& bs) { loop(bs, "writeStepX"); }
+void PropertyWriteScriptIndex_Baseline(benchmark::State& bs) { loop(bs, "writeStepOwn"); }
 
 void capiRead(benchmark::State& bs, const char* key) {
   auto state = makeState();
@@ -80,6 +95,10 @@ BENCHMARK(PropertyRead_Baseline);
 BENCHMARK(PropertyReadVisible);
 BENCHMARK(PropertyWrite);
 BENCHMARK(PropertyWrite_Baseline);
+BENCHMARK(PropertyReadScriptIndex);
+BENCHMARK(PropertyReadScriptIndex_Baseline);
+BENCHMARK(PropertyWriteScriptIndex);
+BENCHMARK(PropertyWriteScriptIndex_Baseline);
 BENCHMARK(PropertyReadCApi);
 BENCHMARK(PropertyReadCApi_Baseline);
 BENCHMARK(PropertyWriteCApi);

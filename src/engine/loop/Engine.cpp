@@ -160,24 +160,6 @@ void Engine::tickNode(std::uint32_t index, double ms) {
   if (fn.isFunction()) state_.protectedCall(fn, {objectOf(index)});
 }
 
-std::vector<DrawnNode> Engine::drawList() const {
-  std::vector<DrawnNode> out;
-  if (sceneRoot_ == kNoNode) return out;
-  std::uint32_t n = sceneRoot_;
-  while (n != kNoNode) {
-    const Node& node = graph_.at(n);
-    if (!node.visible) {  // nothing below a hidden node shows either
-      n = graph_.nextAfterSubtree(n, sceneRoot_);
-      continue;
-    }
-    if (node.alpha > 0)
-      out.push_back(
-          {graph_.name(n), node.x, node.y, node.alpha, node.scaleX, node.scaleY, node.rotation, node.frame});
-    n = graph_.nextInWalk(n, sceneRoot_);
-  }
-  return out;
-}
-
 void Engine::recordSound(std::uint32_t node, const std::string& ref, double pan) {
   RecordEntry e;
   e.frame = frame_;
@@ -186,7 +168,7 @@ void Engine::recordSound(std::uint32_t node, const std::string& ref, double pan)
   e.node = graph_.alive(node) ? graph_.name(node) : "";
   e.ref = ref;
   e.pan = pan;
-  record_.push_back(std::move(e));
+  recorder_.add(std::move(e));
 }
 
 void Engine::recordParticle(std::uint32_t node, const std::string& ref, const std::string& emitter, double ex,
@@ -200,7 +182,7 @@ void Engine::recordParticle(std::uint32_t node, const std::string& ref, const st
   e.emitter = emitter;
   e.x = ex;
   e.y = ey;
-  record_.push_back(std::move(e));
+  recorder_.add(std::move(e));
 }
 
 void Engine::reportError(const std::string& message) {

@@ -14,26 +14,11 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/FrameAnimations.h"
+#include "engine/loop/Record.h"
 #include "engine/scene/SceneGraph.h"
 #include "script/State.h"
 
 namespace mivella::engine {
-
-struct RecordEntry {
-  std::uint64_t frame = 0;
-  double time = 0;
-  std::string kind;  // "sound", "particle"
-  std::string node;  // the name of the node it came from
-  std::string ref;   // the resource reference
-  std::string emitter;
-  double pan = 0, x = 0, y = 0;
-};
-
-// A node as it would be drawn now.
-struct DrawnNode {
-  std::string name;
-  double x, y, alpha, scaleX, scaleY, rotation, frame;
-};
 
 // A part of the engine with state of its own. The engine owns it, calls frame() once per
 // frame (after the sequences moved on, before the scene's nodes tick) and nodeRemoved() for
@@ -86,11 +71,11 @@ class Engine final : public AnimationHost, public script::Attachment {
   double time() const { return time_; }
   double now() const { return now_; }
 
-  const std::vector<RecordEntry>& record() const { return record_; }
+  const std::vector<RecordEntry>& record() const { return recorder_.entries(); }
   // The nodes of the current scene that would be drawn, in drawing order: shown, with every
   // parent shown, and not fully transparent.
-  std::vector<DrawnNode> drawList() const;
-  void clearRecord() { record_.clear(); }
+  std::vector<DrawnNode> drawList() const { return recorder_.drawList(graph_, sceneRoot_); }
+  void clearRecord() { recorder_.clear(); }
 
   // Objects. Every engine object is a script table with `__cpp` (its handle) and `__deleted`.
   std::uint32_t indexOf(const script::Value& object) const;  // kNoNode for anything else or a gone object
@@ -139,7 +124,7 @@ class Engine final : public AnimationHost, public script::Attachment {
   Animator animator_{*this};
   FrameAnimations frames_{graph_};
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<RecordEntry> record_;
+  Recorder recorder_;
   std::unordered_map<std::string, bool> nodeClasses_;
   std::uint32_t sceneRoot_ = kNoNode;
   double step_ = 16;
