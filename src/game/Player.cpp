@@ -97,12 +97,7 @@ int getRandomItemFromWeightedList(Call& call) {
 const script::Method kMathFunctions[] = {{"getRandomItemFromWeightedList", getRandomItemFromWeightedList}};
 
 void install(State& state) {
-  Value getClass = state.global("getClass");
-  for (const char* name : {"Player", "MivPlayer"}) {
-    std::optional<Value> cls = getClass.call({name});
-    if (!cls) script::raise(std::string("script/Player: no engine class ") + name);
-    state.setGlobal(name, *cls);
-  }
+  for (const char* name : {"Player", "MivPlayer"}) state.setGlobal(name, state.getClass(name).record());
   script::addFunctions(state, state.global("math"), kMathFunctions);
 }
 

@@ -71,10 +71,9 @@ const script::Method kAnimAnimation[] = {{"animation", animAnimation}};
 
 void install(script::State& s) {
   Value kq = s.global("KQ");
-  Value getClass = s.global("getClass");
   for (const char* name :
        {"Modifier", "ModifierRoot", "ModifierGroup", "ModifierFraction", "ModifierAlpha", "ModifierDelay"})
-    kq.set(name, *getClass.call({name}));
+    kq.set(name, s.getClass(name).record());
   Value modifier = kq.get("Modifier");
   modifier.set("kInitialized", kq.get("bit1"));
   modifier.set("kIsDone", kq.get("bit2"));
