@@ -18,6 +18,7 @@ local pages = ffi.cast(TYPE .. "**", pagesAddress)
 local rawget, type, floor = rawget, type, math.floor
 local limit = pageSize * pageCount
 local function node(self)
+  if type(self) ~= "table" then return nil end
   local h = rawget(self, "__cpp")
   if type(h) ~= "number" or not (h >= 0 and h < 4503599627370496) then return nil end
   local i = h % 16777216
@@ -67,6 +68,14 @@ void pushViewLibrary(lua_State* L) {
 }
 
 }  // namespace
+
+void** pointerTable(State& state, std::size_t count) {
+  lua_State* L = state.L();
+  auto** table = static_cast<void**>(lua_newuserdata(L, count * sizeof(void*)));
+  for (std::size_t i = 0; i < count; ++i) table[i] = nullptr;
+  luaL_ref(L, LUA_REGISTRYINDEX);  // held until the state closes
+  return table;
+}
 
 std::vector<Accessor> makeNodeView(State& state, const NodeLayout& layout,
                                    const std::vector<ViewField>& fields) {

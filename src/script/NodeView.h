@@ -39,6 +39,10 @@ struct Accessor {
   Value set;
 };
 
+// A zeroed table of count pointers owned by the script state: it stays readable until the
+// state closes, so accessors made over it never read freed memory, whoever goes first.
+void** pointerTable(State& state, std::size_t count);
+
 // One getter and setter per field, in the order given.
 std::vector<Accessor> makeNodeView(State& state, const NodeLayout& layout,
                                    const std::vector<ViewField>& fields);

@@ -14,6 +14,8 @@ TEST_F(NodeViewTest, GoneNodeReadsNothingAfterItsSlotIsReused) {
   run(R"(
     a = scene:addChild({name = 'a', x = 3, y = 4, alpha = 0.5, visible = false, frame = 2})
     handle = a.__cpp
+    a:playAnimation('idle', 0, 10)
+    a:beginAnimation('open')
     a:remove()
     b = scene:addChild({name = 'b', x = 9, y = 8})
   )");
@@ -24,6 +26,9 @@ TEST_F(NodeViewTest, GoneNodeReadsNothingAfterItsSlotIsReused) {
   run("a.x = 100 a.visible = true a.scale = 3 a.frame = 5");
   EXPECT_TRUE(truth("b.x == 9 and b.y == 8 and b.visible == true and b.scaleX == 1 and b.frame == 0"));
   EXPECT_TRUE(truth("a.x == nil"));
+  // What the engine kept beside the old node went with it.
+  EXPECT_TRUE(truth("b.animation == nil"));
+  EXPECT_NE(error("b:addSequentialAnimation(1, {x = 1})").find("No open animation"), std::string::npos);
 }
 
 TEST_F(NodeViewTest, ForgedHandlesReadNothing) {
@@ -52,6 +57,7 @@ TEST_F(NodeViewTest, ForgedHandlesReadNothing) {
     EXPECT_TRUE(truth("s.x == 5 and s.visible == true and s.scale == 1")) << h;
   }
   EXPECT_TRUE(truth("setmetatable({}, meta).x == nil"));
+  EXPECT_TRUE(truth("classes.GameNode.__getters.x(5) == nil and classes.GameNode.__getters.x(nil) == nil"));
 }
 
 TEST_F(NodeViewTest, CompiledLoopAgreesWithSingleReads) {

@@ -5,6 +5,7 @@
 #include "engine/animation/Builder.h"
 #include "engine/host/ObjectFactory.h"
 #include "engine/scene/NodeBindings.h"
+#include "script/NodeView.h"
 #include "script/NumberText.h"
 
 namespace mivella::engine {
@@ -33,7 +34,8 @@ Engine& Engine::install(script::State& state) {
   return e;
 }
 
-Engine::Engine(script::State& state) : state_(state), store_(state.newTable()) {}
+Engine::Engine(script::State& state)
+    : state_(state), store_(state.newTable()), graph_(script::pointerTable(state, SceneGraph::kPageCount)) {}
 
 Engine::~Engine() = default;
 

@@ -6,10 +6,13 @@
 
 namespace mivella::engine {
 
-SceneGraph::SceneGraph() = default;
+SceneGraph::SceneGraph(void** pageTable) : pages_(reinterpret_cast<Node**>(pageTable)) {}
 
 SceneGraph::~SceneGraph() {
-  for (Node* page : pages_) delete[] page;
+  for (std::uint32_t i = 0; i < kPageCount; ++i) {
+    delete[] pages_[i];
+    pages_[i] = nullptr;
+  }
 }
 
 std::uint32_t SceneGraph::indexOf(double handle) const {

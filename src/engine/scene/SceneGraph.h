@@ -45,7 +45,9 @@ class SceneGraph {
   static constexpr std::uint32_t kPageCount = (1u << 24) / kPageSize;  // indices fit a handle's 24 bits
   Node* const* pages() const { return pages_; }
 
-  SceneGraph();
+  // pageTable: kPageCount zeroed entries that stay readable after the graph is gone (script
+  // code may still read through them; the graph empties them when it goes).
+  explicit SceneGraph(void** pageTable);
   ~SceneGraph();
   SceneGraph(const SceneGraph&) = delete;
   SceneGraph& operator=(const SceneGraph&) = delete;
@@ -85,7 +87,7 @@ class SceneGraph {
     std::uint32_t current;
     bool moved;
   };
-  Node* pages_[kPageCount] = {};
+  Node** pages_;
   std::uint32_t size_ = 0;
   std::vector<std::string> names_;  // by index; kept apart so that Node stays plain data
   std::vector<std::uint32_t> freeList_;
