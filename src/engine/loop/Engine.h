@@ -1,6 +1,7 @@
 #pragma once
-// The engine of one script state: its object store and scene tree, the animation runtime,
-// the fixed-step frame loop and the record of what would have been drawn or heard.
+// The engine of one script state: the owner of its components (the object store and scene
+// tree, the value-animation runtime, the sprites' frame animations, the record of what would
+// have been drawn or heard, and any component added later) and of the fixed-step frame loop.
 //
 // The engine keeps no script reference of its own apart from one store table inside the
 // state; everything else it holds is plain C++ data and slots in that table. A state can go
