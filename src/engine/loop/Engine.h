@@ -77,6 +77,8 @@ class Engine final : public AnimationHost, public script::Attachment {
   // parent shown, and not fully transparent.
   std::vector<DrawnNode> drawList() const { return recorder_.drawList(graph_, sceneRoot_); }
   void clearRecord() { recorder_.clear(); }
+  // Appends what would be shown or heard now, stamped with the frame and the time.
+  void record(std::string kind, std::uint32_t node, std::string ref);
 
   // Objects. Every engine object is a script table with `__cpp` (its handle) and `__deleted`.
   std::uint32_t indexOf(const script::Value& object) const;  // kNoNode for anything else or a gone object
@@ -115,6 +117,7 @@ class Engine final : public AnimationHost, public script::Attachment {
  private:
   script::Value& store();
   void tickScene(double ms);
+  RecordEntry stamped(std::string kind, std::uint32_t node, std::string ref) const;
 
   script::State& state_;
   script::Value store_;  // the engine's references into the state, by slot
