@@ -69,7 +69,7 @@ std::unique_ptr<script::State> createState(const HostOptions& options) {
   for (const auto& name : engineClassNames()) script::core::defineClass(s, name, engineClasses()[name]);
 
   s.dofile("engine/core");
-  for (const char* module : {"engine/modifiers", "engine/sprites"})
+  for (const char* module : {"engine/modifiers", "engine/sprites", "engine/tasks"})
     if (script::findNativeModule(module)) s.dofile(module);
   return state;
 }
