@@ -129,6 +129,7 @@ class TaskRuntime final : public Component {
     std::vector<std::uint32_t> tasks;
   };
 
+  static bool answeredFalse(const std::optional<script::Value>& answer);  // false, not nothing
   std::uint32_t newElement(Kind kind);
   Element& el(std::uint32_t id) { return elements_[id]; }
   Ref refOf(std::uint32_t id) const { return {id, elements_[id].gen}; }
@@ -162,6 +163,7 @@ class TaskRuntime final : public Component {
   script::State& state_;
   script::Value taskSystem_;
   script::Value identity_;  // a script function answering a number per table
+  script::Value setmetatable_, timerClass_;
   std::vector<Element> elements_;
   std::vector<std::uint32_t> freeElements_;
   std::unordered_map<std::uint32_t, std::uint32_t> byObject_;  // graph index -> element
