@@ -143,6 +143,19 @@ void TaskRuntime::noteOrigin(const Value& task, std::string sequenceId, std::str
   el(id).entry = std::move(entry);
 }
 
+Value TaskRuntime::timerView(const Value& task) {
+  std::uint32_t id = elementOf(task);
+  if (id == kNone || el(id).kind != Kind::kTask) return Value();
+  if (el(id).timerSlot < 0) {
+    // Not a field of the task: code that copies a task's fields must not carry its timer away.
+    Value timer = state_.newTable();
+    timer.set("__task", task.rawget("__cpp"));
+    setmetatable_.call({timer, timerClass_});
+    el(id).timerSlot = engine_.keep(timer);
+  }
+  return engine_.kept(el(id).timerSlot);
+}
+
 // --- building -------------------------------------------------------------------------------
 
 std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32_t& id) {
@@ -156,10 +169,6 @@ std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32
   Element& e = el(id);
   e.object = engine_.indexOf(task);
   byObject_[e.object] = id;
-  Value timer = state_.newTable();
-  timer.set("__task", task.rawget("__cpp"));
-  setmetatable_.call({timer, timerClass_});
-  task.set("timer", timer);
   return task;
 }
 
@@ -421,13 +430,14 @@ void TaskRuntime::release(std::uint32_t id) {
   Element& e = el(id);
   if (!e.used) return;
   std::uint32_t object = e.object;
-  int values = e.valuesSlot;
+  int values = e.valuesSlot, timer = e.timerSlot;
   if (object != kNone) byObject_.erase(object);
   std::uint32_t gen = e.gen + 1;
   e = Element{};
   e.gen = gen;
   freeElements_.push_back(id);
   engine_.releaseSlot(values);
+  engine_.releaseSlot(timer);
   if (object != kNone) engine_.removeNode(object);
 }
 
