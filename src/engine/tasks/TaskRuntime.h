@@ -123,7 +123,6 @@ class TaskRuntime final : public Component {
     int tailActive = 0;
     bool treeEnded = false;
     bool tail = false;  // hung on a root's end: counted in its tail, not its tree
-    bool made = false;  // made during the current update: starts in the next one
     // Where a task came from, for messages.
     std::string sequenceId, entry;
   };
@@ -146,6 +145,8 @@ class TaskRuntime final : public Component {
   script::Value buildContainer(Kind kind, const script::Value& descriptor);
   std::uint32_t queueFor(const script::Value& actor);
 
+  std::vector<Ref> refsOf(const std::vector<std::uint32_t>& ids) const;
+  void startIfValid(Ref r);
   void start(std::uint32_t id);
   void startTask(std::uint32_t id);
   void updateTask(std::uint32_t id, double ms);

@@ -286,6 +286,29 @@ TEST_F(TaskRuntimeTest, LeavingALevelAbortsEverything) {
   EXPECT_EQ(mivella::engine::TaskRuntime::of(state()).liveElements(), 0u);
 }
 
+// "nextLevel" leaves the level from inside a task's start, in the middle of a frame.
+TEST_F(TaskRuntimeTest, LeavingFromInsideATask) {
+  state().setGlobal("leave", state().function(+[](mivella::script::Call& c) {
+    mivella::engine::TaskRuntime::of(c.state()).abortAll();
+    return 0;
+  }));
+  run(R"lua(
+    Leave = deriveScriptClass("Leave", "ScriptTask")
+    function Leave:start() leave() return false end
+    local a, b = scene:addChild({}), scene:addChild({})
+    taskSystem:addTask(rec(1, 0, {actor = a}))
+    taskSystem:addTask({class = "Leave", actor = a})
+    taskSystem:addTask(rec(2, 0, {actor = a}))
+    taskSystem:addTask(rec(3, 0, {actor = b}))
+    local r = taskSystem:newAnimation({id = "s"}, {})
+    r:add({class = "Leave"}):also(rec(4)):atEnd(rec(5))
+  )lua");
+  frames(1);
+  EXPECT_EQ(taskLog(), "start 1, finish 1");
+  frames(1);
+  EXPECT_EQ(mivella::engine::TaskRuntime::of(state()).liveElements(), 0u);
+}
+
 TEST_F(TaskRuntimeTest, TheAnimationTrigger) {
   run(R"lua(
     asked = {}
