@@ -5,6 +5,7 @@
 
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/tasks/WalkTasks.h"
 
 namespace mivella::engine {
 
@@ -342,6 +343,7 @@ void TaskRuntime::startTask(std::uint32_t id) {
     if (valid(ref)) end(id);  // passed over: the rest of the sequence runs
     return;
   }
+  if (approach(id, task)) return;
   Value before = task.get("duration");
   if (before.isNumber()) el(id).timer.duration = before.toNumber();
   std::size_t errors = state_.errors().size();
@@ -358,8 +360,29 @@ void TaskRuntime::startTask(std::uint32_t id) {
     complete(id, false);
     return;
   }
-  if (el(id).root != kNone) el(el(id).root).running.push_back(ref);
+  if (el(id).root != kNone && !el(id).approached) el(el(id).root).running.push_back(ref);
   updateTask(id, 0);  // a task that is complete at once lets the next start in this frame
+}
+
+// Where the task says its actor must stand (getWorkTarget), the actor walks first; the task
+// starts on arrival, in that frame. Answers whether the walk is under way.
+bool TaskRuntime::approach(std::uint32_t id, const Value& task) {
+  Element& e = el(id);
+  if (e.approached) {
+    e.approaching = false;
+    return false;
+  }
+  Value actor = task.get("actor");
+  Ref ref = refOf(id);
+  std::optional<Value> target = actor.isTable() ? hook(task, "getWorkTarget") : std::nullopt;
+  double x, y;
+  if (!valid(ref) || !target || !pointOf(state_, *target, x, y)) return false;
+  el(id).approached = el(id).approaching = true;
+  el(id).goalX = x;
+  el(id).goalY = y;
+  if (el(id).root != kNone) el(el(id).root).running.push_back(ref);
+  updateTask(id, 0);
+  return true;
 }
 
 void TaskRuntime::updateTask(std::uint32_t id, double ms) {
@@ -370,6 +393,11 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
   }
   el(id).pass = pass_;
   Value task = objectOf(id);
+  if (el(id).approaching) {
+    Value actor = task.get("actor");
+    if (!actor.isTable() || walkToward(actor, el(id).goalX, el(id).goalY, ms)) startTask(id);
+    return;
+  }
   std::size_t errors = state_.errors().size();
   Value fn = task.get("update");
   bool done;

@@ -115,6 +115,9 @@ class TaskRuntime final : public Component {
     std::vector<std::uint32_t> after;     // atEnd / atEndGroup: start when this ends
     int active = 0;                       // members started and not ended (groups, roots)
     Timer timer;
+    // A task with a work target: the actor first goes there, then the task starts.
+    bool approached = false, approaching = false;
+    double goalX = 0, goalY = 0;
     std::uint64_t pass = 0;  // the frame pass that last updated or started it
     // Sequences: the actors, the running tasks in start order, the tasks after the tree.
     int valuesSlot = -1;
@@ -150,6 +153,7 @@ class TaskRuntime final : public Component {
   void start(std::uint32_t id);
   void startTask(std::uint32_t id);
   void updateTask(std::uint32_t id, double ms);
+  bool approach(std::uint32_t id, const script::Value& task);
   void complete(std::uint32_t id, bool withFinish);
   void end(std::uint32_t id);
   void memberEnded(std::uint32_t parent, bool tail);

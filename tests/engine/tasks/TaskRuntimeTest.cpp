@@ -182,6 +182,22 @@ TEST_F(TaskRuntimeTest, ACancelledSequenceTaskLetsItsBranchGoOn) {
   EXPECT_TRUE(truth("root.__deleted"));
 }
 
+TEST_F(TaskRuntimeTest, ATaskWithAWorkTargetStartsWhenItsActorStandsThere) {
+  run(R"lua(
+    helper = scene:addChild({name = "helper", x = 0, y = 0})
+    helper.animationWalkSpeed = 1000
+    function Rec:getWorkTarget() return self.spot end
+    taskSystem:addTask(rec(1, 0, {actor = helper, spot = {x = 48, y = 0}}))
+    taskSystem:addTask(rec(2, 0, {actor = helper}))
+  )lua");
+  frames(3);
+  EXPECT_EQ(startOf(1), -1);
+  EXPECT_EQ(num("helper.x"), 32);
+  frames(1);
+  EXPECT_EQ(startOf(1), 4) << "16 units a frame from its turn on";
+  EXPECT_EQ(startOf(2), 4) << "no work target: it starts where the actor stands";
+}
+
 TEST_F(TaskRuntimeTest, WorkTasksAbortedPerTarget) {
   run(R"lua(
     worker = scene:addChild({name = "worker"})
