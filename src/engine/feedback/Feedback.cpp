@@ -125,6 +125,7 @@ void install(script::State& s) {
   installLevelFeedback(s);
   installBalloonDialog(s);
   installSounds(s);
+  installVideo(s);
 }
 
 }  // namespace

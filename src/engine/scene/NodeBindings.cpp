@@ -107,7 +107,8 @@ int addChild(Call& c) {
   Value arg = c.value(2);
   std::uint32_t child = e.indexOf(arg);
   if (child != kNoNode && e.graph().at(child).isNode) {
-    if (e.graph().isInSubtree(parent, child)) script::raise("A node cannot become a child of its own subtree");
+    if (e.graph().isInSubtree(parent, child))
+      script::raise("A node cannot become a child of its own subtree");
     e.graph().detach(child);
     e.graph().attach(child, parent);
     return c.push(arg);
@@ -196,17 +197,33 @@ int playDefaultAnimation(Call& c) {
   return 0;
 }
 
-// Spreads the current animation's frames over ms.
+// Spreads the current animation's frames over ms: all its cycles when it has a count.
 int matchFrameTimeTo(Call& c) {
   double ms = c.number(2);
   Node* n = selfNode(c);
   if (!n) return 0;
   int frames = n->animation.empty() ? n->frameCount : n->animationFrames;
+  if (!n->animation.empty() && n->animationCycles > 0) frames *= n->animationCycles;
   double frameTime = ms / (frames > 0 ? frames : 1);
   if (n->animation.empty())
     n->frameTime = frameTime;
   else
     n->animationFrameTime = frameTime;
+  return 0;
+}
+
+// Whether a counted animation is still going through its cycles (an endless one never holds).
+int isCyclingAnimation(Call& c) {
+  Node* n = selfNode(c);
+  return c.push(n && n->animationPlaying && n->animationCycles > 0);
+}
+
+// Ends the running animation on the last frame of its current cycle.
+int finishCycleAnimation(Call& c) {
+  Node* n = selfNode(c);
+  if (!n || !n->animationPlaying) return 0;
+  n->frame = n->animationFrames > 0 ? n->animationFrames - 1 : 0;
+  n->animationPlaying = false;
   return 0;
 }
 
@@ -284,13 +301,17 @@ void installNodeBindings(script::State& s) {
   accessors(s, sprite, "currentFrameTime", getCurrentFrameTime, nullptr);
 
   const std::pair<const char*, script::Binding> nodeMethods[] = {
-      {"addChild", addChild},         {"newChild", newChild}, {"getChild", getChild},
-      {"getSpriteExt", getSpriteExt}, {"getObject", getObject}, {"remove", removeNode},
-      {"getNext", getNext},           {"tick", tick}};
+      {"addChild", addChild},   {"newChild", newChild},
+      {"getChild", getChild},   {"getSpriteExt", getSpriteExt},
+      {"getObject", getObject}, {"remove", removeNode},
+      {"getNext", getNext},     {"tick", tick}};
   for (const auto& [name, fn] : nodeMethods) s.bind(node, name, fn);
-  const std::pair<const char*, script::Binding> spriteMethods[] = {{"playAnimation", playAnimation},
-                                                                  {"playDefaultAnimation", playDefaultAnimation},
-                                                                  {"matchFrameTimeTo", matchFrameTimeTo}};
+  const std::pair<const char*, script::Binding> spriteMethods[] = {
+      {"playAnimation", playAnimation},
+      {"playDefaultAnimation", playDefaultAnimation},
+      {"matchFrameTimeTo", matchFrameTimeTo},
+      {"isCyclingAnimation", isCyclingAnimation},
+      {"finishCycleAnimation", finishCycleAnimation}};
   for (const auto& [name, fn] : spriteMethods) s.bind(sprite, name, fn);
   s.bind(s.global("KQ"), "engineRecord", engineRecord);
 }
