@@ -130,6 +130,7 @@ void Engine::runFrame() {
   animator_.advance(end);
   time_ = end;
   now_ = end;
+  tasks_.update(step_);
   tickScene(step_);
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/tasks/TaskRuntime.h"
 #include "script/State.h"
 
 namespace mivella::engine {
@@ -49,6 +50,7 @@ class Engine final : public AnimationHost, public script::Attachment {
   script::State& state() { return state_; }
   SceneGraph& graph() override { return graph_; }
   Animator& animator() { return animator_; }
+  TaskRuntime& tasks() { return tasks_; }
 
   // Frame loop: a fixed step, 16 ms unless set.
   void setStep(double ms) { step_ = ms; }
@@ -122,6 +124,7 @@ class Engine final : public AnimationHost, public script::Attachment {
   std::uint64_t frame_ = 0;
   double time_ = 0;
   double now_ = 0;
+  TaskRuntime tasks_{*this};
 };
 
 }  // namespace mivella::engine

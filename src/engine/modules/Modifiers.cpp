@@ -44,26 +44,6 @@ Value setupCopy(script::State& s, const Value& t, const std::string& className) 
 int animSetup(Call& c) { return c.push(setupCopy(c.state(), c.value(1), c.string(2))); }
 int animAlpha(Call& c) { return c.push(setupCopy(c.state(), c.value(1), "ModifierAlpha")); }
 
-// The running root stands empty until the task system takes over KQ.anim.animation; until then
-// it keeps what is hung on its end.
-int rootAtEnd(Call& c) {
-  Value root = c.value(1);
-  Value task = c.value(2);
-  Value list = root.get("atEndTasks");
-  list.set(static_cast<double>(list.length() + 1), task);
-  return c.push(task);
-}
-
-int animAnimation(Call& c) {
-  script::State& s = c.state();
-  Value root = s.newTable();
-  root.set("scene", c.value(1));
-  root.set("name", c.value(2).isString() ? c.string(2) : std::string());
-  root.set("atEndTasks", s.newTable());
-  s.bind(root, "atEnd", rootAtEnd);
-  return c.push(root);
-}
-
 void install(script::State& s) {
   Engine::attach(s);
   Value kq = s.global("KQ");
@@ -83,8 +63,6 @@ void install(script::State& s) {
   s.bind(anim, "run", animRun);
   s.bind(anim, "setup", animSetup);
   s.bind(anim, "alpha", animAlpha);
-  // The task system puts its own in place; running this module again must not undo that.
-  if (anim.get("animation").isNil()) s.bind(anim, "animation", animAnimation);
 }
 
 }  // namespace
