@@ -51,8 +51,8 @@ int callStart(Call& c) {
 // --- SetTask -----------------------------------------------------------------------------------
 
 bool keptBack(const std::string& key, bool fromValues) {
-  // The engine's own handle and flag never travel: they say which object a table is.
-  if (key == "class" || key == "actor" || key == "__cpp" || key == "__deleted") return true;
+  // The engine's own handle, flag and timer never travel: they belong to the task object itself.
+  if (key == "class" || key == "actor" || key == "__cpp" || key == "__deleted" || key == "timer") return true;
   return !fromValues && (key == "values" || key == "tgt");
 }
 

@@ -15,7 +15,7 @@ TEST_F(ControlTasksTest, CallTaskFindsItsCallable) {
     queue{class = "CallTask", actor = "ferris-cart1", func = "actor.usedInGameplay = false"}
     queue{class = "CallTask", actor = wheel, func = "makeOutOfOrder"}
     queue{class = "CallTask", actor = wheel, call = "globalHook", params = {1, 2}}
-    queue{class = "CallTask", actor = wheel, func = function(o, t) fnSeen = o == wheel and t.class end}
+    queue{class = "CallTask", actor = wheel, func = function(o, t) fnSeen = o == wheel and t.className end}
     queue{class = "CallTask", actor = wheel, func = "this is not code"}
   )");
   frames(1);
@@ -36,10 +36,12 @@ TEST_F(ControlTasksTest, SetTaskSetsItsFieldsAndValuesAtOnce) {
     markAfter(a, "set")
   )");
   frames(1);
-  EXPECT_EQ(str("a.x .. ' ' .. a.y .. ' ' .. a.rotation .. ' ' .. tostring(a.flipHorizontal)"), "60 376 8 true");
+  EXPECT_EQ(str("a.x .. ' ' .. a.y .. ' ' .. a.rotation .. ' ' .. tostring(a.flipHorizontal)"),
+            "60 376 8 true");
   EXPECT_EQ(num("a.alpha"), 0);
   EXPECT_EQ(num("a.duration"), 1000);
   EXPECT_TRUE(truth("b.clickable == false and a.clickable == nil"));
+  EXPECT_TRUE(truth("a.timer == nil and a.__cpp ~= b.__cpp"));
   EXPECT_TRUE(truth("marks.set ~= nil"));
 }
 
@@ -124,7 +126,8 @@ TEST_F(ControlTasksTest, TheWheelStopsWithAndWithoutWaiting) {
   run("wheel.rSpeed = 0");
   frames(1);
   EXPECT_TRUE(truth("marks.stood ~= nil"));
-  EXPECT_EQ(str("wheel.r .. wheel.rTarget .. wheel.wheelState .. tostring(wheel.cartsPlaced)"), "00blockedtrue");
+  EXPECT_EQ(str("wheel.r .. wheel.rTarget .. wheel.wheelState .. tostring(wheel.cartsPlaced)"),
+            "00blockedtrue");
 }
 
 TEST_F(ControlTasksTest, MissingChairWheelOrTypeIsReportedAndPlayGoesOn) {

@@ -23,7 +23,8 @@ TEST_F(MotionTasksTest, AMoveFollowsItsCurveAndAMovingTarget) {
     queue{class = "PositionTask", actor = a, target = "goal", duration = 512, ease = "easeInOut"}
     markAfter(a, "arrived")
   )");
-  frames(8);  // a quarter: 0.25^2 * (3 - 0.5) = 0.15625
+  // The task starts in the first frame and moves from the second on.
+  frames(9);  // a quarter: 0.25^2 * (3 - 0.5) = 0.15625
   EXPECT_NEAR(num("a.x"), 15.625, 1e-6);
   frames(8);
   run("goal.x = 200");
@@ -40,6 +41,8 @@ TEST_F(MotionTasksTest, InterpolationFromAGivenOrTheCurrentValue) {
           duration = 1008, ease = "easeOut"}
   )");
   frames(1);
+  EXPECT_EQ(num("a.x"), 810);
+  frames(1);
   EXPECT_NEAR(num("a.x"), 810 + 490 * (1 - (1 - 16.0 / 1008) * (1 - 16.0 / 1008)), 1e-6);
   frames(63);
   EXPECT_EQ(num("a.x"), 1300);
@@ -48,7 +51,7 @@ TEST_F(MotionTasksTest, InterpolationFromAGivenOrTheCurrentValue) {
     queue{class = "InterpolateTask", actor = b, interpolate = "x", startValue = 810, endValue = 200,
           useStartValue = false, duration = 160}
   )");
-  frames(1);
+  frames(2);
   EXPECT_NEAR(num("b.x"), 100 + 100 * 0.1, 1e-6);
 }
 
@@ -103,7 +106,8 @@ TEST_F(MotionTasksTest, ParticleEffectsShareTheLevelsNode) {
   )");
   frames(1);
   EXPECT_TRUE(truth("level.particleNode.floor == 10000"));
-  EXPECT_TRUE(truth("p1.particleEffect.parent == level.particleNode and p2.particleEffect.parent == level.particleNode"));
+  EXPECT_TRUE(truth(
+      "p1.particleEffect.parent == level.particleNode and p2.particleEffect.parent == level.particleNode"));
   EXPECT_TRUE(truth("level.gameLayer:getChild('unnamed particle task effect') == nil"));
   EXPECT_EQ(recorded("particle").size(), 2u);
 }
@@ -115,7 +119,7 @@ TEST_F(MotionTasksTest, ARemovedEffectFadesOverTheDuration) {
     queue{class = "RemoveParticleTask", actor = a, name = "smoke", fade = true, duration = 320}
     markAfter(a, "removed")
   )");
-  frames(10);
+  frames(11);
   EXPECT_TRUE(truth("fx.emitterEnabled == false and fx.alpha < 0.55 and fx.alpha > 0.45"));
   EXPECT_TRUE(truth("marks.removed == nil"));
   frames(11);
@@ -148,7 +152,7 @@ TEST_F(MotionTasksTest, TheViewMovesToItsTarget) {
     a = character("a")
     queue{class = "ViewPositionTask", actor = a, position = {x = 320, y = 160}, duration = 160}
   )");
-  frames(5);
+  frames(6);
   EXPECT_NEAR(num("level.viewPosition.x"), 160, 1e-6);
   frames(6);
   EXPECT_EQ(str("level.viewPosition.x .. ',' .. level.viewPosition.y"), "320,160");

@@ -81,14 +81,14 @@ TEST_F(PresentationTasksTest, StoryBarsAreRecordedAndLastTheirDuration) {
   run(R"(
     a = character("a")
     queue{class = "StartStoryTask", actor = a}
-    markAfter(a, "in")
+    markAfter(a, "bars")
     queue{class = "EndStoryTask", actor = a, barsAnimated = false, wait = false}
     markAfter(a, "out")
   )");
   frames(60);
-  EXPECT_GE(num("marks.in"), 900);
-  EXPECT_LT(num("marks.in"), 940);
-  EXPECT_EQ(num("marks.out"), num("marks.in"));
+  EXPECT_GE(num("marks.bars"), 900);
+  EXPECT_LT(num("marks.bars"), 940);
+  EXPECT_EQ(num("marks.out"), num("marks.bars"));
   EXPECT_EQ(recorded("storyStart"), std::vector<std::string>{"level bars animated"});
   EXPECT_EQ(recorded("storyEnd"), std::vector<std::string>{"level bars"});
   EXPECT_EQ(engine().record().front().frame, 1u);
@@ -148,12 +148,12 @@ TEST_F(PresentationTasksTest, OverheadsStayOrGoWithTheTask) {
 TEST_F(PresentationTasksTest, TheTenthClickEndsTheVideo) {
   run(R"(
     a = character("a")
+    classes.TheoraVideo.length = 100000  -- longer than the test
     t = queue{class = "PlayMovieTask", actor = a, movie = "intro.ogv"}
     markAfter(a, "seen")
   )");
   frames(1);
   EXPECT_TRUE(truth("t.video ~= nil and t.video.customStream == 'MUSIC_intro:music'"));
-  run("t.video.isPlaying = false");  // a video that would play for ever
   for (int i = 0; i < 9; ++i) run("t:click()");
   frames(2);
   EXPECT_TRUE(truth("marks.seen == nil"));

@@ -11,9 +11,9 @@ void TaskClassTest::SetUp() {
 }
 
 void TaskClassTest::reload() {
-  for (const char* module : {"script/objects/Object", "script/ControlTasks", "script/ActorTasks",
-                             "script/PresentationTasks", "script/ScreenTasks", "script/MotionTasks",
-                             "script/EffectTasks"})
+  for (const char* module :
+       {"script/objects/Object", "script/ControlTasks", "script/ActorTasks", "script/PresentationTasks",
+        "script/ScreenTasks", "script/MotionTasks", "script/EffectTasks"})
     load(module);
   std::ifstream in(std::string(MIVELLA_SOURCE_DATA_DIR) + "/../tests/fixtures/taskclasses/StandIns.lua");
   std::stringstream code;
