@@ -106,12 +106,6 @@ void Feedback::stopLoopSample(std::uint32_t node) {
   if (same) record("loopSoundStopped", node, ref);
 }
 
-bool Feedback::looping(std::uint32_t node) const {
-  auto it = loops_.find(node);
-  return it != loops_.end() && engine_.graph().alive(node) &&
-         it->second.handle == engine_.graph().handleOf(node);
-}
-
 void Feedback::setMusic(std::uint32_t level, const std::string& music, const std::string& mood) {
   music_ = music;
   mood_ = mood;

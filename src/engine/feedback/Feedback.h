@@ -41,7 +41,6 @@ class Feedback final : public script::Attachment {
   // Sound loops, one per node.
   void loopSample(std::uint32_t node, const std::string& ref);
   void stopLoopSample(std::uint32_t node);
-  bool looping(std::uint32_t node) const;
 
   void setMusic(std::uint32_t level, const std::string& music, const std::string& mood);
   const std::string& music() const { return music_; }

@@ -20,7 +20,6 @@ TEST_F(ActorTasksTest, OneStepActorTasks) {
       {"class = 'LeaveStationTask'", "a.state == 'walking to station' and left == a"},
       {"class = 'LeaveStationTask', station = other", "left == 'other'"},
       {"class = 'PlaceCustomerTask', target = drop", "dropped == a"},
-      {"class = 'StopLoopSoundTask'", "not a:isLoopingSample()"},
   };
   for (const Case& k : cases) {
     run(R"(
@@ -30,7 +29,6 @@ TEST_F(ActorTasksTest, OneStepActorTasks) {
       a.station = {leave = function(self, who) left = who end}
       other = {leave = function() left = "other" end}
       drop = {onObjectDrop = function(self, who) dropped = who end}
-      a:loopSample("hum")
     )");
     run(std::string("queue{actor = a, ") + k.descriptor + "}; markAfter(a, 'done')");
     frames(1);

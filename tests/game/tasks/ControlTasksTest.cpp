@@ -73,6 +73,21 @@ TEST_F(ControlTasksTest, AbsentFlagsHideAndClear) {
   EXPECT_EQ(str("a.emotion"), "");
 }
 
+TEST_F(ControlTasksTest, SoundsAreRecordedWithTheirFrame) {
+  run(R"(
+    a = character("a")
+    queue{class = "Task", actor = a, duration = 32}
+    queue{class = "PlaySoundTask", actor = a, sound = "bell:sound"}
+    queue{class = "LoopSoundTask", actor = a, sound = "hum"}
+    queue{class = "StopLoopSoundTask", actor = a}
+  )");
+  frames(5);
+  EXPECT_EQ(recorded("sound"), std::vector<std::string>{"a bell:sound"});
+  EXPECT_EQ(recorded("loopSound"), std::vector<std::string>{"a hum:sound"});
+  EXPECT_EQ(recorded("loopSoundStopped"), std::vector<std::string>{"a hum:sound"});
+  EXPECT_EQ(engine().record().front().frame, 3u);
+}
+
 TEST_F(ControlTasksTest, AppearanceValueOrThePlayersChoice) {
   run(R"(
     seen = {}
