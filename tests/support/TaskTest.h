@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loop/Engine.h"
+#include "engine/tasks/TaskRuntime.h"
 #include "support/ScriptTest.h"
 
 namespace mivella::test {

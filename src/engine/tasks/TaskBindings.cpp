@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/tasks/TaskRuntime.h"
 #include "engine/tasks/WalkTasks.h"
+#include "script/Binding.h"
 #include "script/NativeModule.h"
 #include "script/State.h"
 
@@ -24,7 +25,7 @@ namespace {
 using script::Call;
 using script::Value;
 
-TaskRuntime& tasks(Call& c) { return Engine::of(c.state()).tasks(); }
+TaskRuntime& tasks(Call& c) { return TaskRuntime::of(c.state()); }
 
 // --- the protocol's engine halves ---------------------------------------------------------------
 // A class without a hook of its own reaches these: the task runs (start answers nothing), lasts
@@ -159,73 +160,53 @@ int animAnimation(Call& c) {
 
 // --- surface ------------------------------------------------------------------------------------
 
-struct Fn {
-  const char* name;
-  script::Binding fn;
-};
-
-void methods(script::State& s, const char* className, std::initializer_list<Fn> list) {
-  Value record = s.global("classes").rawget(className);
-  for (const Fn& f : list) s.bind(record, f.name, f.fn);
-}
-
-void accessor(script::State& s, const char* className, const char* name, script::Binding get,
-              script::Binding set) {
-  Value record = s.global("classes").rawget(className);
-  Value setter = set ? s.function(set) : s.global("KQ").get("errorFunction");
-  record.get("setAccessors").call({name, s.function(get), setter});
-}
+// The protocol's engine halves and the links every task has.
+const script::Method kTaskMethods[] = {
+    {"start", taskStart},   {"update", taskUpdate},    {"finish", taskNothing}, {"skip", taskNothing},
+    {"click", taskNothing}, {"cancel", taskNothing},   {"also", also},          {"alsoGroup", alsoGroup},
+    {"atEnd", atEnd},       {"atEndGroup", atEndGroup}};
+const script::Method kGroupMethods[] = {{"add", add},     {"addGroup", addGroup},
+                                        {"also", also},   {"alsoGroup", alsoGroup},
+                                        {"atEnd", atEnd}, {"atEndGroup", atEndGroup}};
+const script::Method kRootMethods[] = {
+    {"add", add},     {"addGroup", addGroup},     {"also", also},   {"alsoGroup", alsoGroup},
+    {"atEnd", atEnd}, {"atEndGroup", atEndGroup}, {"setup", setup}, {"getActors", getActors}};
+const script::Method kSystemMethods[] = {{"addTask", addTask},
+                                         {"addTaskAtFront", addTaskAtFront},
+                                         {"cancelTask", cancelTask},
+                                         {"cancelAllTasksFor", cancelAllTasksFor},
+                                         {"abortWorkTasksFor", abortWorkTasksFor},
+                                         {"hasTaskFor", hasTaskFor},
+                                         {"newAnimation", newAnimation},
+                                         {"handleTrigger", handleTrigger}};
+const script::Property kSystemProperties[] = {{"skipping", skipping, script::kReadOnly}};
+const script::Property kTimerProperties[] = {{"duration", timerDuration, setTimerDuration},
+                                             {"time", timerTime, setTimerTime},
+                                             {"fraction", timerFraction, script::kReadOnly},
+                                             {"clampedFraction", timerClampedFraction, script::kReadOnly},
+                                             {"infinite", timerInfinite, script::kReadOnly},
+                                             {"expired", timerExpired, script::kReadOnly}};
+const script::Method kAnimFunctions[] = {{"animation", animAnimation}};
 
 void install(script::State& s) {
-  Engine& e = Engine::attach(s);
-  const std::initializer_list<Fn> protocol = {
-      {"start", taskStart},   {"update", taskUpdate},    {"finish", taskNothing}, {"skip", taskNothing},
-      {"click", taskNothing}, {"cancel", taskNothing},   {"also", also},          {"alsoGroup", alsoGroup},
-      {"atEnd", atEnd},       {"atEndGroup", atEndGroup}};
-  methods(s, "Task", protocol);
-  methods(s, "ScriptTask", protocol);
+  Engine& e = Engine::of(s);
+  TaskRuntime* runtime = e.find<TaskRuntime>();
+  if (!runtime) runtime = &e.add(std::make_unique<TaskRuntime>(e));
+  s.getClass("Task").methods(kTaskMethods);
+  s.getClass("ScriptTask").methods(kTaskMethods);
   installWalkTasks(s);
-  methods(s, "TaskGroup",
-          {{"add", add},
-           {"addGroup", addGroup},
-           {"also", also},
-           {"alsoGroup", alsoGroup},
-           {"atEnd", atEnd},
-           {"atEndGroup", atEndGroup}});
-  methods(s, "TasksAnimation",
-          {{"add", add},
-           {"addGroup", addGroup},
-           {"also", also},
-           {"alsoGroup", alsoGroup},
-           {"atEnd", atEnd},
-           {"atEndGroup", atEndGroup},
-           {"setup", setup},
-           {"getActors", getActors}});
-  methods(s, "TaskSystem",
-          {{"addTask", addTask},
-           {"addTaskAtFront", addTaskAtFront},
-           {"cancelTask", cancelTask},
-           {"cancelAllTasksFor", cancelAllTasksFor},
-           {"abortWorkTasksFor", abortWorkTasksFor},
-           {"hasTaskFor", hasTaskFor},
-           {"newAnimation", newAnimation},
-           {"handleTrigger", handleTrigger}});
-  accessor(s, "TaskSystem", "skipping", skipping, nullptr);
-  accessor(s, "TaskTimer", "duration", timerDuration, setTimerDuration);
-  accessor(s, "TaskTimer", "time", timerTime, setTimerTime);
-  accessor(s, "TaskTimer", "fraction", timerFraction, nullptr);
-  accessor(s, "TaskTimer", "clampedFraction", timerClampedFraction, nullptr);
-  accessor(s, "TaskTimer", "infinite", timerInfinite, nullptr);
-  accessor(s, "TaskTimer", "expired", timerExpired, nullptr);
-
-  e.tasks().install();
+  s.getClass("TaskGroup").methods(kGroupMethods);
+  s.getClass("TasksAnimation").methods(kRootMethods);
+  s.getClass("TaskSystem").methods(kSystemMethods).properties(kSystemProperties);
+  s.getClass("TaskTimer").properties(kTimerProperties);
+  runtime->install();
   Value kq = s.global("KQ");
   Value anim = kq.get("anim");
   if (!anim.isTable()) {
     anim = s.newTable();
     kq.set("anim", anim);
   }
-  s.bind(anim, "animation", animAnimation);
+  script::addFunctions(s, anim, kAnimFunctions);
 }
 
 }  // namespace

@@ -23,6 +23,20 @@ TaskRuntime::TaskRuntime(Engine& engine) : engine_(engine), state_(engine.state(
 
 TaskRuntime::~TaskRuntime() = default;
 
+TaskRuntime& TaskRuntime::of(script::State& state) {
+  if (auto* tasks = Engine::of(state).find<TaskRuntime>()) return *tasks;
+  script::raise("This script state has no task system");
+}
+
+// A task object removed by anyone but the runtime leaves its element without an object; the
+// element then ends at its next turn without hooks.
+void TaskRuntime::nodeRemoved(std::uint32_t index) {
+  auto it = byObject_.find(index);
+  if (it == byObject_.end()) return;
+  elements_[it->second].object = kNone;
+  byObject_.erase(it);
+}
+
 std::uint32_t TaskRuntime::newElement(Kind kind) {
   std::uint32_t id;
   if (!freeElements_.empty()) {
@@ -62,6 +76,7 @@ TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
 
 std::optional<Value> TaskRuntime::hook(const Value& object, const char* name,
                                        std::initializer_list<script::Arg> args) {
+  if (!object.isTable()) return std::nullopt;
   Value fn = object.get(name);
   if (!fn.isFunction()) return std::nullopt;
   std::vector<script::Arg> all;
@@ -400,6 +415,10 @@ bool TaskRuntime::resolveActorOf(std::uint32_t id, const Value& task) {
 
 void TaskRuntime::startTask(std::uint32_t id) {
   Ref ref = refOf(id);
+  if (el(id).object == kNone) {
+    end(id);
+    return;
+  }
   Value task = objectOf(id);
   if (el(id).root != kNone && !resolveActorOf(id, task)) {
     if (valid(ref)) end(id);  // passed over: the rest of the sequence runs
@@ -427,6 +446,10 @@ void TaskRuntime::startTask(std::uint32_t id) {
 
 void TaskRuntime::updateTask(std::uint32_t id, double ms) {
   Ref ref = refOf(id);
+  if (el(id).object == kNone) {
+    end(id);
+    return;
+  }
   el(id).pass = pass_;
   Value task = objectOf(id);
   std::size_t errors = state_.errors().size();
@@ -501,13 +524,13 @@ void TaskRuntime::release(std::uint32_t id) {
   if (!e.used) return;
   std::uint32_t object = e.object;
   int values = e.valuesSlot;
-  byObject_.erase(object);
+  if (object != kNone) byObject_.erase(object);
   std::uint32_t gen = e.gen + 1;
   e = Element{};
   e.gen = gen;
   freeElements_.push_back(id);
   engine_.releaseSlot(values);
-  engine_.removeNode(object);
+  if (object != kNone) engine_.removeNode(object);
 }
 
 void TaskRuntime::advanceQueue(std::uint32_t q, double ms) {

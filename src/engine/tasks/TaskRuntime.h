@@ -13,18 +13,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/loop/Engine.h"
 #include "script/State.h"
 
 namespace mivella::engine {
 
-class Engine;
-
-class TaskRuntime {
+class TaskRuntime final : public Component {
  public:
   static constexpr std::uint32_t kNone = UINT32_MAX;
 
   explicit TaskRuntime(Engine& engine);
-  ~TaskRuntime();
+  ~TaskRuntime() override;
+  static TaskRuntime& of(script::State& state);  // raises when the state has no task system
   TaskRuntime(const TaskRuntime&) = delete;
   TaskRuntime& operator=(const TaskRuntime&) = delete;
 
@@ -35,6 +35,8 @@ class TaskRuntime {
   // The frame: queues first (in the order their actors first queued), then the sequences
   // in the order they were made; a sequence made during a frame starts in the next one.
   void update(double ms);
+  void frame(double ms) override { update(ms); }
+  void nodeRemoved(std::uint32_t index) override;
 
   // Queues. addTask answers the task, or nothing when none was made.
   std::optional<script::Value> addTask(const script::Value& descriptor, bool atFront);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/host/Host.h"
+#include "script/Binding.h"
 #include "script/State.h"
 
 MIVELLA_ENGINE_CLASS("WalkToTask", "Task");
@@ -135,22 +136,22 @@ int directionStart(Call& c) {
   return c.push(false);
 }
 
+const script::Method kWalkMethods[] = {
+    {"start", walkToStart}, {"update", walkUpdate}, {"skip", walkSkip}, {"finish", walkFinish}};
+const script::Method kExitMethods[] = {
+    {"start", exitStart}, {"update", walkUpdate}, {"skip", walkSkip}, {"finish", walkFinish}};
+const script::Method kWorkMethods[] = {
+    {"start", workStart}, {"update", walkUpdate}, {"skip", walkSkip}, {"finish", walkFinish}};
+const script::Method kDirectionMethods[] = {{"start", directionStart}};
+
 }  // namespace
 
 void installWalkTasks(script::State& s) {
-  Value classes = s.global("classes");
-  const std::pair<const char*, script::Binding> starts[] = {{"WalkToTask", walkToStart},
-                                                            {"ExitTask", exitStart},
-                                                            {"WorkTask", workStart},
-                                                            {"EntertainTask", workStart}};
-  for (const auto& [name, start] : starts) {
-    Value record = classes.rawget(name);
-    s.bind(record, "start", start);
-    s.bind(record, "update", walkUpdate);
-    s.bind(record, "skip", walkSkip);
-    s.bind(record, "finish", walkFinish);
-  }
-  s.bind(classes.rawget("DirectionTask"), "start", directionStart);
+  s.getClass("WalkToTask").methods(kWalkMethods);
+  s.getClass("ExitTask").methods(kExitMethods);
+  s.getClass("WorkTask").methods(kWorkMethods);
+  s.getClass("EntertainTask").methods(kWorkMethods);
+  s.getClass("DirectionTask").methods(kDirectionMethods);
 }
 
 }  // namespace mivella::engine

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine/loop/Engine.h"
 #include "engine/tasks/TaskRuntime.h"
+#include "script/Binding.h"
 #include "script/NativeModule.h"
 #include "script/State.h"
 
@@ -186,7 +186,7 @@ Value resolveActor(State& s, const Value& given, const Value& params, bool allow
   return value;
 }
 
-engine::TaskRuntime& runtime(State& s) { return engine::Engine::of(s).tasks(); }
+engine::TaskRuntime& runtime(State& s) { return engine::TaskRuntime::of(s); }
 
 // Which list entries a tree has already named, while one sequence is being built.
 struct TreeBuild {
@@ -352,22 +352,22 @@ int evaluateActorSetting(Call& c) {
   return c.push(!(result && isFalse(*result)));
 }
 
+const script::Method kSystemMethods[] = {{"addTasks", addTasks},
+                                         {"wrapSingleTable", wrapSingleTable},
+                                         {"getAnimationDesc", getAnimationDesc},
+                                         {"createAnimation", createAnimation},
+                                         {"createTaskTree", createTaskTree},
+                                         {"createSequentialAnimation", createSequentialAnimation},
+                                         {"onTaskStart", onTaskStart},
+                                         {"onTaskFinish", nothing},
+                                         {"onTaskCancel", nothing},
+                                         {"onAnimationStarted", onAnimationStarted},
+                                         {"onAnimationFinished", onAnimationFinished}};
+const script::Method kTaskMethods[] = {{"evaluateActorSetting", evaluateActorSetting}};
+
 void install(State& s) {
-  Value system = *s.global("getClass").call({"TaskSystem"});
-  const std::pair<const char*, script::Binding> methods[] = {
-      {"addTasks", addTasks},
-      {"wrapSingleTable", wrapSingleTable},
-      {"getAnimationDesc", getAnimationDesc},
-      {"createAnimation", createAnimation},
-      {"createTaskTree", createTaskTree},
-      {"createSequentialAnimation", createSequentialAnimation},
-      {"onTaskStart", onTaskStart},
-      {"onTaskFinish", nothing},
-      {"onTaskCancel", nothing},
-      {"onAnimationStarted", onAnimationStarted},
-      {"onAnimationFinished", onAnimationFinished}};
-  for (const auto& [name, fn] : methods) s.bind(system, name, fn);
-  s.bind(*s.global("getClass").call({"Task"}), "evaluateActorSetting", evaluateActorSetting);
+  s.getClass("TaskSystem").methods(kSystemMethods);
+  s.getClass("Task").methods(kTaskMethods);
 }
 
 }  // namespace

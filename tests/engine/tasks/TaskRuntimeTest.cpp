@@ -216,16 +216,17 @@ TEST_F(TaskRuntimeTest, SkipRunsTheRestUntilATaskThatWillNotBeSkipped) {
     walk:atEnd(rec(2, 0)):atEnd(rec(3, -1, {skippable = false})):atEnd(rec(4, 0))
   )lua");
   frames(2);
-  EXPECT_TRUE(engine().tasks().skip(state().global("root")));
+  EXPECT_TRUE(mivella::engine::TaskRuntime::of(state()).skip(state().global("root")));
   EXPECT_EQ(num("actor.x"), 900) << "a skipped walk arrives";
   EXPECT_EQ(taskLog(), "start 1, start 2 skipping, finish 2, start 3 skipping, finish 1");
   EXPECT_EQ(str("table.concat(skipped, ' ')"), "1+");
   EXPECT_FALSE(truth("taskSystem.skipping"));
   EXPECT_EQ(startOf(4), -1) << "the skip stops at a task that needs the player";
-  EXPECT_FALSE(engine().tasks().skip(state().global("root"))) << "nothing more to skip there";
+  EXPECT_FALSE(mivella::engine::TaskRuntime::of(state()).skip(state().global("root")))
+      << "nothing more to skip there";
   run("taskSystem:newAnimation({id = 'locked', animSkippable = false}, {}):add(rec(9, -1))");
   frames(1);
-  EXPECT_FALSE(engine().tasks().skipAll());
+  EXPECT_FALSE(mivella::engine::TaskRuntime::of(state()).skipAll());
   EXPECT_EQ(finishOf(9), -1);
 }
 
@@ -238,9 +239,10 @@ TEST_F(TaskRuntimeTest, ClicksGoToRunningTasksFirst) {
     root:atEnd(rec(3, -1, {takes = true}))
     taskSystem:addTask(rec(4, -1, {actor = scene:addChild({}), takes = true}))
   )lua");
-  EXPECT_FALSE(engine().tasks().offerClick()) << "nothing runs before the first frame";
+  EXPECT_FALSE(mivella::engine::TaskRuntime::of(state()).offerClick())
+      << "nothing runs before the first frame";
   frames(1);
-  EXPECT_TRUE(engine().tasks().offerClick());
+  EXPECT_TRUE(mivella::engine::TaskRuntime::of(state()).offerClick());
   EXPECT_EQ(str("table.concat(clicks, ' ')"), "1 2");
 }
 
@@ -254,12 +256,12 @@ TEST_F(TaskRuntimeTest, LeavingALevelAbortsEverything) {
     waiting = taskSystem:addTask(rec(4, 0, {actor = q.actor}))
   )lua");
   frames(1);
-  engine().tasks().abortAll();
+  mivella::engine::TaskRuntime::of(state()).abortAll();
   EXPECT_EQ(taskLog(), "start 3, start 1, cancel 1, cancel 3");
   EXPECT_TRUE(truth("r.__deleted and q.__deleted and waiting.__deleted and finished == 0"));
   frames(2);
   EXPECT_EQ(startOf(2), -1);
-  EXPECT_EQ(engine().tasks().liveElements(), 0u);
+  EXPECT_EQ(mivella::engine::TaskRuntime::of(state()).liveElements(), 0u);
 }
 
 TEST_F(TaskRuntimeTest, TheAnimationTrigger) {

@@ -19,7 +19,7 @@ TEST_F(PresentationTasksTest, APlainLineWaitsForTheClickAndEndsWhenItsBalloonHas
   EXPECT_EQ(str("t.dlg.tipType .. t.dlg.tipSide .. t.dlg.maxLineCount"), "pointcenter4");
   EXPECT_EQ(num("t.dlg:getChild('message').maxWidth"), 550);
   EXPECT_EQ(recorded("clickToContinue").size(), 1u);
-  EXPECT_TRUE(engine().tasks().offerClick());
+  EXPECT_TRUE(engine::TaskRuntime::of(state()).offerClick());
   EXPECT_TRUE(truth("clicked ~= nil"));
   frames(1);
   EXPECT_TRUE(truth("w:findMessageDialog('EP1_HELLO') == nil and marks.said ~= nil"));
@@ -70,7 +70,7 @@ TEST_F(PresentationTasksTest, AYesNoLineIsAnsweredByItsButton) {
   )");
   EXPECT_TRUE(truth("t.skippable == false and t.needsUserInput and t.duration == -1"));
   frames(2);
-  EXPECT_FALSE(engine().tasks().offerClick());
+  EXPECT_FALSE(engine::TaskRuntime::of(state()).offerClick());
   EXPECT_TRUE(truth("w:findMessageDialog('Q') ~= nil"));
   frames(100);
   EXPECT_TRUE(truth("marks.answered == nil"));

@@ -21,7 +21,7 @@ TEST_F(SkipTest, ASkippedSceneLeavesNoSoundBalloonOrCoverBehind) {
     t = t:atEnd{class = "OverheadTask", actor = a, image = "icon", removeAtEnd = true, duration = 500}
   )");
   frames(2);
-  engine().tasks().skip(*state().run("return root"));
+  engine::TaskRuntime::of(state()).skip(*state().run("return root"));
   frames(2);
   EXPECT_TRUE(recorded("sound").empty());
   EXPECT_EQ(recorded("loopSound"), std::vector<std::string>{"a hum:sound"});
