@@ -78,10 +78,8 @@ int removeFromParent(Call& c) {
 // the balloon's routing goes on to the level and the event.
 int objectOnMessageClick(Call& c) { return c.push(false); }
 
-const script::Method kBalloonMethods[] = {{"init", init},
-                                          {"onShow", onShow},
-                                          {"onHide", onHide},
-                                          {"removeFromParent", removeFromParent}};
+const script::Method kBalloonMethods[] = {
+    {"init", init}, {"onShow", onShow}, {"onHide", onHide}, {"removeFromParent", removeFromParent}};
 const script::Method kObjectMethods[] = {{"onMessageClick", objectOnMessageClick}};
 
 // The balloon buttons' presets, for any preset table that lacks them: clickable buttons, the

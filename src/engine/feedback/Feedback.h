@@ -52,7 +52,7 @@ class Feedback final : public Component {
 
   Engine& engine_;
   bool inStory_ = false, barsShown_ = false, clickPrompt_ = false;
-  std::map<std::uint32_t, double> hiding_;       // balloon -> ms left
+  std::map<std::uint32_t, double> hiding_;      // balloon -> ms left
   std::map<std::uint32_t, std::string> loops_;  // node -> the sample it loops
   std::string music_, mood_;
 };
