@@ -53,6 +53,17 @@ void Feedback::hideClickToContinue(std::uint32_t level) {
   record("clickToContinueHidden", level, "");
 }
 
+void Feedback::recordBalloon(const std::string& kind, std::uint32_t balloon) {
+  script::Value self = engine_.objectOf(balloon);
+  std::uint32_t owner = engine_.indexOf(self.rawget("owner"));
+  std::string text = self.rawget("textId").toString();
+  if (text.empty()) {
+    auto label = self.callMethod("getChild", {"message"});
+    if (label && label->isTable()) text = label->get("text").toString();
+  }
+  record(kind, owner == kNoNode ? balloon : owner, text);
+}
+
 void Feedback::hideBalloon(std::uint32_t balloon, double ms) {
   if (!engine_.graph().alive(balloon)) return;
   if (ms <= 0) {
@@ -82,7 +93,7 @@ void Feedback::closeBalloon(std::uint32_t balloon) {
         registry.set(key.toString(), script::Nil{});
     }
   }
-  record("balloonClosed", balloon, self.rawget("textId").toString());
+  recordBalloon("balloonClosed", balloon);
   engine_.removeNode(balloon);
 }
 

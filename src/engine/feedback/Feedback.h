@@ -36,6 +36,8 @@ class Feedback final : public Component {
   void hideClickToContinue(std::uint32_t level);
   bool clickPromptShown() const { return clickPrompt_; }
 
+  // A balloon's entry in the record: under its owner's name, with its text id.
+  void recordBalloon(const std::string& kind, std::uint32_t balloon);
   // A balloon that closes over ms; 0 or less closes it now.
   void hideBalloon(std::uint32_t balloon, double ms);
 
