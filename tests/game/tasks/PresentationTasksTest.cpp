@@ -133,6 +133,26 @@ TEST_F(PresentationTasksTest, FadeLengthsAndColours) {
   EXPECT_LT(num("marks.held"), 3540);
 }
 
+// A scene card from the blueprints held between its fades; a later fade reuses a named cover.
+TEST_F(PresentationTasksTest, SceneCardsAndNamedCovers) {
+  run(R"(
+    blueprints = {meanwhile = {class = "Sprite", frameCount = 3}}
+    a = character("a")
+    card = queue{class = "FadeScreenTask", actor = a, blueprint = "meanwhile", image = "meanwhile",
+                 section = "cards", fadeIn = 160, fadeDelay = 160, fadeOut = 160}
+    kept = queue{class = "FadeScreenTask", actor = character("b"), fadeIn = 16, removeAtEnd = false,
+                 spriteName = "black"}
+  )");
+  frames(1);
+  EXPECT_TRUE(truth("card.cover.frameCount == 3 and card.cover.name == 'COVER_meanwhile:cards'"));
+  EXPECT_TRUE(truth("card.cover.draw == 'color' and card.cover.image == 'meanwhile:cards'"));
+  frames(40);
+  EXPECT_TRUE(truth("card.cover.__deleted and not kept.cover.__deleted"));
+  run("again = queue{class = 'FadeScreenTask', actor = a, spriteName = 'black', fadeOut = 16}");
+  frames(1);
+  EXPECT_TRUE(truth("again.cover == kept.cover"));
+}
+
 TEST_F(PresentationTasksTest, OverheadsStayOrGoWithTheTask) {
   run(R"(
     a = character("a")
