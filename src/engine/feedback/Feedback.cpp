@@ -14,14 +14,21 @@ Feedback& Feedback::of(script::State& state) {
 }
 
 void Feedback::nodeRemoved(std::uint32_t index) {
+  if (index == promptLevel_) promptPending_ = clickPrompt_ = false;
   hiding_.erase(index);
   loops_.erase(index);
 }
 
-void Feedback::frame(double ms) {
+void Feedback::frame(double) {
+  double now = engine_.now();
+  if (promptPending_ && now >= promptAt_) {
+    promptPending_ = false;
+    clickPrompt_ = true;
+    record("clickToContinue", promptLevel_, "");
+  }
   std::vector<std::uint32_t> due;
-  for (auto& [balloon, left] : hiding_)
-    if ((left -= ms) <= 0) due.push_back(balloon);
+  for (const auto& [balloon, at] : hiding_)
+    if (now >= at) due.push_back(balloon);
   for (std::uint32_t balloon : due)
     if (hiding_.count(balloon)) closeBalloon(balloon);
 }
@@ -40,14 +47,15 @@ void Feedback::endStory(std::uint32_t level, bool animated) {
 }
 
 void Feedback::showClickToContinue(std::uint32_t level, double delay) {
-  if (clickPrompt_) return;
-  clickPrompt_ = true;
-  char text[32];
-  std::snprintf(text, sizeof text, "after %.0f ms", delay < 0 ? 0 : delay);
-  record("clickToContinue", level, text);
+  if (clickPrompt_ || promptPending_) return;
+  promptPending_ = true;
+  promptAt_ = engine_.now() + delay;
+  promptLevel_ = level;
+  if (delay <= 0) frame(0);
 }
 
 void Feedback::hideClickToContinue(std::uint32_t level) {
+  promptPending_ = false;
   if (!clickPrompt_) return;
   clickPrompt_ = false;
   record("clickToContinueHidden", level, "");
@@ -71,8 +79,9 @@ void Feedback::hideBalloon(std::uint32_t balloon, double ms) {
     return;
   }
   // A balloon already closing keeps the earlier end.
+  double at = engine_.now() + ms;
   auto it = hiding_.find(balloon);
-  if (it == hiding_.end() || it->second > ms) hiding_[balloon] = ms;
+  if (it == hiding_.end() || it->second > at) hiding_[balloon] = at;
 }
 
 // A closed balloon leaves its owner's registry, under whatever key it stands there, so that

@@ -17,7 +17,7 @@ class Feedback final : public Component {
   static Feedback& of(script::State& state);  // made on first use
   explicit Feedback(Engine& engine) : engine_(engine) {}
 
-  void frame(double ms) override;  // balloons that close over time close
+  void frame(double) override;  // the prompt appears, balloons that close over time close
   void nodeRemoved(std::uint32_t index) override;
 
   Engine& engine() { return engine_; }
@@ -31,7 +31,8 @@ class Feedback final : public Component {
   bool inStory() const { return inStory_; }
   bool barsShown() const { return barsShown_; }
 
-  // The click-to-continue prompt: asked for with the delay after which it appears.
+  // The click-to-continue prompt: asked for with the delay after which it appears; hiding it
+  // before then means it never shows.
   void showClickToContinue(std::uint32_t level, double delay);
   void hideClickToContinue(std::uint32_t level);
   bool clickPromptShown() const { return clickPrompt_; }
@@ -53,7 +54,9 @@ class Feedback final : public Component {
   void closeBalloon(std::uint32_t balloon);
 
   Engine& engine_;
-  bool inStory_ = false, barsShown_ = false, clickPrompt_ = false;
+  bool inStory_ = false, barsShown_ = false, clickPrompt_ = false, promptPending_ = false;
+  double promptAt_ = 0;  // engine times: what is asked for in a frame runs its time from then
+  std::uint32_t promptLevel_ = kNoNode;
   std::map<std::uint32_t, double> hiding_;      // balloon -> ms left
   std::map<std::uint32_t, std::string> loops_;  // node -> the sample it loops
   std::string music_, mood_;

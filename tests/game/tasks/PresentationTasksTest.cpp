@@ -14,11 +14,14 @@ TEST_F(PresentationTasksTest, APlainLineWaitsForTheClickAndEndsWhenItsBalloonHas
     t = queue{class = "MessageTask", actor = w, textId = "EP1_HELLO"}
     markAfter(w, "said")
   )");
-  frames(5);
+  frames(94);
   EXPECT_TRUE(truth("w:findMessageDialog('EP1_HELLO') ~= nil and marks.said == nil"));
   EXPECT_EQ(str("t.dlg.tipType .. t.dlg.tipSide .. t.dlg.maxLineCount"), "pointcenter4");
   EXPECT_EQ(num("t.dlg:getChild('message').maxWidth"), 550);
+  EXPECT_TRUE(recorded("clickToContinue").empty());
+  frames(1);  // the prompt appears 1500 ms after the balloon
   EXPECT_EQ(recorded("clickToContinue").size(), 1u);
+  EXPECT_EQ(engine().record().back().frame, 95u);
   EXPECT_TRUE(engine::TaskRuntime::of(state()).offerClick());
   EXPECT_TRUE(truth("clicked ~= nil"));
   frames(1);

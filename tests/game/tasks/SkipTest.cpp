@@ -46,7 +46,8 @@ TEST_F(SkipTest, RunningTasksEndTheirEffectsAtOnce) {
   engine::TaskRuntime::of(state()).skip(*state().run("return root"));
   EXPECT_TRUE(truth("not a:isCyclingAnimation() and a.frame == 3"));
   EXPECT_TRUE(truth("cover.__deleted and a:findMessageDialog('LINE') == nil"));
-  EXPECT_EQ(recorded("clickToContinueHidden").size(), 1u);
+  frames(100);
+  EXPECT_TRUE(recorded("clickToContinue").empty()) << "a prompt asked for before the skip never shows";
 }
 
 TEST_F(SkipTest, AYesNoLineSkippedAllTheSameAnswersNo) {
