@@ -17,6 +17,7 @@ void Feedback::nodeRemoved(std::uint32_t index) {
   if (index == promptLevel_) promptPending_ = clickPrompt_ = false;
   hiding_.erase(index);
   loops_.erase(index);
+  videos_.erase(index);
 }
 
 void Feedback::frame(double) {
@@ -31,7 +32,17 @@ void Feedback::frame(double) {
     if (now >= at) due.push_back(balloon);
   for (std::uint32_t balloon : due)
     if (hiding_.count(balloon)) closeBalloon(balloon);
+  due.clear();
+  for (const auto& [video, at] : videos_)
+    if (now >= at) due.push_back(video);
+  for (std::uint32_t video : due) {
+    if (!videos_.erase(video)) continue;
+    script::Value object = engine_.objectOf(video);
+    if (object.isTable() && object.get("onEndReached").isFunction()) object.callMethod("onEndReached");
+  }
 }
+
+void Feedback::playVideo(std::uint32_t video, double ms) { videos_[video] = engine_.now() + ms; }
 
 void Feedback::startStory(std::uint32_t level, bool animated, bool showBars) {
   inStory_ = true;

@@ -17,7 +17,7 @@ class Feedback final : public Component {
   static Feedback& of(script::State& state);  // made on first use
   explicit Feedback(Engine& engine) : engine_(engine) {}
 
-  void frame(double) override;  // the prompt appears, balloons that close over time close
+  void frame(double) override;  // the prompt appears, balloons close, videos end
   void nodeRemoved(std::uint32_t index) override;
 
   Engine& engine() { return engine_; }
@@ -46,6 +46,9 @@ class Feedback final : public Component {
   void loopSample(std::uint32_t node, const std::string& ref);
   void stopLoopSample(std::uint32_t node);
 
+  // A video that plays for ms and then reaches its end (its onEndReached runs).
+  void playVideo(std::uint32_t video, double ms);
+
   void setMusic(std::uint32_t level, const std::string& music, const std::string& mood);
   const std::string& music() const { return music_; }
   const std::string& mood() const { return mood_; }
@@ -57,8 +60,9 @@ class Feedback final : public Component {
   bool inStory_ = false, barsShown_ = false, clickPrompt_ = false, promptPending_ = false;
   double promptAt_ = 0;  // engine times: what is asked for in a frame runs its time from then
   std::uint32_t promptLevel_ = kNoNode;
-  std::map<std::uint32_t, double> hiding_;      // balloon -> ms left
-  std::map<std::uint32_t, std::string> loops_;  // node -> the sample it loops
+  std::map<std::uint32_t, double> hiding_;  // balloon -> ms left
+  std::map<std::uint32_t, std::string> loops_;
+  std::map<std::uint32_t, double> videos_;  // video -> the time it ends  // node -> the sample it loops
   std::string music_, mood_;
 };
 

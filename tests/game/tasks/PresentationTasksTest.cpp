@@ -189,6 +189,23 @@ TEST_F(PresentationTasksTest, TheTenthClickEndsTheVideo) {
   EXPECT_EQ(recorded("video"), std::vector<std::string>{"video intro.ogv"});
 }
 
+TEST_F(PresentationTasksTest, AVideoAtItsEndFadesAndGoes) {
+  run(R"(
+    a = character("a")
+    classes.TheoraVideo.length = 320
+    t = queue{class = "PlayMovieTask", actor = a, movie = "intro.ogv"}
+    markAfter(a, "seen")
+  )");
+  frames(2);
+  run("video = t.video");
+  EXPECT_NEAR(num("video.scale"), 1, 1e-9);
+  EXPECT_NEAR(num("video.y"), (1536 - 1152) / 2.0, 1e-9);
+  frames(20);
+  EXPECT_TRUE(truth("marks.seen ~= nil and t.videoEnded and not video.__deleted"));
+  frames(40);
+  EXPECT_TRUE(truth("video.__deleted"));
+}
+
 TEST_F(PresentationTasksTest, MusicTasks) {
   run(R"(
     a = character("a")
