@@ -16,6 +16,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/startup/Startup.h"
+#include "engine/tasks/SequenceFiles.h"
 #include "engine/text/Text.h"
 #include "script/Watchdog.h"
 
@@ -68,6 +69,7 @@ int runScript(const HostOptions& options, const std::string& code, const std::st
     std::cerr << "mivella: " << e.what() << "\n";
     return 1;
   }
+  mivella::engine::installSequenceHarness(*state);
   mivella::script::Watchdog::Scope watch(*state,
                                          chunkName.substr(chunkName[0] == '@' || chunkName[0] == '='));
   state->run(code, chunkName);

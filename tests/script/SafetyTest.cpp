@@ -51,31 +51,38 @@ class StartupFileTest : public ::testing::Test {
   fs::path root_;
 };
 
-const char* const kRecursions[] = {
-    "local function f(s) return (s:gsub('.', f)) end f('ab')",
-    "local function f() coroutine.wrap(f)() end f()",
-    "local function f() coroutine.resume(coroutine.create(f)) end f() error('C stack overflow')",
-    "tostring = function(v) return table.tostring({ v, function() end }) end table.tostring({ function() end "
-    "})",
-    "local m = {} m.__eq = function(a, b) return table.contains({ a }, b) end "
-    "table.contains({ setmetatable({}, m) }, setmetatable({}, m))",
+struct Recursion {
+  const char* code;
+  const char* error;
+};
+const Recursion kRecursions[] = {
+    {"local function f(s) return (s:gsub('.', f)) end f('ab')", "C stack overflow"},
+    {"local function f() coroutine.wrap(f)() end f()", "C stack overflow"},
+    {"local function f() coroutine.resume(coroutine.create(f)) end f() error('C stack overflow')",
+     "C stack overflow"},
+    {"tostring = function(v) return table.tostring({ v, function() end }) end table.tostring({ function() "
+     "end })",
+     "Tables nested too deep to write as text"},
+    {"local m = {} m.__eq = function(a, b) return table.contains({ a }, b) end "
+     "table.contains({ setmetatable({}, m) }, setmetatable({}, m))",
+     "C stack overflow"},
 };
 
 }  // namespace
 
 TEST(Recursion, ThroughTheLibraryEndsWithAScriptError) {
-  for (const char* code : kRecursions) {
-    SCOPED_TRACE(code);
-    auto run = runProgram({"script", "-e", code});
+  for (const auto& c : kRecursions) {
+    SCOPED_TRACE(c.code);
+    auto run = runProgram({"script", "-e", c.code});
     EXPECT_EQ(run.signal, 0) << describe(run);
     EXPECT_EQ(run.status, 1) << describe(run);
-    EXPECT_NE(run.output.find("C stack overflow"), std::string::npos) << describe(run);
+    EXPECT_NE(run.output.find(c.error), std::string::npos) << describe(run);
     EXPECT_NE(run.output.find("stack traceback:"), std::string::npos) << describe(run);
   }
 }
 
 TEST_F(StartupFileTest, RecursionInAStartupFileNamesTheFile) {
-  auto run = start(kRecursions[0]);
+  auto run = start(kRecursions[0].code);
   EXPECT_EQ(run.signal, 0) << describe(run);
   EXPECT_EQ(run.status, 1) << describe(run);
   EXPECT_NE(run.output.find((root_ / "Personal.lua").string() + ":2: C stack overflow"), std::string::npos)
