@@ -76,6 +76,8 @@ class Engine final : public AnimationHost, public script::Attachment {
   // parent shown, and not fully transparent.
   std::vector<DrawnNode> drawList() const { return recorder_.drawList(graph_, sceneRoot_); }
   void clearRecord() { recorder_.clear(); }
+  // Appends an entry stamped with the current frame and time.
+  void addRecord(RecordEntry entry);
 
   // Objects. Every engine object is a script table with `__cpp` (its handle) and `__deleted`.
   std::uint32_t indexOf(const script::Value& object) const;  // kNoNode for anything else or a gone object

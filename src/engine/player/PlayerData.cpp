@@ -13,7 +13,6 @@
 namespace mivella::engine {
 namespace {
 
-const char kPlayerKey = 0;
 constexpr int kMaxEasierSteps = 2;
 constexpr int kMaxPropertyDepth = 16;
 
@@ -72,8 +71,9 @@ std::string joined(const std::vector<std::string>& names) {
 }  // namespace
 
 PlayerData& PlayerData::of(script::State& state) {
-  if (auto* p = state.attachment(&kPlayerKey)) return static_cast<PlayerData&>(*p);
-  auto& p = static_cast<PlayerData&>(state.attach(&kPlayerKey, std::make_unique<PlayerData>(state)));
+  Engine& engine = Engine::of(state);
+  if (auto* p = engine.find<PlayerData>()) return *p;
+  PlayerData& p = engine.add(std::make_unique<PlayerData>(state));
   p.load();
   return p;
 }

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "engine/loop/Engine.h"
 #include "script/State.h"
 
 namespace mivella::engine {
@@ -33,7 +34,7 @@ struct ShiftOutcome {
   int wonForHigherDifficulty = 1;  // the level's levelsWonForHigherDifficulty
 };
 
-class PlayerData final : public script::Attachment {
+class PlayerData final : public Component {
  public:
   static constexpr const char* kFileName = "player.dat";
   static constexpr int kEpisodes = 6;
