@@ -1,0 +1,50 @@
+// The command line refuses what it cannot use, naming the option or the word, with status 2.
+#include <gtest/gtest.h>
+
+#include "support/Program.h"
+
+using mivella::test::runProgram;
+
+TEST(CommandLine, RefusesBadValuesAndWordsByName) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--seed", "12abc", "start"}, "--seed takes a whole number, not '12abc'"},
+      {{"--seed", "1.5", "start"}, "--seed takes a whole number, not '1.5'"},
+      {{"--seed", "-1", "start"}, "--seed takes a whole number, not '-1'"},
+      {{"--seed", "", "start"}, "--seed takes a whole number, not ''"},
+      {{"--seed", "18446744073709551616", "start"}, "not '18446744073709551616'"},
+      {{"start", "--seed"}, "--seed needs a value"},
+      {{"--max-memory", "2x", "start"}, "--max-memory takes a whole number, not '2x'"},
+      {{"--max-memory", "1", "start"}, "--max-memory takes a number of megabytes from 16, not '1'"},
+      {{"--watchdog", "soon", "start"}, "--watchdog takes a number of seconds (0 for no limit), not 'soon'"},
+      {{"--watchdog", "-2", "start"}, "not '-2'"},
+      {{"--watchdog", "nan", "start"}, "not 'nan'"},
+      {{"--lang", "xx", "start"}, "Unknown language 'xx'"},
+      {{"start", "extra"}, "start takes no further words, not 'extra'"},
+      {{"script", MIVELLA_SOURCE_DATA_DIR}, "is a folder"},
+      {{"script", "-e"}, "script -e needs the code to run"},
+      {{"script"}, "script needs a file"},
+      {{"--frobnicate", "start"}, "unknown option '--frobnicate'"},
+      {{"play"}, "unknown command 'play'"},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    for (const auto& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    auto run = runProgram(c.args);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+}
+
+TEST(CommandLine, GoodValuesAreTaken) {
+  auto run = runProgram({"--seed", "18446744073709551615", "--max-memory", "64", "--watchdog", "2.5",
+                         "script", "-e", "print(math.Random(1, 1000) >= 1)"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "true\n");
+  // The word after -e is the code, whatever it looks like.
+  EXPECT_EQ(runProgram({"script", "-e", "--[[ a comment ]] print('ran')"}).output, "ran\n");
+}
