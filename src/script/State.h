@@ -22,6 +22,7 @@ namespace mivella::script {
 
 class State;
 class Value;
+class ClassBuilder;
 
 // A script error carried through C++: the message already names file and line.
 class ScriptError : public std::runtime_error {
@@ -179,6 +180,8 @@ class State {
   Value newTable();
   Value function(Binding fn);  // a C++ function as a script value (behind the one exception boundary)
   void bind(const Value& table, std::string_view name, Binding fn);
+  ClassBuilder deriveClass(std::string_view name, std::string_view base);  // keeps an existing record
+  ClassBuilder getClass(std::string_view name);                            // raises when absent
 
   // Calls from the frame loop: an error is printed with its traceback and play goes on
   // (under strict, the error is remembered and the run fails).
