@@ -30,8 +30,9 @@ int forbiddenAssignment(script::Call&) { script::raise("Forbidden to assign to t
 }  // namespace
 
 const std::vector<std::string>& platformFlagNames() {
-  static const std::vector<std::string> names = {"isPhone",  "isAndroid", "isKindle",       "isAndroidStore", "isWinRT",
-                                                 "isiPhone", "isiPad",    "isiOSUniversal", "isBeta",         "iOS"};
+  static const std::vector<std::string> names = {"isPhone", "isAndroid", "isKindle", "isAndroidStore",
+                                                 "isWinRT", "isiPhone",  "isiPad",   "isiOSUniversal",
+                                                 "isBeta",  "iOS"};
   return names;
 }
 
@@ -69,7 +70,7 @@ std::unique_ptr<script::State> createState(const HostOptions& options) {
   for (const auto& name : engineClassNames()) script::core::defineClass(s, name, engineClasses()[name]);
 
   s.dofile("engine/core");
-  for (const char* module : {"engine/modifiers", "engine/sprites"})
+  for (const char* module : {"engine/modifiers", "engine/sprites", "engine/feedback"})
     if (script::findNativeModule(module)) s.dofile(module);
   return state;
 }

@@ -192,7 +192,8 @@ void Engine::playAnimation(std::uint32_t index, const std::string& name, int cyc
   auto def = n.animations.find(name);
   n.animation = name;
   n.animationFrames = def != n.animations.end() ? def->second.frameCount : n.frameCount;
-  n.animationFrameTime = frameTime > 0 ? frameTime : (def != n.animations.end() ? def->second.frameTime : n.frameTime);
+  n.animationFrameTime =
+      frameTime > 0 ? frameTime : (def != n.animations.end() ? def->second.frameTime : n.frameTime);
   n.animationCycles = cycles;
   n.animationCyclesDone = 0;
   n.animationClock = 0;
@@ -212,7 +213,8 @@ std::vector<DrawnNode> Engine::drawList() const {
       continue;
     }
     if (node.alpha > 0)
-      out.push_back({node.name, node.x, node.y, node.alpha, node.scaleX, node.scaleY, node.rotation, node.frame});
+      out.push_back(
+          {node.name, node.x, node.y, node.alpha, node.scaleX, node.scaleY, node.rotation, node.frame});
     n = graph_.nextInWalk(n, sceneRoot_);
   }
   return out;
@@ -243,6 +245,16 @@ void Engine::recordParticle(std::uint32_t node, const std::string& ref, const st
   record_.push_back(std::move(e));
 }
 
+void Engine::record(std::string kind, std::uint32_t node, std::string ref) {
+  RecordEntry e;
+  e.frame = frame_;
+  e.time = now_;
+  e.kind = std::move(kind);
+  e.node = graph_.alive(node) ? graph_.at(node).name : "";
+  e.ref = std::move(ref);
+  record_.push_back(std::move(e));
+}
+
 void Engine::reportError(const std::string& message) {
   state_.protectedCall(state_.global("error"), {message, 0});
 }
@@ -270,12 +282,14 @@ void Engine::runTimer(Sequence& sequence, int slot, double interval) {
   std::optional<script::Value> answer = state_.protectedCall(fn);
   if (state_.errors().size() > errorsBefore) return;  // reported; the timer ends
   const std::uint32_t target = sequence.target;
-  if (!sequence.alive || !graph_.alive(target) || graph_.at(target).generation != sequence.targetGeneration) return;
+  if (!sequence.alive || !graph_.alive(target) || graph_.at(target).generation != sequence.targetGeneration)
+    return;
   double next = interval;
   if (answer && !answer->isNil()) {
     if (answer->isBoolean() && !answer->toBool()) return;
     if (!answer->isNumber()) {
-      reportError("doEvery function must answer a number, false or nothing (answered " + answer->typeName() + ")");
+      reportError("doEvery function must answer a number, false or nothing (answered " + answer->typeName() +
+                  ")");
       return;
     }
     next = answer->toNumber();

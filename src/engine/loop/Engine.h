@@ -61,6 +61,8 @@ class Engine final : public AnimationHost, public script::Attachment {
   double now() const { return now_; }
 
   const std::vector<RecordEntry>& record() const { return record_; }
+  // Appends what would be shown or heard now, stamped with the frame and the time.
+  void record(std::string kind, std::uint32_t node, std::string ref);
   // The nodes of the current scene that would be drawn, in drawing order: shown, with every
   // parent shown, and not fully transparent.
   std::vector<DrawnNode> drawList() const;
@@ -91,7 +93,8 @@ class Engine final : public AnimationHost, public script::Attachment {
 
   // The engine's own per-frame update of a node: its named frame animation.
   void tickNode(std::uint32_t index, double ms);
-  void playAnimation(std::uint32_t index, const std::string& name, int cycles, double frameTime, int whenFinishedSlot);
+  void playAnimation(std::uint32_t index, const std::string& name, int cycles, double frameTime,
+                     int whenFinishedSlot);
 
   // AnimationHost
   void setNow(double ms) override { now_ = ms; }
