@@ -70,7 +70,7 @@ std::unique_ptr<script::State> createState(const HostOptions& options) {
   for (const auto& name : engineClassNames()) script::core::defineClass(s, name, engineClasses()[name]);
 
   s.dofile("engine/core");
-  for (const char* module : {"engine/modifiers", "engine/sprites", "engine/feedback"})
+  for (const char* module : {"engine/modifiers", "engine/sprites", "engine/feedback", "engine/shift"})
     if (script::findNativeModule(module)) s.dofile(module);
   return state;
 }
