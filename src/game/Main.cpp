@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "script/Binding.h"
 #include "script/NativeModule.h"
 #include "script/State.h"
 
@@ -129,14 +130,15 @@ int doRoomFiles(Call& call) {
   return call.push();
 }
 
+const script::Method kGlobals[] = {
+    {"ts", ts}, {"pr", pr}, {"pf", pf}, {"pi", pi}, {"pe", pe},
+    {"pd", pd}, {"pb", pb}, {"pn", pn}, {"pl", pl}, {"doRoomFiles", doRoomFiles}};
+
 void install(State& state) {
   state.setGlobal("pppp", "");
   state.setGlobal("pppn", 0);
   state.setGlobal("DO_PR", false);
-  const std::pair<const char*, script::Binding> functions[] = {
-      {"ts", ts}, {"pr", pr}, {"pf", pf}, {"pi", pi}, {"pe", pe},
-      {"pd", pd}, {"pb", pb}, {"pn", pn}, {"pl", pl}, {"doRoomFiles", doRoomFiles}};
-  for (const auto& [name, fn] : functions) state.setGlobal(name, state.function(fn));
+  script::addFunctions(state, state.global("_G"), kGlobals);
 }
 
 }  // namespace

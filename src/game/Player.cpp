@@ -2,12 +2,13 @@
 // over a list of items with `weight` fields that can spread a drawn item's weight over the
 // others.
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "script/Binding.h"
 #include "script/NativeModule.h"
+#include "script/NumberText.h"
 #include "script/State.h"
 
 namespace mivella::game {
@@ -23,13 +24,6 @@ struct WeightedItem {
 };
 
 bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
-
-// Numbers in the error text as the script's own tostring writes them.
-std::string plainNumber(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14g", x);
-  return buffer;
-}
 
 // The items in natural key order: the walk must not follow the process's string hashing,
 // or one seed would pick differently from run to run.
@@ -93,21 +87,18 @@ int getRandomItemFromWeightedList(Call& call) {
   double total = 0;
   for (const auto& entry : items) total += entry.weight;
   // Nothing can be drawn from an empty list or one whose weights are all 0.
-  if (!(total > 0)) script::raise("selectedWeight = 0 totalWeight = " + plainNumber(total));
+  if (!(total > 0)) script::raise("selectedWeight = 0 totalWeight = " + script::plainNumber(total));
   std::size_t chosen = drawIndex(call.state(), items, total);
   if (chosen >= items.size()) return call.push();
   if (spread) redistribute(items, chosen);
   return call.push(items[chosen].item);
 }
 
+const script::Method kMathFunctions[] = {{"getRandomItemFromWeightedList", getRandomItemFromWeightedList}};
+
 void install(State& state) {
-  Value getClass = state.global("getClass");
-  for (const char* name : {"Player", "MivPlayer"}) {
-    std::optional<Value> cls = getClass.call({name});
-    if (!cls) script::raise(std::string("script/Player: no engine class ") + name);
-    state.setGlobal(name, *cls);
-  }
-  state.bind(state.global("math"), "getRandomItemFromWeightedList", getRandomItemFromWeightedList);
+  for (const char* name : {"Player", "MivPlayer"}) state.setGlobal(name, state.getClass(name).record());
+  script::addFunctions(state, state.global("math"), kMathFunctions);
 }
 
 }  // namespace

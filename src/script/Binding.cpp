@@ -17,22 +17,29 @@ ClassBuilder& ClassBuilder::methods(std::span<const Method> list) {
 }
 
 ClassBuilder& ClassBuilder::properties(std::span<const Property> list) {
+  for (const Property& p : list) {
+    Value set;
+    if (p.set == kReadOnly) {
+      // The read-only error is the class system's, so a script sees one message for every such key.
+      Value kq = state_.global("KQ");
+      Value forbidden = kq.isTable() ? kq.rawget("errorFunction") : Value();
+      set = forbidden.isFunction() ? forbidden : state_.function(readOnly);
+    } else {
+      set = state_.function(p.set);
+    }
+    accessor(p.name, state_.function(p.get), set);
+  }
+  return *this;
+}
+
+ClassBuilder& ClassBuilder::accessor(std::string_view name, const Value& get, const Value& set) {
   // Written with ordinary assignments, so the class system sees each new accessor and drops
   // whatever it had worked out from the old ones.
   Value getters = record_.rawget("__getters");
   Value setters = record_.rawget("__setters");
   if (!getters.isTable() || !setters.isTable()) raise("the class record has no accessor maps");
-  for (const Property& p : list) {
-    getters.set(p.name, state_.function(p.get));
-    if (p.set == kReadOnly) {
-      // The read-only error is the class system's, so a script sees one message for every such key.
-      Value kq = state_.global("KQ");
-      Value forbidden = kq.isTable() ? kq.rawget("errorFunction") : Value();
-      setters.set(p.name, forbidden.isFunction() ? forbidden : state_.function(readOnly));
-    } else {
-      setters.set(p.name, state_.function(p.set));
-    }
-  }
+  getters.set(name, get);
+  setters.set(name, set);
   return *this;
 }
 

@@ -28,6 +28,8 @@ class ClassBuilder {
   ClassBuilder(State& state, Value classRecord);
   ClassBuilder& methods(std::span<const Method> list);       // class.name = fn for each
   ClassBuilder& properties(std::span<const Property> list);  // getters/setters of the class record
+  // An accessor pair that is already a script value (engine properties read in place).
+  ClassBuilder& accessor(std::string_view name, const Value& get, const Value& set);
   const Value& record() const;
 
  private:

@@ -67,13 +67,16 @@ TEST_F(SceneTest, LookupAndRemoval) {
     table1:animate({x = 10, duration = 1000})
     cup:animate({x = 10, duration = 1000})
   )");
-  EXPECT_TRUE(truth("scene:getChild('cup') == nil and scene:getSpriteExt('cup') == cup and room:getChild('table') == table1"));
+  EXPECT_TRUE(
+      truth("scene:getChild('cup') == nil and scene:getSpriteExt('cup') == cup and room:getChild('table') == "
+            "table1"));
   run("table1:remove() table1:remove()");
   EXPECT_TRUE(truth("table1.__deleted and cup.__deleted and table1.x == nil"));
   EXPECT_TRUE(truth("scene:getSpriteExt('cup') == nil and room:getChild('table') == nil"));
   EXPECT_EQ(engine().animator().runningCount(), 0u);
   // A handle kept after its node is gone finds nothing, even when the slot is taken again.
-  run("kept = table1.__cpp fresh = room:addChild({name = 'fresh', x = 4}) ghost = setmetatable({__cpp = kept}, KQ.Sprite)");
+  run("kept = table1.__cpp fresh = room:addChild({name = 'fresh', x = 4}) ghost = setmetatable({__cpp = "
+      "kept}, KQ.Sprite)");
   EXPECT_TRUE(truth("ghost.x == nil and fresh.x == 4"));
   run("ghost:remove()");
   EXPECT_FALSE(truth("fresh.__deleted"));
@@ -151,6 +154,29 @@ TEST_F(SceneTest, FrameLoop) {
   EXPECT_TRUE(truth("q.__deleted"));
   EXPECT_EQ(num("KQ.engineRecord().frame"), 3);
   EXPECT_EQ(num("KQ.engineRecord().time"), 56);
+}
+
+// A component the engine owns sees each frame before the scene ticks, and every node that goes.
+TEST_F(SceneTest, ComponentsSeeFramesAndRemovals) {
+  struct Counter : mivella::engine::Component {
+    mivella::script::State* state = nullptr;
+    std::vector<std::string> log;
+    void frame(double ms) override {
+      log.push_back("frame " + state->global("seen").toString("-") + " " + std::to_string(int(ms)));
+    }
+    void nodeRemoved(std::uint32_t) override { log.push_back("gone"); }
+  };
+  auto& counter = engine().add(std::make_unique<Counter>());
+  counter.state = &state();
+  EXPECT_EQ(engine().find<Counter>(), &counter);
+  run(R"(
+    Seer = deriveScriptClass("Seer", "Sprite")
+    function Seer:onTick(ms) seen = (seen or 0) + 1 end
+    p = scene:addChild({class = "Seer", name = "p"}) p:addChild({name = "child"})
+  )");
+  frames(2);
+  run("p:remove()");
+  EXPECT_EQ(counter.log, (std::vector<std::string>{"frame - 16", "frame 1 16", "gone", "gone"}));
 }
 
 TEST_F(SceneTest, RecordShowsWhatWouldBeDrawn) {

@@ -21,10 +21,14 @@ int framesPerPass(const Step& step, const Node& node) {
 double ease(Ease e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   switch (e) {
-    case Ease::In: return t * t;
-    case Ease::Out: return 1 - (1 - t) * (1 - t);
-    case Ease::InOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::Linear: break;
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOut:
+      return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::Linear:
+      break;
   }
   return t;
 }
@@ -76,6 +80,11 @@ void Animator::cancelAllOf(std::uint32_t target) {
     if (s->alive && s->target == target) finish(*s);
 }
 
+void Animator::forgetNode(std::uint32_t node) {
+  cancelAllOf(node);
+  building_.erase(node);
+}
+
 std::size_t Animator::runningCount() const {
   return std::count_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return s->alive; });
 }
@@ -95,7 +104,8 @@ bool Animator::targetAlive(const Sequence& s) const {
 std::uint32_t Animator::clientIndex(const Sequence& s, const Step& step) const {
   const SceneGraph& g = host_.graph();
   if (!step.clientGiven) return targetAlive(s) ? s.target : kNoNode;
-  if (step.client == kNoNode || !g.alive(step.client) || g.at(step.client).generation != step.clientGeneration)
+  if (step.client == kNoNode || !g.alive(step.client) ||
+      g.at(step.client).generation != step.clientGeneration)
     return kNoNode;
   return step.client;
 }
@@ -114,11 +124,8 @@ void Animator::finish(Sequence& s) {
         host_.releaseSlot(step.callSlot);
         step.callSlot = -1;
       }
-  SceneGraph& g = host_.graph();
-  if (targetAlive(s) && g.at(s.target).openSequence == s.id) {
-    g.at(s.target).openSequence = 0;
-    g.at(s.target).groupOpen = false;
-  }
+  auto open = building_.find(s.target);
+  if (open != building_.end() && open->second.openSequence == s.id) building_.erase(open);
 }
 
 void Animator::advance(double until) {
@@ -265,7 +272,8 @@ void Animator::applyStep(Sequence& s, Step& step, double elapsed) {
       else if (within < step.blinkIn)
         node->alpha = lerp(step.blinkFrom, step.blinkTo, within / step.blinkIn);
       else
-        node->alpha = lerp(step.blinkTo, step.blinkFrom, step.blinkOut > 0 ? (within - step.blinkIn) / step.blinkOut : 1);
+        node->alpha = lerp(step.blinkTo, step.blinkFrom,
+                           step.blinkOut > 0 ? (within - step.blinkIn) / step.blinkOut : 1);
     }
     if (step.wave) {
       double pass = step.duration;
@@ -292,7 +300,8 @@ void Animator::applyStep(Sequence& s, Step& step, double elapsed) {
       double swing = std::sin(2 * kPi * rocks);
       if (!endless && t >= 1) swing = 0;
       // One side rocks out to the first angle, the other to the second; both in radians.
-      double amplitude = swing >= 0 ? lerp(step.wobbleStart, step.wobbleEnd, p) : lerp(step.wobbleStartMax, step.wobbleEndMax, p);
+      double amplitude = swing >= 0 ? lerp(step.wobbleStart, step.wobbleEnd, p)
+                                    : lerp(step.wobbleStartMax, step.wobbleEndMax, p);
       node->rotation = step.fromRotation + swing * amplitude * 180 / kPi;
     }
   }

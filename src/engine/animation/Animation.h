@@ -62,7 +62,7 @@ struct Step {
   std::string emitter;
   double ex = 0, ey = 0;
 
-  int callSlot = -1;  // a script function in the engine's store
+  int callSlot = -1;   // a script function in the engine's store
   bool timer = false;  // the call step of a doEvery pass: callSlot is the timer's function
   double timerInterval = 0;
   bool remove = false;
@@ -94,8 +94,8 @@ class AnimationHost {
   const SceneGraph& graph() const { return const_cast<AnimationHost*>(this)->graph(); }
   virtual void setNow(double ms) = 0;
   virtual void recordSound(std::uint32_t node, const std::string& ref, double pan) = 0;
-  virtual void recordParticle(std::uint32_t node, const std::string& ref, const std::string& emitter, double ex,
-                              double ey) = 0;
+  virtual void recordParticle(std::uint32_t node, const std::string& ref, const std::string& emitter,
+                              double ex, double ey) = 0;
   // Runs a call step's function (protected: an error is reported and play goes on).
   virtual void runCall(int slot) = 0;
   // Runs one pass of a doEvery timer on the target.
@@ -115,6 +115,15 @@ class Animator {
   std::size_t runningCount() const;
   std::vector<std::uint64_t> runningOf(std::uint32_t target) const;
 
+  // The builder's state per node: the sequence beginAnimation opened, and whether a
+  // simultaneous group is open in it. Forgotten when the sequence ends or the node goes.
+  struct Building {
+    std::uint64_t openSequence = 0;
+    bool groupOpen = false;
+  };
+  Building& building(std::uint32_t node) { return building_[node]; }
+  void forgetNode(std::uint32_t node);  // cancels its sequences and drops its builder state
+
   // Advances every sequence that existed when the call began to engine time `until`,
   // in the order they were made.
   void advance(double until);
@@ -133,6 +142,7 @@ class Animator {
   std::vector<std::unique_ptr<Sequence>> sequences_;
   std::unordered_map<std::uint64_t, Sequence*> byId_;
   std::uint64_t nextId_ = 1;
+  std::unordered_map<std::uint32_t, Building> building_;
 };
 
 }  // namespace mivella::engine

@@ -19,7 +19,9 @@ std::optional<double> number(const Value& t, const char* key) {
   return std::nullopt;
 }
 
-double numberOr(const Value& t, const char* key, double fallback) { return number(t, key).value_or(fallback); }
+double numberOr(const Value& t, const char* key, double fallback) {
+  return number(t, key).value_or(fallback);
+}
 
 Ease easeOf(const Value& word) {
   std::string w = word.isString() ? word.toString() : "";
@@ -138,86 +140,6 @@ Step parseStep(Engine& engine, const Value& a) {
     if (s.client != kNoNode) s.clientGeneration = engine.graph().at(s.client).generation;
   }
   return s;
-}
-
-namespace {
-
-std::uint32_t requireNode(Call& c) {
-  std::uint32_t index = Engine::of(c.state()).indexOf(c.value(1));
-  if (index == kNoNode) script::raise("This node is gone or no node of the engine");
-  return index;
-}
-
-Sequence& openSequence(Engine& e, std::uint32_t node) {
-  Sequence* s = e.animator().find(e.graph().at(node).openSequence);
-  if (!s) script::raise("No open animation on this node: call beginAnimation first");
-  return *s;
-}
-
-int beginAnimation(Call& c) {
-  Engine& e = Engine::of(c.state());
-  std::uint32_t node = requireNode(c);
-  std::string name = c.value(2).isString() ? c.string(2) : "";
-  Sequence& s = e.animator().begin(node, name, e.now());
-  e.graph().at(node).openSequence = s.id;
-  e.graph().at(node).groupOpen = false;
-  return c.push(static_cast<double>(s.id));
-}
-
-int addSequentialAnimation(Call& c) {
-  Engine& e = Engine::of(c.state());
-  std::uint32_t node = requireNode(c);
-  Sequence& s = openSequence(e, node);
-  Value action = c.value(3);
-  if (!action.isTable()) return 0;  // group items come unchecked; anything else is no step
-  Step step = parseStep(e, action);
-  if (e.graph().at(node).groupOpen && !s.items.empty())
-    s.items.back().push_back(std::move(step));
-  else
-    s.items.push_back({std::move(step)});
-  return 0;
-}
-
-int beginSimultaneousAnimation(Call& c) {
-  Engine& e = Engine::of(c.state());
-  std::uint32_t node = requireNode(c);
-  Sequence& s = openSequence(e, node);
-  s.items.emplace_back();
-  e.graph().at(node).groupOpen = true;
-  return 0;
-}
-
-int endSimultaneousAnimation(Call& c) {
-  Engine& e = Engine::of(c.state());
-  e.graph().at(requireNode(c)).groupOpen = false;
-  return 0;
-}
-
-int cancelAnimations(Call& c) {
-  Engine& e = Engine::of(c.state());
-  std::uint32_t node = e.indexOf(c.value(1));
-  if (node != kNoNode) e.animator().cancelAllOf(node);
-  return 0;
-}
-
-int kqCancelAnimation(Call& c) {
-  Value handle = c.value(1);
-  if (handle.isNumber()) Engine::of(c.state()).animator().cancel(static_cast<std::uint64_t>(handle.toNumber()));
-  return 0;
-}
-
-}  // namespace
-
-void installAnimationBindings(script::State& s) {
-  Value sprite = s.global("classes").rawget("Sprite");
-  const std::pair<const char*, script::Binding> methods[] = {
-      {"beginAnimation", beginAnimation},
-      {"addSequentialAnimation", addSequentialAnimation},
-      {"beginSimultaneousAnimation", beginSimultaneousAnimation},
-      {"endSimultaneousAnimation", endSimultaneousAnimation},
-      {"cancelAnimations", cancelAnimations}};
-  for (const auto& [name, fn] : methods) s.bind(sprite, name, fn);
-  s.bind(s.global("KQ"), "cancelAnimation", kqCancelAnimation);
 }
 
 }  // namespace mivella::engine

@@ -1,6 +1,5 @@
 #pragma once
-// The builder of value-animation sequences on sprites: beginAnimation,
-// addSequentialAnimation, simultaneous groups, and cancelling.
+// The steps of value-animation sequences, read from their action tables.
 
 #include "engine/animation/Animation.h"
 #include "script/State.h"
@@ -11,7 +10,5 @@ class Engine;
 
 // One step from its action table. Keys the builder does not know are ignored.
 Step parseStep(Engine& engine, const script::Value& action);
-
-void installAnimationBindings(script::State& state);
 
 }  // namespace mivella::engine

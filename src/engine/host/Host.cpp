@@ -4,9 +4,10 @@
 #include <map>
 #include <set>
 
+#include "engine/loop/Engine.h"
 #include "engine/text/Text.h"
+#include "script/Binding.h"
 #include "script/NativeModule.h"
-#include "script/core/Classes.h"
 
 namespace mivella::engine {
 namespace {
@@ -26,6 +27,9 @@ int cppClassNames(script::Call& call) {
 }
 
 int forbiddenAssignment(script::Call&) { script::raise("Forbidden to assign to this key"); }
+
+const script::Method kKqFunctions[] = {{"getCppClassNames", cppClassNames},
+                                       {"errorFunction", forbiddenAssignment}};
 
 }  // namespace
 
@@ -65,12 +69,12 @@ std::unique_ptr<script::State> createState(const HostOptions& options) {
   installTextComponent(s);
 
   script::Value kq = s.global("KQ");
-  s.bind(kq, "getCppClassNames", cppClassNames);
-  s.bind(kq, "errorFunction", forbiddenAssignment);
-  for (const auto& name : engineClassNames()) script::core::defineClass(s, name, engineClasses()[name]);
+  script::addFunctions(s, kq, kKqFunctions);
+  for (const auto& name : engineClassNames()) s.deriveClass(name, engineClasses()[name]);
 
   s.dofile("engine/core");
-  for (const char* module : {"engine/modifiers", "engine/sprites", "engine/feedback", "engine/shift"})
+  Engine::install(s);
+  for (const char* module : {"engine/modifiers", "engine/sprites", "engine/tasks", "engine/feedback", "engine/shift"})
     if (script::findNativeModule(module)) s.dofile(module);
   return state;
 }

@@ -35,6 +35,8 @@ std::unique_ptr<script::State> createState(const HostOptions& options);
 
 #define MIVELLA_ENGINE_CLASS_CONCAT_INNER(a, b) a##b
 #define MIVELLA_ENGINE_CLASS_CONCAT(a, b) MIVELLA_ENGINE_CLASS_CONCAT_INNER(a, b)
-#define MIVELLA_ENGINE_CLASS(name, base)                                                              \
+#define MIVELLA_ENGINE_CLASS(name, base)                                                            \
   static const ::mivella::engine::EngineClassRegistration MIVELLA_ENGINE_CLASS_CONCAT(engineClass_, \
-                                                                                       __LINE__){name, base}
+                                                                                      __LINE__) {   \
+    name, base                                                                                      \
+  }

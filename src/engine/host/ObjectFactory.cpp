@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/loop/Engine.h"
+#include "script/Binding.h"
 
 namespace mivella::engine {
 namespace {
@@ -48,15 +49,16 @@ int scriptObjectInit(script::Call& c) {
   return 0;
 }
 
+const script::Method kMethods[] = {{"init", scriptObjectInit}};
+
 }  // namespace
 
-void installObjectFactory(script::State& state) {
-  state.bind(state.global("classes").rawget("ScriptObject"), "init", scriptObjectInit);
-}
+void installObjectFactory(script::State& state) { state.getClass("ScriptObject").methods(kMethods); }
 
 script::Value buildObject(script::State& state, const script::Value& descriptor, std::uint32_t parent,
                           std::string_view defaultClass) {
-  if (!descriptor.isTable()) script::raise("A descriptor must be a table (got a " + descriptor.typeName() + ")");
+  if (!descriptor.isTable())
+    script::raise("A descriptor must be a table (got a " + descriptor.typeName() + ")");
   Engine& engine = Engine::of(state);
   std::string className = classNameOf(descriptor, defaultClass);
   script::Value record = state.global("classes").rawget(className);

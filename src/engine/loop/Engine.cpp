@@ -1,11 +1,12 @@
 #include "engine/loop/Engine.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/animation/Builder.h"
 #include "engine/host/ObjectFactory.h"
 #include "engine/scene/NodeBindings.h"
+#include "script/NodeView.h"
+#include "script/NumberText.h"
 
 namespace mivella::engine {
 
@@ -13,25 +14,19 @@ namespace {
 
 const char kEngineKey = 0;  // its address keys the engine among the state's attachments
 
-std::string plainNumber(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14g", x);
-  return buffer;
-}
-
 }  // namespace
 
 Engine& Engine::of(script::State& state) {
   if (auto* engine = state.attachment(&kEngineKey)) return static_cast<Engine&>(*engine);
-  return attach(state);
+  script::raise("This script state has no engine");
 }
 
-Engine& Engine::attach(script::State& state) {
+Engine& Engine::install(script::State& state) {
   if (auto* engine = state.attachment(&kEngineKey)) return static_cast<Engine&>(*engine);
   auto& e = static_cast<Engine&>(state.attach(&kEngineKey, std::make_unique<Engine>(state)));
   installObjectFactory(state);
   installNodeBindings(state);
-  installAnimationBindings(state);
+  installSpriteBindings(state);
   script::Value descriptor = state.newTable();
   descriptor.set("class", "Scene");
   descriptor.set("name", "scene");
@@ -39,7 +34,8 @@ Engine& Engine::attach(script::State& state) {
   return e;
 }
 
-Engine::Engine(script::State& state) : state_(state), store_(state.newTable()) {}
+Engine::Engine(script::State& state)
+    : state_(state), store_(state.newTable()), graph_(script::pointerTable(state, SceneGraph::kPageCount)) {}
 
 Engine::~Engine() = default;
 
@@ -90,7 +86,7 @@ bool Engine::isNodeClass(const std::string& nativeClass) {
 }
 
 std::uint32_t Engine::createObject(const std::string& nativeClass, script::Value& object) {
-  std::uint32_t index = graph_.create(nativeClass, isNodeClass(nativeClass));
+  std::uint32_t index = graph_.create(isNodeClass(nativeClass));
   object = state_.newTable();
   object.set("__cpp", graph_.handleOf(index));
   object.set("__deleted", false);
@@ -103,7 +99,7 @@ void Engine::removeNode(std::uint32_t index) {
   graph_.beforeLeaving(index);
   graph_.detach(index);
   std::vector<std::uint32_t> gone = graph_.subtree(index);
-  for (std::uint32_t n : gone) animator_.cancelAllOf(n);
+  for (std::uint32_t n : gone) animator_.forgetNode(n);
   for (std::uint32_t n : gone) {
     Node& node = graph_.at(n);
     if (node.objectSlot >= 0) {
@@ -111,7 +107,8 @@ void Engine::removeNode(std::uint32_t index) {
       if (object.isTable()) object.set("__deleted", true);
       releaseSlot(node.objectSlot);
     }
-    releaseSlot(node.whenFinishedSlot);
+    releaseSlot(frames_.forget(n));
+    for (auto& c : components_) c->nodeRemoved(n);
     if (n == sceneRoot_) sceneRoot_ = kNoNode;
     graph_.free(n);
   }
@@ -130,6 +127,7 @@ void Engine::runFrame() {
   animator_.advance(end);
   time_ = end;
   now_ = end;
+  for (auto& c : components_) c->frame(step_);
   tickScene(step_);
 }
 
@@ -157,67 +155,11 @@ void Engine::tickScene(double ms) {
 }
 
 void Engine::tickNode(std::uint32_t index, double ms) {
-  if (!graph_.alive(index)) return;
-  Node& n = graph_.at(index);
-  if (!n.animationPlaying || n.animationFrameTime <= 0) return;
-  n.animationClock += ms;
-  bool finished = false;
-  while (n.animationClock >= n.animationFrameTime) {
-    n.animationClock -= n.animationFrameTime;
-    if (n.frame + 1 < n.animationFrames) {
-      n.frame += 1;
-      continue;
-    }
-    ++n.animationCyclesDone;
-    if (n.animationCycles > 0 && n.animationCyclesDone >= n.animationCycles) {
-      n.animationPlaying = false;
-      finished = true;
-      break;
-    }
-    n.frame = 0;
-  }
-  if (finished && n.whenFinishedSlot >= 0) {
-    int slot = n.whenFinishedSlot;
-    n.whenFinishedSlot = -1;
-    script::Value fn = kept(slot);
-    releaseSlot(slot);
-    if (fn.isFunction()) state_.protectedCall(fn, {objectOf(index)});
-  }
-}
-
-void Engine::playAnimation(std::uint32_t index, const std::string& name, int cycles, double frameTime,
-                           int whenFinishedSlot) {
-  Node& n = graph_.at(index);
-  releaseSlot(n.whenFinishedSlot);
-  auto def = n.animations.find(name);
-  n.animation = name;
-  n.animationFrames = def != n.animations.end() ? def->second.frameCount : n.frameCount;
-  n.animationFrameTime =
-      frameTime > 0 ? frameTime : (def != n.animations.end() ? def->second.frameTime : n.frameTime);
-  n.animationCycles = cycles;
-  n.animationCyclesDone = 0;
-  n.animationClock = 0;
-  n.animationPlaying = true;
-  n.whenFinishedSlot = whenFinishedSlot;
-  n.frame = 0;
-}
-
-std::vector<DrawnNode> Engine::drawList() const {
-  std::vector<DrawnNode> out;
-  if (sceneRoot_ == kNoNode) return out;
-  std::uint32_t n = sceneRoot_;
-  while (n != kNoNode) {
-    const Node& node = graph_.at(n);
-    if (!node.visible) {  // nothing below a hidden node shows either
-      n = graph_.nextAfterSubtree(n, sceneRoot_);
-      continue;
-    }
-    if (node.alpha > 0)
-      out.push_back(
-          {node.name, node.x, node.y, node.alpha, node.scaleX, node.scaleY, node.rotation, node.frame});
-    n = graph_.nextInWalk(n, sceneRoot_);
-  }
-  return out;
+  int slot = frames_.advance(index, ms);
+  if (slot < 0) return;
+  script::Value fn = kept(slot);
+  releaseSlot(slot);
+  if (fn.isFunction()) state_.protectedCall(fn, {objectOf(index)});
 }
 
 void Engine::recordSound(std::uint32_t node, const std::string& ref, double pan) {
@@ -225,10 +167,10 @@ void Engine::recordSound(std::uint32_t node, const std::string& ref, double pan)
   e.frame = frame_;
   e.time = now_;
   e.kind = "sound";
-  e.node = graph_.alive(node) ? graph_.at(node).name : "";
+  e.node = graph_.alive(node) ? graph_.name(node) : "";
   e.ref = ref;
   e.pan = pan;
-  record_.push_back(std::move(e));
+  recorder_.add(std::move(e));
 }
 
 void Engine::recordParticle(std::uint32_t node, const std::string& ref, const std::string& emitter, double ex,
@@ -237,12 +179,12 @@ void Engine::recordParticle(std::uint32_t node, const std::string& ref, const st
   e.frame = frame_;
   e.time = now_;
   e.kind = "particle";
-  e.node = graph_.alive(node) ? graph_.at(node).name : "";
+  e.node = graph_.alive(node) ? graph_.name(node) : "";
   e.ref = ref;
   e.emitter = emitter;
   e.x = ex;
   e.y = ey;
-  record_.push_back(std::move(e));
+  recorder_.add(std::move(e));
 }
 
 void Engine::record(std::string kind, std::uint32_t node, std::string ref) {
@@ -250,9 +192,9 @@ void Engine::record(std::string kind, std::uint32_t node, std::string ref) {
   e.frame = frame_;
   e.time = now_;
   e.kind = std::move(kind);
-  e.node = graph_.alive(node) ? graph_.at(node).name : "";
+  e.node = graph_.alive(node) ? graph_.name(node) : "";
   e.ref = std::move(ref);
-  record_.push_back(std::move(e));
+  recorder_.add(std::move(e));
 }
 
 void Engine::reportError(const std::string& message) {
@@ -299,7 +241,7 @@ void Engine::runTimer(Sequence& sequence, int slot, double interval) {
     return;
   }
   if (next < 0) {
-    reportError("doEvery time can't be negative (" + plainNumber(next) + ")");
+    reportError("doEvery time can't be negative (" + script::plainNumber(next) + ")");
     return;
   }
   startTimer(target, next, fn);

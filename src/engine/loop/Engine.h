@@ -13,33 +13,29 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/FrameAnimations.h"
+#include "engine/loop/Record.h"
 #include "engine/scene/SceneGraph.h"
 #include "script/State.h"
 
 namespace mivella::engine {
 
-struct RecordEntry {
-  std::uint64_t frame = 0;
-  double time = 0;
-  std::string kind;  // "sound", "particle"
-  std::string node;  // the name of the node it came from
-  std::string ref;   // the resource reference
-  std::string emitter;
-  double pan = 0, x = 0, y = 0;
-};
-
-// A node as it would be drawn now.
-struct DrawnNode {
-  std::string name;
-  double x, y, alpha, scaleX, scaleY, rotation, frame;
+// A part of the engine with state of its own. The engine owns it, calls frame() once per
+// frame (after the sequences moved on, before the scene's nodes tick) and nodeRemoved() for
+// every node that goes, so that side tables keyed by node index never outlive their node.
+class Component {
+ public:
+  virtual ~Component() = default;
+  virtual void frame(double /*ms*/) {}
+  virtual void nodeRemoved(std::uint32_t /*index*/) {}
 };
 
 class Engine final : public AnimationHost, public script::Attachment {
  public:
-  // The engine of a state, made on first use. The engine's modules attach it when they run,
-  // which also gives the engine's classes their native methods and opens the first scene.
+  // The engine of a state; raises when the state was made without one.
   static Engine& of(script::State& state);
-  static Engine& attach(script::State& state);
+  // Made once at state creation: the engine, its classes' native surface and the first scene.
+  static Engine& install(script::State& state);
 
   explicit Engine(script::State& state);
   ~Engine() override;
@@ -49,6 +45,21 @@ class Engine final : public AnimationHost, public script::Attachment {
   script::State& state() { return state_; }
   SceneGraph& graph() override { return graph_; }
   Animator& animator() { return animator_; }
+  FrameAnimations& frames() { return frames_; }
+
+  // Further components, in the order they were added; each is found by its type.
+  template <class C>
+  C& add(std::unique_ptr<C> component) {
+    C& c = *component;
+    components_.push_back(std::move(component));
+    return c;
+  }
+  template <class C>
+  C* find() {
+    for (auto& c : components_)
+      if (auto* found = dynamic_cast<C*>(c.get())) return found;
+    return nullptr;
+  }
 
   // Frame loop: a fixed step, 16 ms unless set.
   void setStep(double ms) { step_ = ms; }
@@ -60,13 +71,13 @@ class Engine final : public AnimationHost, public script::Attachment {
   double time() const { return time_; }
   double now() const { return now_; }
 
-  const std::vector<RecordEntry>& record() const { return record_; }
+  const std::vector<RecordEntry>& record() const { return recorder_.entries(); }
   // Appends what would be shown or heard now, stamped with the frame and the time.
   void record(std::string kind, std::uint32_t node, std::string ref);
   // The nodes of the current scene that would be drawn, in drawing order: shown, with every
   // parent shown, and not fully transparent.
-  std::vector<DrawnNode> drawList() const;
-  void clearRecord() { record_.clear(); }
+  std::vector<DrawnNode> drawList() const { return recorder_.drawList(graph_, sceneRoot_); }
+  void clearRecord() { recorder_.clear(); }
 
   // Objects. Every engine object is a script table with `__cpp` (its handle) and `__deleted`.
   std::uint32_t indexOf(const script::Value& object) const;  // kNoNode for anything else or a gone object
@@ -93,8 +104,6 @@ class Engine final : public AnimationHost, public script::Attachment {
 
   // The engine's own per-frame update of a node: its named frame animation.
   void tickNode(std::uint32_t index, double ms);
-  void playAnimation(std::uint32_t index, const std::string& name, int cycles, double frameTime,
-                     int whenFinishedSlot);
 
   // AnimationHost
   void setNow(double ms) override { now_ = ms; }
@@ -115,7 +124,9 @@ class Engine final : public AnimationHost, public script::Attachment {
 
   SceneGraph graph_;
   Animator animator_{*this};
-  std::vector<RecordEntry> record_;
+  FrameAnimations frames_{graph_};
+  std::vector<std::unique_ptr<Component>> components_;
+  Recorder recorder_;
   std::unordered_map<std::string, bool> nodeClasses_;
   std::uint32_t sceneRoot_ = kNoNode;
   double step_ = 16;

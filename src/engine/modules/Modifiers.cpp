@@ -1,7 +1,7 @@
 // The module "engine/modifiers": the engine's modifier classes in KQ, their state flags, and
 // KQ.anim, the helpers that start task-group animations and make modifier descriptors.
 #include "engine/host/Host.h"
-#include "engine/loop/Engine.h"
+#include "script/Binding.h"
 #include "script/NativeModule.h"
 #include "script/State.h"
 
@@ -44,33 +44,13 @@ Value setupCopy(script::State& s, const Value& t, const std::string& className) 
 int animSetup(Call& c) { return c.push(setupCopy(c.state(), c.value(1), c.string(2))); }
 int animAlpha(Call& c) { return c.push(setupCopy(c.state(), c.value(1), "ModifierAlpha")); }
 
-// The running root stands empty until the task system takes over KQ.anim.animation; until then
-// it keeps what is hung on its end.
-int rootAtEnd(Call& c) {
-  Value root = c.value(1);
-  Value task = c.value(2);
-  Value list = root.get("atEndTasks");
-  list.set(static_cast<double>(list.length() + 1), task);
-  return c.push(task);
-}
-
-int animAnimation(Call& c) {
-  script::State& s = c.state();
-  Value root = s.newTable();
-  root.set("scene", c.value(1));
-  root.set("name", c.value(2).isString() ? c.string(2) : std::string());
-  root.set("atEndTasks", s.newTable());
-  s.bind(root, "atEnd", rootAtEnd);
-  return c.push(root);
-}
+const script::Method kAnimFunctions[] = {{"run", animRun}, {"setup", animSetup}, {"alpha", animAlpha}};
 
 void install(script::State& s) {
-  Engine::attach(s);
   Value kq = s.global("KQ");
-  Value getClass = s.global("getClass");
   for (const char* name :
        {"Modifier", "ModifierRoot", "ModifierGroup", "ModifierFraction", "ModifierAlpha", "ModifierDelay"})
-    kq.set(name, *getClass.call({name}));
+    kq.set(name, s.getClass(name).record());
   Value modifier = kq.get("Modifier");
   modifier.set("kInitialized", kq.get("bit1"));
   modifier.set("kIsDone", kq.get("bit2"));
@@ -80,11 +60,7 @@ void install(script::State& s) {
     anim = s.newTable();
     kq.set("anim", anim);
   }
-  s.bind(anim, "run", animRun);
-  s.bind(anim, "setup", animSetup);
-  s.bind(anim, "alpha", animAlpha);
-  // The task system puts its own in place; running this module again must not undo that.
-  if (anim.get("animation").isNil()) s.bind(anim, "animation", animAnimation);
+  script::addFunctions(s, anim, kAnimFunctions);
 }
 
 }  // namespace

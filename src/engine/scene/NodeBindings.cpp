@@ -1,8 +1,12 @@
 #include "engine/scene/NodeBindings.h"
 
+#include <cstddef>
+
 #include "engine/host/Host.h"
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
+#include "script/Binding.h"
+#include "script/NodeView.h"
 
 MIVELLA_ENGINE_CLASS("GameNode", "ScriptObject");
 MIVELLA_ENGINE_CLASS("Scene", "GameNode");
@@ -14,7 +18,6 @@ MIVELLA_ENGINE_CLASS("Dialog", "Sprite");
 MIVELLA_ENGINE_CLASS("ParticleEffect", "Sprite");
 
 namespace mivella::engine {
-namespace {
 
 using script::Call;
 using script::Value;
@@ -27,46 +30,39 @@ Node* selfNode(Call& c) {
 
 std::uint32_t selfIndex(Call& c) { return Engine::of(c.state()).indexOf(c.value(1)); }
 
+std::uint32_t requireNode(Call& c) {
+  std::uint32_t index = selfIndex(c);
+  if (index == kNoNode) script::raise("This node is gone or no node of the engine");
+  return index;
+}
+
+namespace {
+
 // --- properties -------------------------------------------------------------------------------
 // A gone node reads as nothing and ignores writes: its script object may outlive it.
 
-template <double Node::*Field>
-int getNumber(Call& c) {
-  Node* n = selfNode(c);
-  return n ? c.push(n->*Field) : c.pushNil();
-}
-
-template <double Node::*Field>
+// What the in-place writes leave to C++: values that are no number (a text that reads as one
+// is taken, anything else raises the argument error).
+template <double Node::*Field, double Node::*Also = Field>
 int setNumber(Call& c) {
   double v = c.number(2);
-  if (Node* n = selfNode(c)) n->*Field = v;
+  if (Node* n = selfNode(c)) {
+    n->*Field = v;
+    n->*Also = v;
+  }
   return 0;
 }
 
 int getName(Call& c) {
-  Node* n = selfNode(c);
-  return n && !n->name.empty() ? c.push(n->name) : c.pushNil();
+  std::uint32_t self = selfIndex(c);
+  if (self == kNoNode) return c.pushNil();
+  const std::string& name = Engine::of(c.state()).graph().name(self);
+  return name.empty() ? c.pushNil() : c.push(name);
 }
 int setName(Call& c) {
   std::string v = c.isNil(2) ? std::string() : c.string(2);
-  if (Node* n = selfNode(c)) n->name = std::move(v);
-  return 0;
-}
-int getVisible(Call& c) {
-  Node* n = selfNode(c);
-  return n ? c.push(n->visible) : c.pushNil();
-}
-int setVisible(Call& c) {
-  if (Node* n = selfNode(c)) n->visible = c.boolean(2);
-  return 0;
-}
-int getScale(Call& c) {
-  Node* n = selfNode(c);
-  return n ? c.push(n->scaleX) : c.pushNil();
-}
-int setScale(Call& c) {
-  double v = c.number(2);
-  if (Node* n = selfNode(c)) n->scaleX = n->scaleY = v;
+  std::uint32_t self = selfIndex(c);
+  if (self != kNoNode) Engine::of(c.state()).graph().setName(self, std::move(v));
   return 0;
 }
 int getParent(Call& c) {
@@ -74,32 +70,7 @@ int getParent(Call& c) {
   if (!n || n->parent == kNoNode) return c.pushNil();
   return c.push(Engine::of(c.state()).objectOf(n->parent));
 }
-int getFrameCount(Call& c) {
-  Node* n = selfNode(c);
-  return n ? c.push(n->frameCount) : c.pushNil();
-}
-int setFrameCount(Call& c) {
-  double v = c.number(2);
-  if (Node* n = selfNode(c)) n->frameCount = v < 1 ? 1 : static_cast<int>(v);
-  return 0;
-}
-int getAnimation(Call& c) {
-  Node* n = selfNode(c);
-  return n && !n->animation.empty() ? c.push(n->animation) : c.pushNil();
-}
-int getCurrentFrameTime(Call& c) {
-  Node* n = selfNode(c);
-  if (!n) return c.pushNil();
-  return c.push(n->animation.empty() ? n->frameTime : n->animationFrameTime);
-}
-
 // --- tree -------------------------------------------------------------------------------------
-
-std::uint32_t requireNode(Call& c) {
-  std::uint32_t index = selfIndex(c);
-  if (index == kNoNode) script::raise("This node is gone or no node of the engine");
-  return index;
-}
 
 int addChild(Call& c) {
   Engine& e = Engine::of(c.state());
@@ -107,7 +78,8 @@ int addChild(Call& c) {
   Value arg = c.value(2);
   std::uint32_t child = e.indexOf(arg);
   if (child != kNoNode && e.graph().at(child).isNode) {
-    if (e.graph().isInSubtree(parent, child)) script::raise("A node cannot become a child of its own subtree");
+    if (e.graph().isInSubtree(parent, child))
+      script::raise("A node cannot become a child of its own subtree");
     e.graph().detach(child);
     e.graph().attach(child, parent);
     return c.push(arg);
@@ -123,7 +95,7 @@ int getChild(Call& c) {
   if (self == kNoNode) return c.pushNil();
   std::string name = c.string(2);
   for (std::uint32_t n = e.graph().at(self).firstChild; n != kNoNode; n = e.graph().at(n).next)
-    if (e.graph().at(n).name == name) return c.push(e.objectOf(n));
+    if (e.graph().name(n) == name) return c.push(e.objectOf(n));
   return c.pushNil();
 }
 
@@ -136,7 +108,7 @@ int findBelow(Call& c, const char* className) {
   Value derives = className ? c.state().global("derivesFrom") : Value();
   SceneGraph& g = e.graph();
   for (std::uint32_t n = g.nextInWalk(self, self); n != kNoNode; n = g.nextInWalk(n, self)) {
-    if (g.at(n).name != name) continue;
+    if (g.name(n) != name) continue;
     Value object = e.objectOf(n);
     if (className) {
       auto is = derives.call({object, className});
@@ -168,45 +140,6 @@ int getNext(Call& c) {
 int tick(Call& c) {
   std::uint32_t self = selfIndex(c);
   if (self != kNoNode) Engine::of(c.state()).tickNode(self, c.number(2, 0));
-  return 0;
-}
-
-// --- frame animations ---------------------------------------------------------------------------
-
-// playAnimation(name, cycles, frameTime, whenFinished): cycles of 0 or less loop.
-int playAnimation(Call& c) {
-  Engine& e = Engine::of(c.state());
-  std::uint32_t self = requireNode(c);
-  std::string name = c.string(2);
-  int cycles = static_cast<int>(c.number(3, 1));
-  double frameTime = c.number(4, 0);
-  Value whenFinished = c.value(5);
-  int slot = whenFinished.isFunction() ? e.keep(whenFinished) : -1;
-  e.playAnimation(self, name, cycles, frameTime, slot);
-  return 0;
-}
-
-int playDefaultAnimation(Call& c) {
-  Engine& e = Engine::of(c.state());
-  std::uint32_t self = requireNode(c);
-  Value object = c.value(1);
-  std::string name = object.get<std::string>("baseAnimation", "default");
-  int cycles = static_cast<int>(object.get<double>("defaultCycles", -1));
-  e.playAnimation(self, name, cycles, 0, -1);
-  return 0;
-}
-
-// Spreads the current animation's frames over ms.
-int matchFrameTimeTo(Call& c) {
-  double ms = c.number(2);
-  Node* n = selfNode(c);
-  if (!n) return 0;
-  int frames = n->animation.empty() ? n->frameCount : n->animationFrames;
-  double frameTime = ms / (frames > 0 ? frames : 1);
-  if (n->animation.empty())
-    n->frameTime = frameTime;
-  else
-    n->animationFrameTime = frameTime;
   return 0;
 }
 
@@ -255,44 +188,78 @@ int engineRecord(Call& c) {
   return c.push(out);
 }
 
-void accessors(script::State& s, const Value& record, const char* name, script::Binding getter,
-               script::Binding setter) {
-  Value set = setter ? s.function(setter) : s.global("KQ").get("errorFunction");
-  record.get("setAccessors").call({name, s.function(getter), set});
+// traverse(fn): fn(root, node) for the root and every node below it in walk order, until fn
+// answers something other than nothing or false. Nodes added or removed by fn are taken in
+// their stride.
+int traverse(Call& c) {
+  Engine& e = Engine::of(c.state());
+  Value root = c.value(1);
+  Value fn = c.value(2);
+  std::uint32_t index = e.indexOf(root);
+  if (index == kNoNode) return 0;
+  std::optional<Value> found;
+  e.graph().walk(index, [&](std::uint32_t n) {
+    auto answer = fn.call({root, e.objectOf(n)});
+    if (answer && answer->toBool()) {
+      found = std::move(answer);
+      return true;
+    }
+    return false;
+  });
+  return found ? c.push(*found) : 0;
 }
+
+const std::vector<script::ViewField> kViewFields = {
+    {"x", "x", nullptr, false, setNumber<&Node::x>},
+    {"y", "y", nullptr, false, setNumber<&Node::y>},
+    {"alpha", "alpha", nullptr, false, setNumber<&Node::alpha>},
+    {"scaleX", "scaleX", nullptr, false, setNumber<&Node::scaleX>},
+    {"scaleY", "scaleY", nullptr, false, setNumber<&Node::scaleY>},
+    {"scale", "scaleX", "scaleY", false, setNumber<&Node::scaleX, &Node::scaleY>},
+    {"rotation", "rotation", nullptr, false, setNumber<&Node::rotation>},
+    {"visible", "visible", nullptr, true, nullptr}};
+
+const script::Property kProperties[] = {{"name", getName, setName}, {"parent", getParent, script::kReadOnly}};
+
+const script::Method kMethods[] = {
+    {"addChild", addChild},         {"newChild", newChild},   {"getChild", getChild},
+    {"getSpriteExt", getSpriteExt}, {"getObject", getObject}, {"remove", removeNode},
+    {"getNext", getNext},           {"tick", tick},           {"traverse", traverse}};
+
+const script::Method kKqFunctions[] = {{"engineRecord", engineRecord}};
 
 }  // namespace
 
-void installNodeBindings(script::State& s) {
-  Value classes = s.global("classes");
-  Value node = classes.rawget("GameNode");
-  Value sprite = classes.rawget("Sprite");
-  accessors(s, node, "name", getName, setName);
-  accessors(s, node, "x", getNumber<&Node::x>, setNumber<&Node::x>);
-  accessors(s, node, "y", getNumber<&Node::y>, setNumber<&Node::y>);
-  accessors(s, node, "alpha", getNumber<&Node::alpha>, setNumber<&Node::alpha>);
-  accessors(s, node, "scaleX", getNumber<&Node::scaleX>, setNumber<&Node::scaleX>);
-  accessors(s, node, "scaleY", getNumber<&Node::scaleY>, setNumber<&Node::scaleY>);
-  accessors(s, node, "scale", getScale, setScale);
-  accessors(s, node, "rotation", getNumber<&Node::rotation>, setNumber<&Node::rotation>);
-  accessors(s, node, "visible", getVisible, setVisible);
-  accessors(s, node, "parent", getParent, nullptr);
-  accessors(s, sprite, "frame", getNumber<&Node::frame>, setNumber<&Node::frame>);
-  accessors(s, sprite, "frameTime", getNumber<&Node::frameTime>, setNumber<&Node::frameTime>);
-  accessors(s, sprite, "frameCount", getFrameCount, setFrameCount);
-  accessors(s, sprite, "animation", getAnimation, nullptr);
-  accessors(s, sprite, "currentFrameTime", getCurrentFrameTime, nullptr);
+script::NodeLayout nodeLayout(const SceneGraph& graph, std::string typeName) {
+  script::NodeLayout l;
+  l.typeName = std::move(typeName);
+  l.pages = reinterpret_cast<const void* const*>(graph.pages());
+  l.pageBits = SceneGraph::kPageBits;
+  l.pageCount = SceneGraph::kPageCount;
+  l.stride = sizeof(Node);
+  constexpr std::size_t tail = sizeof(Node) - offsetof(Node, visible) - sizeof(bool);
+  l.declaration = "double handle, x, y, alpha, scaleX, scaleY, rotation, frame; bool visible; uint8_t rest[" +
+                  std::to_string(tail) + "];";
+  l.offsets = {{"handle", offsetof(Node, handle)},
+               {"x", offsetof(Node, x)},
+               {"y", offsetof(Node, y)},
+               {"alpha", offsetof(Node, alpha)},
+               {"scaleX", offsetof(Node, scaleX)},
+               {"scaleY", offsetof(Node, scaleY)},
+               {"rotation", offsetof(Node, rotation)},
+               {"frame", offsetof(Node, frame)},
+               {"visible", offsetof(Node, visible)}};
+  return l;
+}
 
-  const std::pair<const char*, script::Binding> nodeMethods[] = {
-      {"addChild", addChild},         {"newChild", newChild}, {"getChild", getChild},
-      {"getSpriteExt", getSpriteExt}, {"getObject", getObject}, {"remove", removeNode},
-      {"getNext", getNext},           {"tick", tick}};
-  for (const auto& [name, fn] : nodeMethods) s.bind(node, name, fn);
-  const std::pair<const char*, script::Binding> spriteMethods[] = {{"playAnimation", playAnimation},
-                                                                  {"playDefaultAnimation", playDefaultAnimation},
-                                                                  {"matchFrameTimeTo", matchFrameTimeTo}};
-  for (const auto& [name, fn] : spriteMethods) s.bind(sprite, name, fn);
-  s.bind(s.global("KQ"), "engineRecord", engineRecord);
+void installNodeBindings(script::State& s) {
+  Engine& e = Engine::of(s);
+  script::ClassBuilder node = s.getClass("GameNode");
+  node.methods(kMethods).properties(kProperties);
+  auto view = script::makeNodeView(s, nodeLayout(e.graph(), "mivella_node_view"), kViewFields);
+  for (std::size_t i = 0; i < kViewFields.size(); ++i)
+    node.accessor(kViewFields[i].property, view[i].get, view[i].set);
+  script::addFunctions(s, s.global("KQ"), kKqFunctions);
 }
 
 }  // namespace mivella::engine

@@ -2,91 +2,104 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace mivella::engine {
+
+SceneGraph::SceneGraph(void** pageTable) : pages_(reinterpret_cast<Node**>(pageTable)) {}
+
+SceneGraph::~SceneGraph() {
+  for (std::uint32_t i = 0; i < kPageCount; ++i) {
+    delete[] pages_[i];
+    pages_[i] = nullptr;
+  }
+}
 
 std::uint32_t SceneGraph::indexOf(double handle) const {
   if (!(handle >= 0) || handle != std::floor(handle)) return kNoNode;
   double generation = std::floor(handle / 16777216.0);
   double index = handle - generation * 16777216.0;
-  if (index >= static_cast<double>(nodes_.size())) return kNoNode;
-  auto i = static_cast<std::uint32_t>(index);
-  const Node& n = nodes_[i];
-  return n.alive && n.generation == static_cast<std::uint32_t>(generation) ? i : kNoNode;
+  if (index >= static_cast<double>(size_)) return kNoNode;
+  const Node& n = at(static_cast<std::uint32_t>(index));
+  return n.alive && n.handle == handle ? static_cast<std::uint32_t>(index) : kNoNode;
 }
 
-std::uint32_t SceneGraph::create(std::string nativeClass, bool isNode) {
+std::uint32_t SceneGraph::create(bool isNode) {
   std::uint32_t index;
   if (!freeList_.empty()) {
     index = freeList_.back();
     freeList_.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(nodes_.size());
-    nodes_.emplace_back();
+    if (size_ >= kPageSize * kPageCount) throw std::length_error("too many engine objects");
+    index = size_++;
+    Node*& page = pages_[index >> kPageBits];
+    if (!page) page = new Node[kPageSize];
+    names_.emplace_back();
   }
-  std::uint32_t generation = nodes_[index].generation;
-  nodes_[index] = Node{};
-  Node& n = nodes_[index];
+  Node& n = at(index);
+  std::uint32_t generation = n.generation;
+  n = Node{};
   n.generation = generation;
+  n.handle = handleOf(index, generation);
   n.alive = true;
   n.isNode = isNode;
-  n.nativeClass = std::move(nativeClass);
   return index;
 }
 
 void SceneGraph::free(std::uint32_t index) {
-  Node& n = nodes_[index];
+  Node& n = at(index);
   if (!n.alive) return;
   std::uint32_t generation = n.generation + 1;
   if (generation >= (1u << 28)) generation = 1;  // stays exact in a double handle
   n = Node{};
   n.generation = generation;
+  names_[index].clear();
   freeList_.push_back(index);
 }
 
 void SceneGraph::attach(std::uint32_t child, std::uint32_t parent) {
-  Node& c = nodes_[child];
-  Node& p = nodes_[parent];
+  Node& c = at(child);
+  Node& p = at(parent);
   c.parent = parent;
   c.prev = p.lastChild;
   c.next = kNoNode;
   if (p.lastChild != kNoNode)
-    nodes_[p.lastChild].next = child;
+    at(p.lastChild).next = child;
   else
     p.firstChild = child;
   p.lastChild = child;
 }
 
 void SceneGraph::detach(std::uint32_t child) {
-  Node& c = nodes_[child];
+  Node& c = at(child);
   if (c.parent == kNoNode) return;
   beforeLeaving(child);
-  Node& p = nodes_[c.parent];
+  Node& p = at(c.parent);
   if (c.prev != kNoNode)
-    nodes_[c.prev].next = c.next;
+    at(c.prev).next = c.next;
   else
     p.firstChild = c.next;
   if (c.next != kNoNode)
-    nodes_[c.next].prev = c.prev;
+    at(c.next).prev = c.prev;
   else
     p.lastChild = c.prev;
   c.parent = c.prev = c.next = kNoNode;
 }
 
 bool SceneGraph::isInSubtree(std::uint32_t node, std::uint32_t root) const {
-  for (std::uint32_t n = node; n != kNoNode; n = nodes_[n].parent)
+  for (std::uint32_t n = node; n != kNoNode; n = at(n).parent)
     if (n == root) return true;
   return false;
 }
 
 std::uint32_t SceneGraph::nextAfterSubtree(std::uint32_t node, std::uint32_t root) const {
-  for (std::uint32_t n = node; n != kNoNode && n != root; n = nodes_[n].parent)
-    if (nodes_[n].next != kNoNode) return nodes_[n].next;
+  for (std::uint32_t n = node; n != kNoNode && n != root; n = at(n).parent)
+    if (at(n).next != kNoNode) return at(n).next;
   return kNoNode;
 }
 
 std::uint32_t SceneGraph::nextInWalk(std::uint32_t node, std::uint32_t root) const {
-  if (nodes_[node].firstChild != kNoNode) return nodes_[node].firstChild;
+  if (at(node).firstChild != kNoNode) return at(node).firstChild;
   return nextAfterSubtree(node, root);
 }
 

@@ -6,50 +6,28 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace mivella::engine {
 
 constexpr std::uint32_t kNoNode = UINT32_MAX;
 
-// A named frame animation as the resource catalogue knows it.
-struct FrameAnimationDef {
-  int frameCount = 1;
-  double frameTime = 100;
-};
-
+// Plain data only: nodes live in pages that never move, and script code reads the leading
+// fields in place (see NodeView), so their order is part of that view.
 struct Node {
-  std::uint32_t generation = 1;
+  double handle = -1;  // the handle scripts hold while the slot is taken; -1 while it is free
+  double x = 0, y = 0, alpha = 1, scaleX = 1, scaleY = 1, rotation = 0;
+  double frame = 0;  // the shown frame
+  bool visible = true;
   bool alive = false;
   bool isNode = false;  // false: an engine object outside the tree (modifiers, players ...)
-  std::string nativeClass;
-  std::string name;
+  std::uint32_t generation = 1;
   int objectSlot = -1;  // the script object in the engine's store
 
   std::uint32_t parent = kNoNode, firstChild = kNoNode, lastChild = kNoNode, prev = kNoNode, next = kNoNode;
 
-  double x = 0, y = 0, alpha = 1, scaleX = 1, scaleY = 1, rotation = 0;
-  bool visible = true;
-
-  // Frames: the shown frame, the node's frame time and count, and the named animation
-  // running on them.
-  double frame = 0;
-  double frameTime = 100;
+  double frameTime = 100;  // the node's own frame time and count, used by frame steps
   int frameCount = 1;
-  std::unordered_map<std::string, FrameAnimationDef> animations;
-  std::string animation;
-  bool animationPlaying = false;
-  int animationCycles = 0;  // <= 0: endless
-  int animationCyclesDone = 0;
-  int animationFrames = 1;
-  double animationFrameTime = 100;
-  double animationClock = 0;
-  int whenFinishedSlot = -1;
-
-  // The sequence the builder adds to, and whether a simultaneous group is open in it.
-  std::uint64_t openSequence = 0;
-  bool groupOpen = false;
 };
 
 class SceneGraph {
@@ -58,15 +36,30 @@ class SceneGraph {
   static double handleOf(std::uint32_t index, std::uint32_t generation) {
     return static_cast<double>(generation) * 16777216.0 + index;
   }
-  double handleOf(std::uint32_t index) const { return handleOf(index, nodes_[index].generation); }
+  double handleOf(std::uint32_t index) const { return at(index).handle; }
   std::uint32_t indexOf(double handle) const;  // kNoNode when the handle is stale or no handle
 
-  std::uint32_t create(std::string nativeClass, bool isNode);
+  // Pages of nodes: a node stays at its address for the graph's life, whatever is added.
+  static constexpr std::uint32_t kPageBits = 10;
+  static constexpr std::uint32_t kPageSize = 1u << kPageBits;
+  static constexpr std::uint32_t kPageCount = (1u << 24) / kPageSize;  // indices fit a handle's 24 bits
+  Node* const* pages() const { return pages_; }
+
+  // pageTable: kPageCount zeroed entries that stay readable after the graph is gone (script
+  // code may still read through them; the graph empties them when it goes).
+  explicit SceneGraph(void** pageTable);
+  ~SceneGraph();
+  SceneGraph(const SceneGraph&) = delete;
+  SceneGraph& operator=(const SceneGraph&) = delete;
+
+  std::uint32_t create(bool isNode);
   void free(std::uint32_t index);
-  Node& at(std::uint32_t index) { return nodes_[index]; }
-  const Node& at(std::uint32_t index) const { return nodes_[index]; }
-  bool alive(std::uint32_t index) const { return index < nodes_.size() && nodes_[index].alive; }
-  std::size_t liveCount() const { return nodes_.size() - freeList_.size(); }
+  Node& at(std::uint32_t index) { return pages_[index >> kPageBits][index & (kPageSize - 1)]; }
+  const Node& at(std::uint32_t index) const { return pages_[index >> kPageBits][index & (kPageSize - 1)]; }
+  bool alive(std::uint32_t index) const { return index < size_ && at(index).alive; }
+  std::size_t liveCount() const { return size_ - freeList_.size(); }
+  const std::string& name(std::uint32_t index) const { return names_[index]; }
+  void setName(std::uint32_t index, std::string name) { names_[index] = std::move(name); }
 
   // Tree changes. attach appends as the last child; callers detach first.
   void attach(std::uint32_t child, std::uint32_t parent);
@@ -94,7 +87,9 @@ class SceneGraph {
     std::uint32_t current;
     bool moved;
   };
-  std::vector<Node> nodes_;
+  Node** pages_;
+  std::uint32_t size_ = 0;
+  std::vector<std::string> names_;  // by index; kept apart so that Node stays plain data
   std::vector<std::uint32_t> freeList_;
   std::vector<Cursor*> cursors_;
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "script/Binding.h"
+
 namespace mivella::engine {
 namespace {
 
@@ -84,11 +86,11 @@ void requireLanguageCode(std::string_view code) {
                             ")");
 }
 
+const script::Method kKqFunctions[] = {{"getText", kqGetText}, {"toNumberString", kqToNumberString}};
+
 void installTextComponent(script::State& state) {
   requireLanguageCode(state.options().language);
-  script::Value kq = state.global("KQ");
-  state.bind(kq, "getText", kqGetText);
-  state.bind(kq, "toNumberString", kqToNumberString);
+  script::addFunctions(state, state.global("KQ"), kKqFunctions);
 }
 
 std::string getText(script::State& state, std::string_view id) {
