@@ -65,20 +65,10 @@ int onHide(Call& c) {
   return 0;
 }
 
-int onTick(Call& c) {
-  std::uint32_t self = selfIndex(c);
-  if (self == kNoNode) return 0;
-  double ms = c.number(2, 0);
-  Engine::of(c.state()).tickNode(self, ms);
-  Feedback::of(c.state()).tickBalloon(self, ms);
-  return 0;
-}
-
 int removeFromParent(Call& c) {
   std::uint32_t self = selfIndex(c);
   if (self == kNoNode) return 0;
   Feedback& f = Feedback::of(c.state());
-  f.forgetBalloon(self);
   f.record("balloonRemoved", self, c.value(1).rawget("textId").toString());
   f.engine().removeNode(self);
   return 0;
@@ -88,11 +78,8 @@ int removeFromParent(Call& c) {
 // the balloon's routing goes on to the level and the event.
 int objectOnMessageClick(Call& c) { return c.push(false); }
 
-const script::Method kBalloonMethods[] = {{"init", init},
-                                          {"onShow", onShow},
-                                          {"onHide", onHide},
-                                          {"onTick", onTick},
-                                          {"removeFromParent", removeFromParent}};
+const script::Method kBalloonMethods[] = {
+    {"init", init}, {"onShow", onShow}, {"onHide", onHide}, {"removeFromParent", removeFromParent}};
 const script::Method kObjectMethods[] = {{"onMessageClick", objectOnMessageClick}};
 
 // The balloon buttons' presets, for any preset table that lacks them: clickable buttons, the

@@ -1,20 +1,29 @@
 #include "engine/feedback/Feedback.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/feedback/FeedbackBindings.h"
 #include "script/NativeModule.h"
 
 namespace mivella::engine {
-namespace {
-
-const char kFeedbackKey = 0;  // its address keys the component among the state's attachments
-
-}  // namespace
-
 Feedback& Feedback::of(script::State& state) {
-  if (auto* f = state.attachment(&kFeedbackKey)) return static_cast<Feedback&>(*f);
-  return static_cast<Feedback&>(state.attach(&kFeedbackKey, std::make_unique<Feedback>(Engine::of(state))));
+  Engine& e = Engine::of(state);
+  if (auto* f = e.find<Feedback>()) return *f;
+  return e.add(std::make_unique<Feedback>(e));
+}
+
+void Feedback::nodeRemoved(std::uint32_t index) {
+  hiding_.erase(index);
+  loops_.erase(index);
+}
+
+void Feedback::frame(double ms) {
+  std::vector<std::uint32_t> due;
+  for (auto& [balloon, left] : hiding_)
+    if ((left -= ms) <= 0) due.push_back(balloon);
+  for (std::uint32_t balloon : due)
+    if (hiding_.count(balloon)) closeBalloon(balloon);
 }
 
 void Feedback::startStory(std::uint32_t level, bool animated, bool showBars) {
@@ -45,27 +54,14 @@ void Feedback::hideClickToContinue(std::uint32_t level) {
 }
 
 void Feedback::hideBalloon(std::uint32_t balloon, double ms) {
-  SceneGraph& g = engine_.graph();
-  if (!g.alive(balloon)) return;
+  if (!engine_.graph().alive(balloon)) return;
   if (ms <= 0) {
     closeBalloon(balloon);
     return;
   }
-  auto it = hiding_.find(balloon);
   // A balloon already closing keeps the earlier end.
-  if (it != hiding_.end() && it->second.handle == g.handleOf(balloon) && it->second.left <= ms) return;
-  hiding_[balloon] = {g.handleOf(balloon), ms};
-}
-
-void Feedback::tickBalloon(std::uint32_t balloon, double ms) {
   auto it = hiding_.find(balloon);
-  if (it == hiding_.end()) return;
-  if (!engine_.graph().alive(balloon) || it->second.handle != engine_.graph().handleOf(balloon)) {
-    hiding_.erase(it);
-    return;
-  }
-  it->second.left -= ms;
-  if (it->second.left <= 0) closeBalloon(balloon);
+  if (it == hiding_.end() || it->second > ms) hiding_[balloon] = ms;
 }
 
 // A closed balloon leaves its owner's registry, under whatever key it stands there, so that
@@ -91,25 +87,17 @@ void Feedback::closeBalloon(std::uint32_t balloon) {
 }
 
 void Feedback::loopSample(std::uint32_t node, const std::string& ref) {
-  SceneGraph& g = engine_.graph();
-  if (!g.alive(node)) return;
-  loops_[node] = {g.handleOf(node), ref};
+  if (!engine_.graph().alive(node)) return;
+  loops_[node] = ref;
   record("loopSound", node, ref);
 }
 
 void Feedback::stopLoopSample(std::uint32_t node) {
   auto it = loops_.find(node);
   if (it == loops_.end()) return;
-  bool same = engine_.graph().alive(node) && it->second.handle == engine_.graph().handleOf(node);
-  std::string ref = it->second.ref;
+  std::string ref = it->second;
   loops_.erase(it);
-  if (same) record("loopSoundStopped", node, ref);
-}
-
-bool Feedback::looping(std::uint32_t node) const {
-  auto it = loops_.find(node);
-  return it != loops_.end() && engine_.graph().alive(node) &&
-         it->second.handle == engine_.graph().handleOf(node);
+  record("loopSoundStopped", node, ref);
 }
 
 void Feedback::setMusic(std::uint32_t level, const std::string& music, const std::string& mood) {
@@ -125,6 +113,7 @@ void install(script::State& s) {
   installLevelFeedback(s);
   installBalloonDialog(s);
   installSounds(s);
+  installVideo(s);
 }
 
 }  // namespace

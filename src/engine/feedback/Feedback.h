@@ -12,10 +12,13 @@
 
 namespace mivella::engine {
 
-class Feedback final : public script::Attachment {
+class Feedback final : public Component {
  public:
-  static Feedback& of(script::State& state);
+  static Feedback& of(script::State& state);  // made on first use
   explicit Feedback(Engine& engine) : engine_(engine) {}
+
+  void frame(double ms) override;  // balloons that close over time close
+  void nodeRemoved(std::uint32_t index) override;
 
   Engine& engine() { return engine_; }
   void record(const std::string& kind, std::uint32_t node, const std::string& ref) {
@@ -33,35 +36,24 @@ class Feedback final : public script::Attachment {
   void hideClickToContinue(std::uint32_t level);
   bool clickPromptShown() const { return clickPrompt_; }
 
-  // A balloon that closes over ms; 0 or less closes it now. tickBalloon counts the time down.
+  // A balloon that closes over ms; 0 or less closes it now.
   void hideBalloon(std::uint32_t balloon, double ms);
-  void tickBalloon(std::uint32_t balloon, double ms);
-  void forgetBalloon(std::uint32_t balloon) { hiding_.erase(balloon); }
 
   // Sound loops, one per node.
   void loopSample(std::uint32_t node, const std::string& ref);
   void stopLoopSample(std::uint32_t node);
-  bool looping(std::uint32_t node) const;
 
   void setMusic(std::uint32_t level, const std::string& music, const std::string& mood);
   const std::string& music() const { return music_; }
   const std::string& mood() const { return mood_; }
 
  private:
-  struct Timed {
-    double handle;  // the node's handle when it started: a reused slot is another node
-    double left;
-  };
-  struct Loop {
-    double handle;
-    std::string ref;
-  };
   void closeBalloon(std::uint32_t balloon);
 
   Engine& engine_;
   bool inStory_ = false, barsShown_ = false, clickPrompt_ = false;
-  std::map<std::uint32_t, Timed> hiding_;
-  std::map<std::uint32_t, Loop> loops_;
+  std::map<std::uint32_t, double> hiding_;      // balloon -> ms left
+  std::map<std::uint32_t, std::string> loops_;  // node -> the sample it loops
   std::string music_, mood_;
 };
 

@@ -8,5 +8,6 @@ namespace mivella::engine {
 void installLevelFeedback(script::State& s);  // the level's story bars, prompt and music
 void installBalloonDialog(script::State& s);  // BalloonDialog, TypeLabel, the balloon buttons' presets
 void installSounds(script::State& s);         // samples, loops and overhead icons of sprites
+void installVideo(script::State& s);          // the video sprite
 
 }  // namespace mivella::engine

@@ -29,8 +29,6 @@ int endStory(Call& c) {
   return 0;
 }
 
-int isInStory(Call& c) { return c.push(Feedback::of(c.state()).inStory()); }
-
 int showClickToContinue(Call& c) {
   Feedback::of(c.state()).showClickToContinue(selfIndex(c), c.number(2, 0));
   return 0;
@@ -65,7 +63,6 @@ int fadeMusic(Call& c) {
 
 const script::Method kMethods[] = {{"startStory", startStory},
                                    {"endStory", endStory},
-                                   {"isInStory", isInStory},
                                    {"showClickToContinue", showClickToContinue},
                                    {"hideClickToContinue", hideClickToContinue},
                                    {"setMusicAndMood", setMusicAndMood},

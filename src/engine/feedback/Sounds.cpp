@@ -45,11 +45,6 @@ int stopLoopSample(Call& c) {
   return 0;
 }
 
-int isLoopingSample(Call& c) {
-  std::uint32_t self = selfIndex(c);
-  return c.push(self != kNoNode && Feedback::of(c.state()).looping(self));
-}
-
 // createOverhead(image, soundId, doPop, showDuringStory): the icon is a child sprite, kept in
 // the owner's `overhead`; a new icon replaces the old one.
 int createOverhead(Call& c) {
@@ -99,9 +94,11 @@ int removeOverhead(Call& c) {
   return 0;
 }
 
-const script::Method kMethods[] = {{"playSample", playSample},         {"loopSample", loopSample},
-                                   {"stopLoopSample", stopLoopSample}, {"isLoopingSample", isLoopingSample},
-                                   {"createOverhead", createOverhead}, {"removeOverhead", removeOverhead}};
+const script::Method kMethods[] = {{"playSample", playSample},
+                                   {"loopSample", loopSample},
+                                   {"stopLoopSample", stopLoopSample},
+                                   {"createOverhead", createOverhead},
+                                   {"removeOverhead", removeOverhead}};
 
 }  // namespace
 

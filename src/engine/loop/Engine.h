@@ -1,6 +1,7 @@
 #pragma once
-// The engine of one script state: its object store and scene tree, the animation runtime,
-// the fixed-step frame loop and the record of what would have been drawn or heard.
+// The engine of one script state: the owner of its components (the object store and scene
+// tree, the value-animation runtime, the sprites' frame animations, the record of what would
+// have been drawn or heard, and any component added later) and of the fixed-step frame loop.
 //
 // The engine keeps no script reference of its own apart from one store table inside the
 // state; everything else it holds is plain C++ data and slots in that table. A state can go
@@ -72,12 +73,12 @@ class Engine final : public AnimationHost, public script::Attachment {
   double now() const { return now_; }
 
   const std::vector<RecordEntry>& record() const { return recorder_.entries(); }
-  // Appends what would be shown or heard now, stamped with the frame and the time.
-  void record(std::string kind, std::uint32_t node, std::string ref);
   // The nodes of the current scene that would be drawn, in drawing order: shown, with every
   // parent shown, and not fully transparent.
   std::vector<DrawnNode> drawList() const { return recorder_.drawList(graph_, sceneRoot_); }
   void clearRecord() { recorder_.clear(); }
+  // Appends what would be shown or heard now, stamped with the frame and the time.
+  void record(std::string kind, std::uint32_t node, std::string ref);
 
   // Objects. Every engine object is a script table with `__cpp` (its handle) and `__deleted`.
   std::uint32_t indexOf(const script::Value& object) const;  // kNoNode for anything else or a gone object
@@ -116,6 +117,7 @@ class Engine final : public AnimationHost, public script::Attachment {
  private:
   script::Value& store();
   void tickScene(double ms);
+  RecordEntry stamped(std::string kind, std::uint32_t node, std::string ref) const;
 
   script::State& state_;
   script::Value store_;  // the engine's references into the state, by slot

@@ -6,6 +6,8 @@
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
 #include "engine/shift/Campaign.h"
+#include "engine/tasks/SequenceFiles.h"
+#include "engine/tasks/TaskRuntime.h"
 #include "script/NativeModule.h"
 
 namespace mivella::engine {
@@ -18,6 +20,10 @@ const char kShiftKey = 0;
 // The game's half of the level classes; the engine's half is installed first.
 constexpr const char* kLevelModules[] = {"script/level/Level", "script/level/MivLevel",
                                          "script/level/SequenceHooks"};
+// What a level's sequences are built from, loaded when the first level is entered.
+constexpr const char* kSequenceModules[] = {
+    "script/TaskSystem",  "script/ControlTasks", "script/ActorTasks", "script/PresentationTasks",
+    "script/MotionTasks", "script/EffectTasks",  "script/ScreenTasks"};
 
 int deferredTimer(script::Call& c) {
   ShiftSystem::of(c.state()).runDeferred();
@@ -95,6 +101,11 @@ bool ShiftSystem::enterSlot(int episode, int slot) {
 
 bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
   leaveLevel();
+  if (!modulesLoaded_) {
+    modulesLoaded_ = true;
+    for (const char* module : kSequenceModules)
+      if (script::findNativeModule(module)) state_.dofile(module);
+  }
   ++entries_;
   run_ = Run{};
   run_.number = entries_;
@@ -125,25 +136,24 @@ bool ShiftSystem::loadDescription(const std::string& id) {
   if (!state_.global("levelDesc").isTable())
     return report("Level '" + id + "' (" + levelScript + ") left no level description; back to the map");
 
-  state_.setGlobal("animationsDesc", state_.newTable());
   const std::string sequences = "script/animations/" + id + "_animations";
   try {
-    Value chunk = *state_.global("KQ").get("loadfile").call({sequences, false});
-    if (chunk.isFunction())
-      chunk.call();
-    else
+    if (state_.global("KQ").get("loadfile").call({sequences, false}).value_or(Value()).isNil())
       report("Level '" + id + "': no sequence file " + sequences + "; the level plays without sequences");
+    loadSequenceFile(state_, id);
   } catch (const script::ScriptError& e) {
     report("Level '" + id + "' (" + sequences + "): " + e.what() + "; the level plays without sequences");
     state_.setGlobal("animationsDesc", state_.newTable());
+    state_.setGlobal("animationsList", state_.global("animationsDesc"));
   }
-  state_.setGlobal("animationsList", state_.global("animationsDesc"));
   return true;
 }
 
 void ShiftSystem::leaveLevel() {
   if (!run_.active) return;
   run_.active = false;
+  // Its sequences and queued tasks go with it, without telling it.
+  if (auto* tasks = engine_.find<TaskRuntime>()) tasks->abortAll();
   for (std::uint32_t index : run_.ownedObjects) engine_.removeNode(index);
   engine_.removeNode(run_.node);
   for (const char* global : {"level", "event", "hero", "cleaner", "entertainer"})

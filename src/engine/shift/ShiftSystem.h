@@ -129,6 +129,7 @@ class ShiftSystem final : public script::Attachment {
   std::function<void(const ShiftResult&)> onResult_;
   std::vector<std::function<void()>> deferred_;
   bool deferredScheduled_ = false;
+  bool modulesLoaded_ = false;
 };
 
 // The engine's Level, MivLevel and HouseLevel classes: their native half.
