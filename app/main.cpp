@@ -19,6 +19,7 @@
 #include "engine/host/Host.h"
 #include "engine/input/Headless.h"
 #include "engine/startup/Startup.h"
+#include "engine/tasks/SequenceFiles.h"
 #include "engine/text/Text.h"
 #include "script/Watchdog.h"
 
@@ -76,6 +77,7 @@ int runScript(const HostOptions& options, const std::string& code, const std::st
   }
   mivella::script::Watchdog::Scope watch(*state,
                                          chunkName.substr(chunkName[0] == '@' || chunkName[0] == '='));
+  mivella::engine::installSequenceHarness(*state);
   mivella::engine::installHeadless(*state);
   state->run(code, chunkName);
   return 0;

@@ -57,6 +57,8 @@ TEST_F(NodeViewTest, ForgedHandlesReadNothing) {
     EXPECT_TRUE(truth("s.x == 5 and s.visible == true and s.scale == 1")) << h;
   }
   EXPECT_TRUE(truth("setmetatable({}, meta).x == nil"));
+  EXPECT_TRUE(
+      truth("ffi == nil and jit == nil and require == nil"));  // the view's library stays with the host
   EXPECT_TRUE(truth("classes.GameNode.__getters.x(5) == nil and classes.GameNode.__getters.x(nil) == nil"));
 }
 

@@ -95,10 +95,15 @@ const script::Method kFunctions[] = {
 
 }  // namespace
 
+// Added to the harness the task system may already have given the state (its sequence
+// functions stay; runFor and skip become the input's, which do what they did and more).
 void installHeadless(script::State& state) {
-  Value harness = state.newTable();
+  Value harness = state.global("headless");
+  if (!harness.isTable()) {
+    harness = state.newTable();
+    state.setGlobal("headless", harness);
+  }
   script::addFunctions(state, harness, kFunctions);
-  state.setGlobal("headless", harness);
 }
 
 }  // namespace mivella::engine

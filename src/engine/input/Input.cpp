@@ -4,11 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/feedback/Feedback.h"
 #include "engine/host/Host.h"
 #include "engine/loop/Engine.h"
-
-// The balloon class is the feedback component's; input only needs to know its nodes.
-MIVELLA_ENGINE_CLASS("BalloonDialog", "Dialog");
+#include "engine/tasks/TaskRuntime.h"
 
 namespace mivella::engine {
 namespace {
@@ -41,7 +40,18 @@ Input& Input::of(script::State& state) {
   return engine.add(std::make_unique<Input>(state));
 }
 
-Input::Input(script::State& state) : state_(state), engine_(Engine::of(state)) {}
+// The task runtime and the feedback component answer for tasks, skips and story mode.
+Input::Input(script::State& state) : state_(state), engine_(Engine::of(state)) {
+  routes_.offerClickToTasks = [this] {
+    auto* tasks = engine_.find<TaskRuntime>();
+    return tasks && tasks->offerClick();
+  };
+  routes_.skip = [this] {
+    auto* tasks = engine_.find<TaskRuntime>();
+    return tasks && tasks->skipAll();
+  };
+  routes_.inStory = [this] { return Feedback::of(state_).inStory(); };
+}
 
 void Input::record(const std::string& kind, const std::string& node, const std::string& ref, double x,
                    double y) {

@@ -24,7 +24,8 @@
 
 namespace mivella::engine {
 
-// What the other components answer for input. Each may be left empty: nothing then takes it.
+// What the other components answer for input (the task runtime and the feedback component
+// unless replaced). Each may be left empty: nothing then takes it.
 struct InputRoutes {
   std::function<bool()> offerClickToTasks;  // true: a running task took the click
   std::function<bool()> skip;               // the player's skip of what runs; true: something was skipped

@@ -162,25 +162,29 @@ void Engine::tickNode(std::uint32_t index, double ms) {
   if (fn.isFunction()) state_.protectedCall(fn, {objectOf(index)});
 }
 
-void Engine::recordSound(std::uint32_t node, const std::string& ref, double pan) {
+RecordEntry Engine::stamped(std::string kind, std::uint32_t node, std::string ref) const {
   RecordEntry e;
   e.frame = frame_;
   e.time = now_;
-  e.kind = "sound";
+  e.kind = std::move(kind);
   e.node = graph_.alive(node) ? graph_.name(node) : "";
-  e.ref = ref;
+  e.ref = std::move(ref);
+  return e;
+}
+
+void Engine::record(std::string kind, std::uint32_t node, std::string ref) {
+  recorder_.add(stamped(std::move(kind), node, std::move(ref)));
+}
+
+void Engine::recordSound(std::uint32_t node, const std::string& ref, double pan) {
+  RecordEntry e = stamped("sound", node, ref);
   e.pan = pan;
   recorder_.add(std::move(e));
 }
 
 void Engine::recordParticle(std::uint32_t node, const std::string& ref, const std::string& emitter, double ex,
                             double ey) {
-  RecordEntry e;
-  e.frame = frame_;
-  e.time = now_;
-  e.kind = "particle";
-  e.node = graph_.alive(node) ? graph_.name(node) : "";
-  e.ref = ref;
+  RecordEntry e = stamped("particle", node, ref);
   e.emitter = emitter;
   e.x = ex;
   e.y = ey;

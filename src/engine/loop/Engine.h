@@ -1,6 +1,7 @@
 #pragma once
-// The engine of one script state: its object store and scene tree, the animation runtime,
-// the fixed-step frame loop and the record of what would have been drawn or heard.
+// The engine of one script state: the owner of its components (the object store and scene
+// tree, the value-animation runtime, the sprites' frame animations, the record of what would
+// have been drawn or heard, and any component added later) and of the fixed-step frame loop.
 //
 // The engine keeps no script reference of its own apart from one store table inside the
 // state; everything else it holds is plain C++ data and slots in that table. A state can go
@@ -76,6 +77,8 @@ class Engine final : public AnimationHost, public script::Attachment {
   // parent shown, and not fully transparent.
   std::vector<DrawnNode> drawList() const { return recorder_.drawList(graph_, sceneRoot_); }
   void clearRecord() { recorder_.clear(); }
+  // Appends what would be shown or heard now, stamped with the frame and the time.
+  void record(std::string kind, std::uint32_t node, std::string ref);
   // Appends an entry stamped with the current frame and time.
   void addRecord(RecordEntry entry);
 
@@ -116,6 +119,7 @@ class Engine final : public AnimationHost, public script::Attachment {
  private:
   script::Value& store();
   void tickScene(double ms);
+  RecordEntry stamped(std::string kind, std::uint32_t node, std::string ref) const;
 
   script::State& state_;
   script::Value store_;  // the engine's references into the state, by slot
