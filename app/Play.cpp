@@ -15,7 +15,6 @@
 #include "engine/player/PlayerData.h"
 #include "engine/startup/Startup.h"
 #include "game/campaign/LevelId.h"
-#include "script/Files.h"
 #include "script/Watchdog.h"
 
 namespace mivella::app {
@@ -70,11 +69,18 @@ std::vector<engine::InputAction> readInputFile(const std::string& file) {
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec))
     throw Refusal{"--input takes a file, and '" + file + "' is a folder"};
-  std::string error;
-  auto text = script::readTextFile(file, kMaxInputFileBytes, &error);
-  if (!text) throw Refusal{"cannot read the input file: " + error};
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  char buffer[65536];
+  while (in && text.size() <= kMaxInputFileBytes) {
+    in.read(buffer, sizeof buffer);
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (!in.eof())
+    throw Refusal{"cannot read the input file " + file +
+                  (text.size() > kMaxInputFileBytes ? ": it is larger than 16 MB" : "")};
   try {
-    return engine::parseInputFile(*text, file);
+    return engine::parseInputFile(text, file);
   } catch (const engine::InputFileError& e) {
     throw Refusal{e.what()};
   }

@@ -9,6 +9,7 @@
 #include "engine/player/PlayerBindings.h"
 #include "script/DataReader.h"
 #include "script/Files.h"
+#include "script/TextForms.h"
 
 namespace mivella::engine {
 namespace {
@@ -192,16 +193,12 @@ std::string PlayerData::serialised() {
 }
 
 bool PlayerData::save() {
-  std::filesystem::path path = file();
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::string error;
-  if (ec) {
-    error = path.parent_path().string() + ": " + ec.message();
-  } else if (script::saveTextAtomically(path, serialised(), &error)) {
-    return true;
-  }
-  state_.print("Warning: the player's data was not saved: " + error);
+  if (!script::hasSaveFolder(state_)) return true;  // a state without a save folder keeps it in memory
+  auto error = script::saveFile(state_, kFileName, serialised());
+  if (!error) return true;
+  // Once a run: a folder that cannot take the file (or another instance holding it) stays so.
+  if (!warnedSave_) state_.print("Warning: the player's data was not saved: " + *error);
+  warnedSave_ = true;
   return false;
 }
 
@@ -319,12 +316,14 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
 
 void PlayerData::load() {
   reset();
+  if (!script::hasSaveFolder(state_)) return;
   const std::filesystem::path path = file();
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;  // a new player
-  script::ReadLimits limits;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;  // a new player
+  const std::string backupName = std::string(kFileName) + ".bak";
+  script::DataLimits limits;
   std::string error;
-  auto text = script::readTextFile(path, limits.maxBytes, &error);
+  auto text = script::readSaveFile(state_, kFileName, limits.maxBytes, &error);
   if (text && readFrom(*text, &error)) return;
 
   // Set the unreadable file aside under its own name, so that the next save keeps it.
@@ -333,11 +332,9 @@ void PlayerData::load() {
   std::filesystem::rename(path, aside, ec);
   std::string kept =
       ec ? " (it could not be set aside: " + ec.message() + ")" : "; kept as " + aside.string();
-  std::filesystem::path backup = path;
-  backup += ".bak";
   std::string backupError;
-  auto previous = std::filesystem::exists(backup, ec)
-                      ? script::readTextFile(backup, limits.maxBytes, &backupError)
+  auto previous = std::filesystem::exists(std::filesystem::symlink_status(file().string() + ".bak", ec))
+                      ? script::readSaveFile(state_, backupName, limits.maxBytes, &backupError)
                       : std::nullopt;
   if (previous && readFrom(*previous, &backupError)) {
     state_.print("Warning: the player's data " + path.string() + " is corrupt (" + error + ")" + kept +

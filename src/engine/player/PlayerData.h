@@ -78,7 +78,7 @@ class PlayerData final : public Component {
   void recordShift(const ShiftOutcome& outcome);
 
   std::filesystem::path file() const;
-  // Writes the file; false with the message printed when the write fails.
+  // Writes the file (when the state has a save folder); false, warned once, when it fails.
   bool save();
   // Forgets everything and reads the file again (as at start).
   void reload();
@@ -95,6 +95,7 @@ class PlayerData final : public Component {
   int easierSteps_ = 0;  // the automatic adjustment: 0 none, 1 one step easier, 2 two steps
   int lostInRow_ = 0, wonInRow_ = 0;
   bool skipAllStory_ = false;
+  bool warnedSave_ = false;
   std::set<std::string> upgrades_;
   std::map<std::string, std::string> selections_;
   std::set<int> loveMoments_;
