@@ -15,6 +15,7 @@
 #include "engine/player/PlayerData.h"
 #include "engine/startup/Startup.h"
 #include "game/campaign/LevelId.h"
+#include "script/NumberText.h"
 #include "script/Watchdog.h"
 
 namespace mivella::app {
@@ -120,15 +121,18 @@ Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& opti
   return s;
 }
 
+std::string what(const Settings& s) {
+  return s.level.empty() ? "slot " + std::to_string(s.episode) + "." + std::to_string(s.slot) : s.level;
+}
+
 void printReport(script::State& state, const Settings& s, bool finished) {
   engine::Engine& engine = engine::Engine::of(state);
-  std::string what =
-      s.level.empty() ? "slot " + std::to_string(s.episode) + "." + std::to_string(s.slot) : s.level;
-  std::cout << "played " << what << " (seed " << state.options().seed << "): " << engine.time() << " ms, "
-            << engine.frame() << " frames" << (finished ? "" : ", not to its end") << "\n";
+  std::cout << "played " << what(s) << " (seed " << state.options().seed
+            << "): " << script::plainNumber(engine.time()) << " ms, " << engine.frame() << " frames"
+            << (finished ? "" : ", not to its end") << "\n";
   for (const auto& end : engine::shiftEnds(state))
-    std::cout << end.level << ": score " << end.score << ", stars " << end.stars << ", customers served "
-              << end.served << ", lost " << end.lost << "\n";
+    std::cout << end.level << ": score " << script::plainNumber(end.score) << ", stars " << end.stars
+              << ", customers served " << end.served << ", lost " << end.lost << "\n";
 }
 
 bool writeRecord(script::State& state, const std::string& file) {
@@ -177,7 +181,7 @@ int play(const engine::HostOptions& options,
         s.level.empty() ? engine::enterSlot(*state, s.episode, s.slot) : engine::enterLevel(*state, s.level);
   }
   if (!entered) {
-    std::cerr << "mivella: unknown level: nothing could be entered\n";
+    std::cerr << "mivella: cannot play " << what(s) << ": it could not be entered\n";
     return kBadInput;
   }
 
@@ -197,7 +201,8 @@ int play(const engine::HostOptions& options,
     return 1;
   }
   if (!finished && !s.forMs) {
-    std::cerr << "mivella: the road did not end within " << kDefaultLimitMs << " ms of play\n";
+    std::cerr << "mivella: " << what(s) << " did not end within " << script::plainNumber(kDefaultLimitMs)
+              << " ms of play\n";
     return 1;
   }
   return 0;

@@ -25,6 +25,38 @@ class PlayCommand : public ::testing::Test {
     ::setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
   }
   void TearDown() override { fs::remove_all(dir_); }
+  // A data folder for play: the game's start-up files, the level tests' rooms and levels, and
+  // play's own slots and shift over them.
+  std::string dataFolder() {
+    if (fs::exists(dir_ / "data")) return (dir_ / "data").string();
+    const fs::path source = MIVELLA_SOURCE_DATA_DIR;
+    const fs::path data = dir_ / "data";
+    const auto copy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::create_directories(data / "script");
+    fs::copy(source / "branding", data / "branding", copy);
+    fs::copy(source / "en.lproj", data / "en.lproj", copy);
+    for (const char* file : {"Application.lua", "Constants.lua"})
+      fs::copy(source / "script" / file, data / "script");
+    fs::copy(source / "../tests/fixtures/level/script", data / "script", copy);
+    fs::copy(source / "../tests/fixtures/play/script", data / "script", copy);
+    return data.string();
+  }
+  // A run with a home folder of its own, so that no run reads what another saved.
+  mivella::test::ProgramRun playIn(const std::string& home, std::vector<std::string> args) {
+    fs::create_directories(dir_ / home);
+    ::setenv("HOME", (dir_ / home).c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir_ / home).c_str(), 1);
+    return runProgram(args);
+  }
+  std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path savedPlayer(const std::string& home) {
+    for (const auto& e : fs::recursive_directory_iterator(dir_ / home))
+      if (e.path().filename() == "player.dat") return e.path();
+    return {};
+  }
   std::string file(const std::string& name, const std::string& text) {
     fs::path p = dir_ / name;
     std::ofstream(p, std::ios::binary) << text;
@@ -62,6 +94,42 @@ TEST_F(PlayCommand, BadInputIsRefusedByNameWithStatus2) {
       {{"start", "--slot", "1.1"}, "--slot is an option of play"},
   };
   for (const auto& c : cases) mivella::test::expectRefused(c.args, c.message);
+}
+
+// The slot's shift, scored by the input's clicks (the first falls in the opening story and is
+// held), then the story level after it, then the map; twice, with one seed, to the same bytes.
+TEST_F(PlayCommand, ASlotPlaysToTheMapAndOneSeedGivesOneRecord) {
+  const std::string data = dataFolder();
+  const std::string input = file("in.txt", "100 click counter\n3500 click counter\n3600 click counter\n");
+  const std::string first = (dir_ / "first.txt").string(), second = (dir_ / "second.txt").string();
+  auto run = playIn(
+      "home1", {"--data", data, "--seed", "7", "play", "--slot", "1.1", "--input", input, "--record", first});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_9: score 200, stars 2, customers served 0, lost 0"), std::string::npos)
+      << run.output;
+  auto again = playIn("home2", {"--data", data, "--seed", "7", "play", "--slot", "1.1", "--input", input,
+                                "--record", second});
+  ASSERT_EQ(again.status, 0) << again.output;
+  const std::string record = read(first);
+  EXPECT_EQ(record, read(second));
+  for (const char* line : {"7 click node=counter ref=locked\n", "219 click node=counter ref=object\n",
+                           "level node=room1_story_1_1_2", "578 map\n"})
+    EXPECT_NE(record.find(line), std::string::npos) << line << " in\n" << record;
+  EXPECT_NE(read(savedPlayer("home1")).find("player.progress[1].bestScore = 200"), std::string::npos);
+}
+
+// Without the clicks the shift ends below one star: no post-shift story, no next level.
+TEST_F(PlayCommand, ALevelBelowOneStarEndsAtTheMap) {
+  const std::string record = (dir_ / "record.txt").string();
+  auto run = playIn("home", {"--data", dataFolder(), "play", "room1_9.lua", "--record", record});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_9: score 0, stars 0"), std::string::npos) << run.output;
+  EXPECT_EQ(read(record).find("room1_story"), std::string::npos);
+  auto stopped = playIn("home", {"--data", dataFolder(), "play", "room1_9", "--for", "1000"});
+  EXPECT_EQ(stopped.status, 0) << stopped.output;
+  EXPECT_NE(stopped.output.find("1008 ms, 63 frames, not to its end"), std::string::npos) << stopped.output;
+  auto missing = playIn("home", {"--data", dataFolder(), "play", "room3_3"});
+  EXPECT_EQ(missing.status, 2) << missing.output;
 }
 
 TEST_F(PlayCommand, ScriptStatesHaveTheHarness) {
