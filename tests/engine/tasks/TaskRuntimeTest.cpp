@@ -116,7 +116,8 @@ TEST_F(TaskRuntimeTest, TheProtocolAndTheTimer) {
   EXPECT_TRUE(truth("f.timer.infinite and not f.timer.expired and f.timer.fraction == 0"));
   frames(100);
   EXPECT_FALSE(truth("f.__deleted")) << "a negative duration never runs out";
-  EXPECT_TRUE(truth("d.timer.duration == nil")) << "a gone task's timer reads nothing";
+  EXPECT_TRUE(truth("d.timer == nil")) << "a gone task has no timer";
+  EXPECT_TRUE(truth("rawget(f, 'timer') == nil")) << "the timer is no field a copy of the task would carry";
 }
 
 TEST_F(TaskRuntimeTest, QueuesRunOneAfterAnotherPerActor) {
