@@ -132,6 +132,38 @@ TEST_F(PlayCommand, ALevelBelowOneStarEndsAtTheMap) {
   EXPECT_EQ(missing.status, 2) << missing.output;
 }
 
+// A message waits for its click (the running task takes it), then a question for its answer.
+TEST_F(PlayCommand, MessagesTakeTheClickAndQuestionsTheAnswer) {
+  const std::string input = file("in.txt", "1000 click speaker\n");
+  for (const char* word : {"yes", "no"}) {
+    const std::string record = (dir_ / "record.txt").string();
+    auto run = playIn("home", {"--data", dataFolder(), "play", "room1_story_1_9_1", "--input", input,
+                               "--answer", word, "--record", record});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(std::string("answered ") + word + " to QUIT"), std::string::npos) << run.output;
+    const std::string text = read(record);
+    EXPECT_NE(text.find("balloonClosed node=speaker ref=LOADING\n63 click node=speaker ref=task\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string("answer node=QUIT ref=") + word), std::string::npos) << text;
+  }
+  auto waiting = playIn("home", {"--data", dataFolder(), "play", "room1_story_1_9_1", "--for", "5000"});
+  EXPECT_EQ(waiting.status, 0) << waiting.output;
+  EXPECT_NE(waiting.output.find("not to its end"), std::string::npos) << waiting.output;
+}
+
+// A script error is printed and play goes on; under --strict the first one fails the run.
+TEST_F(PlayCommand, StrictFailsOnTheFirstScriptError) {
+  auto lenient = playIn("home", {"--data", dataFolder(), "play", "room1_10"});
+  EXPECT_EQ(lenient.status, 0) << lenient.output;
+  EXPECT_NE(lenient.output.find("the trigger broke"), std::string::npos) << lenient.output;
+  EXPECT_NE(lenient.output.find("room1_10: score 0"), std::string::npos) << lenient.output;
+  auto strict = playIn("home", {"--data", dataFolder(), "--strict", "play", "room1_10"});
+  EXPECT_EQ(strict.status, 1) << strict.output;
+  EXPECT_NE(strict.output.find("the trigger broke"), std::string::npos) << strict.output;
+  EXPECT_EQ(strict.output.find("room1_10: score"), std::string::npos) << strict.output;
+}
+
 TEST_F(PlayCommand, ScriptStatesHaveTheHarness) {
   auto run = runProgram({"script", "-e", R"(
     local stove = scene:newChild({ class = "SpriteExt", name = "stove", onClick = function() print("clicked") end })
@@ -148,6 +180,21 @@ TEST_F(PlayCommand, ScriptStatesHaveTheHarness) {
       std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("headless.answer takes \"yes\" or \"no\", not \"maybe\""), std::string::npos);
+}
+
+TEST_F(PlayCommand, TheHarnessDrivesALevel) {
+  auto run = playIn("home", {"--data", dataFolder(), "script", "-e", R"(
+    assert(headless.enterLevel("room1_9"))
+    headless.runFor(16)  -- the opening story has begun
+    print(headless.click("counter"), level.score)
+    print(headless.runUntil(function() return level:isPlaying() end, 10000), headless.click("counter"), level.score)
+    local function atMap() local r = headless.record() return r[#r].kind == "map" end
+    print(headless.runUntil(atMap, 60000), headless.enterLevel("room1_99"))
+  )"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("locked\t0\ntrue\tobject\t100\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("not a level id; back to the map"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("true\tfalse\n"), std::string::npos) << run.output;
 }
 
 }  // namespace

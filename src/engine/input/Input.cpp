@@ -108,22 +108,18 @@ bool Input::press(std::uint32_t index) {
 
 ClickResult Input::route(std::uint32_t target, const std::string& label, bool hasPoint, double x, double y) {
   const SceneGraph& g = engine_.graph();
-  auto done = [&](ClickTaker taker, std::uint32_t node) {
-    std::string name = node != kNoNode && g.alive(node) ? g.name(node) : label;
-    record(hasPoint ? "clickAt" : "click", name, takerName(taker), x, y);
-    return ClickResult{taker, node};
-  };
-  if (target != kNoNode && inBalloon(target) && takesClicks(target)) {
-    done(ClickTaker::kBalloon, target);
-    press(target);
-    return {ClickTaker::kBalloon, target};
-  }
-  if (routes_.offerClickToTasks && routes_.offerClickToTasks()) return done(ClickTaker::kTask, target);
-  if (target == kNoNode || !takesClicks(target)) return done(ClickTaker::kNone, target);
-  if (storyLocked()) return done(ClickTaker::kLocked, target);
-  done(ClickTaker::kObject, target);
-  press(target);
-  return {ClickTaker::kObject, target};
+  // Named first: the click may remove its node.
+  std::string name = target != kNoNode && g.alive(target) ? g.name(target) : label;
+  ClickTaker taker = ClickTaker::kNone;
+  if (target != kNoNode && inBalloon(target) && takesClicks(target))
+    taker = ClickTaker::kBalloon;
+  else if (routes_.offerClickToTasks && routes_.offerClickToTasks())
+    taker = ClickTaker::kTask;
+  else if (target != kNoNode && takesClicks(target))
+    taker = storyLocked() ? ClickTaker::kLocked : ClickTaker::kObject;
+  if (taker == ClickTaker::kBalloon || taker == ClickTaker::kObject) press(target);
+  record(hasPoint ? "clickAt" : "click", name, takerName(taker), x, y);
+  return {taker, target};
 }
 
 // By name: a balloon's node of that name first (the top-most), else the first node of that
@@ -240,8 +236,9 @@ bool Input::answer(bool yes) {
     record("answer", "", "none");
     return false;
   }
-  record("answer", engine_.graph().name(balloon), yes ? "yes" : "no");
+  std::string name = engine_.graph().name(balloon);
   press(yes ? y : n);
+  record("answer", name, yes ? "yes" : "no");
   return true;
 }
 
