@@ -29,7 +29,7 @@ struct Point {
 };
 
 // A position {x, y} or {x, y} as a two-item list, a node, or a node's name.
-std::optional<Point> pointOf(script::State& s, const Value& target) {
+std::optional<Point> pointFrom(script::State& s, const Value& target) {
   Value t = target;
   if (t.isString()) {
     Value level = s.global("level");
@@ -58,7 +58,7 @@ int beginWalk(Call& c, std::optional<Point> goal) {
   return 0;
 }
 
-int walkToStart(Call& c) { return beginWalk(c, pointOf(c.state(), c.value(1).get("target"))); }
+int walkToStart(Call& c) { return beginWalk(c, pointFrom(c.state(), c.value(1).get("target"))); }
 
 int exitStart(Call& c) {
   script::State& s = c.state();
@@ -71,7 +71,7 @@ int exitStart(Call& c) {
     Value exits = room.isTable() ? room.get("exits") : Value();
     if (exits.isTable()) exit = exits.get(idx.toNumber() + 1);
   }
-  return beginWalk(c, pointOf(s, exit));
+  return beginWalk(c, pointFrom(s, exit));
 }
 
 // Work and entertainment: to the object's work position, else to the object itself.
@@ -79,8 +79,8 @@ int workStart(Call& c) {
   script::State& s = c.state();
   Value target = c.value(1).get("target");
   std::optional<Point> goal;
-  if (target.isTable()) goal = pointOf(s, target.get("workPos"));
-  if (!goal) goal = pointOf(s, target);
+  if (target.isTable()) goal = pointFrom(s, target.get("workPos"));
+  if (!goal) goal = pointFrom(s, target);
   return beginWalk(c, goal);
 }
 
@@ -91,22 +91,10 @@ void place(const Value& actor, double x, double y) {
 
 int walkUpdate(Call& c) {
   Value task = c.value(1);
-  double ms = c.number(2, 0);
   Value actor = task.get("actor");
   Value gx = task.get("__walkX"), gy = task.get("__walkY");
   if (!actor.isTable() || !gx.isNumber() || !gy.isNumber()) return c.push(true);
-  double x = actor.get<double>("x", 0), y = actor.get<double>("y", 0);
-  double speed = actor.get<double>("animationWalkSpeed", kDefaultWalkSpeed);
-  if (!(speed > 0)) speed = kDefaultWalkSpeed;
-  double dx = gx.toNumber() - x, dy = gy.toNumber() - y;
-  double distance = std::hypot(dx, dy);
-  double step = speed * ms / 1000;
-  if (distance <= step) {
-    place(actor, gx.toNumber(), gy.toNumber());
-    return c.push(true);
-  }
-  place(actor, x + dx * step / distance, y + dy * step / distance);
-  return c.push(false);
+  return c.push(walkToward(actor, gx.toNumber(), gy.toNumber(), c.number(2, 0)));
 }
 
 // A skipped walk arrives at once; its finish then does what an arrival does.
@@ -145,6 +133,29 @@ const script::Method kWorkMethods[] = {
 const script::Method kDirectionMethods[] = {{"start", directionStart}};
 
 }  // namespace
+
+bool walkToward(const Value& actor, double gx, double gy, double ms) {
+  double x = actor.get<double>("x", 0), y = actor.get<double>("y", 0);
+  double speed = actor.get<double>("animationWalkSpeed", kDefaultWalkSpeed);
+  if (!(speed > 0)) speed = kDefaultWalkSpeed;
+  double dx = gx - x, dy = gy - y;
+  double distance = std::hypot(dx, dy);
+  double step = speed * ms / 1000;
+  if (distance <= step) {
+    place(actor, gx, gy);
+    return true;
+  }
+  place(actor, x + dx * step / distance, y + dy * step / distance);
+  return false;
+}
+
+bool pointOf(script::State& s, const Value& target, double& x, double& y) {
+  std::optional<Point> p = pointFrom(s, target);
+  if (!p) return false;
+  x = p->x;
+  y = p->y;
+  return true;
+}
 
 void installWalkTasks(script::State& s) {
   s.getClass("WalkToTask").methods(kWalkMethods);
