@@ -121,7 +121,7 @@ class ShiftSystem final : public script::Attachment {
   void backToMap(const std::string& left);
   void completeShiftEnd();
   void readTriggerList();
-  void scheduleNextTrigger(bool first);
+  void scheduleNextTrigger();
   void startClosing();
   void defer(std::function<void()> action);
   bool report(const std::string& message);  // one message naming level or file; false
