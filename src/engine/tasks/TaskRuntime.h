@@ -87,6 +87,9 @@ class TaskRuntime final : public Component {
     double fraction() const { return duration > 0 ? time / duration : (infinite() ? 0 : 1); }
   };
   Timer* timerOf(const script::Value& taskOrTimer);
+  // The script view of a task's timer (`task.timer`), made when first asked for; nothing for
+  // anything but a running or waiting task.
+  script::Value timerView(const script::Value& task);
 
   std::size_t runningSequences() const;
   std::size_t liveElements() const { return elements_.size() - freeElements_.size(); }
@@ -115,6 +118,7 @@ class TaskRuntime final : public Component {
     std::uint64_t pass = 0;  // the frame pass that last updated or started it
     // Sequences: the actors, the running tasks in start order, the tasks after the tree.
     int valuesSlot = -1;
+    int timerSlot = -1;
     std::vector<Ref> running;
     int tailActive = 0;
     bool treeEnded = false;
@@ -129,6 +133,7 @@ class TaskRuntime final : public Component {
     std::vector<std::uint32_t> tasks;
   };
 
+  static bool answeredFalse(const std::optional<script::Value>& answer);  // false, not nothing
   std::uint32_t newElement(Kind kind);
   Element& el(std::uint32_t id) { return elements_[id]; }
   Ref refOf(std::uint32_t id) const { return {id, elements_[id].gen}; }
@@ -162,6 +167,7 @@ class TaskRuntime final : public Component {
   script::State& state_;
   script::Value taskSystem_;
   script::Value identity_;  // a script function answering a number per table
+  script::Value setmetatable_, timerClass_;
   std::vector<Element> elements_;
   std::vector<std::uint32_t> freeElements_;
   std::unordered_map<std::uint32_t, std::uint32_t> byObject_;  // graph index -> element
