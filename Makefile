@@ -6,7 +6,7 @@ PRESET ?= default
 BUILD := build
 ARGS ?=
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench fuzz clean
 
 all: build
 
@@ -29,6 +29,13 @@ test: build
 
 bench: build
 	./$(BUILD)/mivella_bench
+
+# The long fuzz run of the saved-data reader: FUZZ_INPUTS inputs from FUZZ_SEED.
+FUZZ_INPUTS ?= 1000000
+FUZZ_SEED ?= 1
+fuzz: build
+	cmake --build $(BUILD) -j$(JOBS) --target mivella_fuzz
+	./$(BUILD)/mivella_fuzz $(FUZZ_INPUTS) $(FUZZ_SEED)
 
 clean:
 	rm -rf build build-debug build-asan

@@ -1,51 +1,24 @@
 #include "script/DataReader.h"
 
-#include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "script/DataLexer.h"
 #include "script/Lua.h"
 
 namespace mivella::script {
 namespace {
 
-struct ReadError {
-  std::string message;
-};
+using data::fail;
+using data::Lexer;
+using data::ReadError;
+using data::Tok;
+using data::Token;
 
-enum class Tok { End, Name, Number, String, Punct };
+bool isKeyword(std::string_view s) { return isReservedWord(s); }
 
-struct Token {
-  Tok kind = Tok::End;
-  std::string text;  // a name, a text's content, or the punctuation
-  double number = 0;
-  int line = 1;     // where it starts
-  int endLine = 1;  // where it ends (a text may span lines)
-  std::size_t begin = 0, end = 0;
-};
-
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-const char* const kKeywords[] = {"and", "break",    "do",     "else", "elseif", "end",   "false",
-                                 "for", "function", "if",     "in",   "local",  "nil",   "not",
-                                 "or",  "repeat",   "return", "then", "true",   "until", "while"};
-
-bool isKeyword(std::string_view s) {
-  for (const char* k : kKeywords)
-    if (s == k) return true;
-  return false;
-}
-
-bool isRootName(std::string_view s) {
-  if (s.empty() || !isLetter(s[0]) || isKeyword(s)) return false;
-  for (char c : s)
-    if (!isLetter(c) && !isDigit(c)) return false;
-  return true;
-}
+bool isRootName(std::string_view s) { return isBareName(s); }
 
 // 'text', for messages.
 std::string quote(const std::string& s) {
@@ -54,165 +27,6 @@ std::string quote(const std::string& s) {
   r += '\'';
   return r;
 }
-
-[[noreturn]] void fail(int line, const std::string& what) {
-  throw ReadError{"line " + std::to_string(line) + ": " + what};
-}
-
-class Lexer {
- public:
-  explicit Lexer(std::string_view text) : s_(text) {}
-
-  Token next() {
-    skipBlanks();
-    Token t;
-    t.line = t.endLine = line_;
-    t.begin = pos_;
-    if (pos_ >= s_.size()) {
-      t.end = pos_;
-      return t;
-    }
-    char c = s_[pos_];
-    if (isLetter(c)) {
-      std::size_t start = pos_;
-      while (pos_ < s_.size() && (isLetter(s_[pos_]) || isDigit(s_[pos_]))) ++pos_;
-      t.kind = Tok::Name;
-      t.text = std::string(s_.substr(start, pos_ - start));
-    } else if (isDigit(c) || (c == '.' && pos_ + 1 < s_.size() && isDigit(s_[pos_ + 1]))) {
-      number(t);
-    } else if (c == '"') {
-      text(t);
-    } else if (std::string_view("=.[]{},;()-/:").find(c) != std::string_view::npos) {
-      t.kind = Tok::Punct;
-      t.text = std::string(1, c);
-      ++pos_;
-    } else {
-      fail(line_, "unexpected character '" + printableChar(c) + "'");
-    }
-    t.end = pos_;
-    t.endLine = line_;
-    return t;
-  }
-
-  std::string_view slice(std::size_t a, std::size_t b) const { return s_.substr(a, b - a); }
-
- private:
-  static std::string printableChar(char c) {
-    auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u < 0x7f) return std::string(1, c);
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "\\%u", u);
-    return buffer;
-  }
-
-  void skipBlanks() {
-    while (pos_ < s_.size()) {
-      char c = s_[pos_];
-      if (c == '\n') {
-        ++line_;
-      } else if (c != ' ' && c != '\t' && c != '\r' && c != '\v' && c != '\f') {
-        return;
-      }
-      ++pos_;
-    }
-  }
-
-  void number(Token& t) {
-    std::size_t start = pos_;
-    while (pos_ < s_.size() && isDigit(s_[pos_])) ++pos_;
-    if (pos_ < s_.size() && s_[pos_] == '.') {
-      ++pos_;
-      while (pos_ < s_.size() && isDigit(s_[pos_])) ++pos_;
-    }
-    if (pos_ < s_.size() && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
-      ++pos_;
-      if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
-      std::size_t digits = pos_;
-      while (pos_ < s_.size() && isDigit(s_[pos_])) ++pos_;
-      if (pos_ == digits) fail(line_, "malformed number");
-    }
-    if (pos_ < s_.size() && (isLetter(s_[pos_]) || s_[pos_] == '.')) fail(line_, "malformed number");
-    std::string_view digits = s_.substr(start, pos_ - start);
-    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), t.number);
-    if (ec == std::errc::result_out_of_range) {
-      // Too large or too small for a normal double: the C library rounds it to the infinity,
-      // a subnormal value or zero, as the runtime reads it.
-      static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-      t.number = strtod_l(std::string(digits).c_str(), nullptr, c);
-    } else if (ec != std::errc() || ptr != digits.data() + digits.size()) {
-      fail(line_, "malformed number");
-    }
-    t.kind = Tok::Number;
-  }
-
-  void text(Token& t) {
-    int startLine = line_;
-    ++pos_;
-    std::string out;
-    for (;;) {
-      if (pos_ >= s_.size()) fail(startLine, "unfinished text");
-      char c = s_[pos_++];
-      if (c == '"') break;
-      if (c == '\n') fail(startLine, "unfinished text");
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (pos_ >= s_.size()) fail(startLine, "unfinished text");
-      char e = s_[pos_++];
-      switch (e) {
-        case 'n':
-          out += '\n';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'a':
-          out += '\a';
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'v':
-          out += '\v';
-          break;
-        case '\\':
-          out += '\\';
-          break;
-        case '"':
-          out += '"';
-          break;
-        case '\'':
-          out += '\'';
-          break;
-        case '\n':
-          ++line_;
-          out += '\n';
-          break;
-        default: {
-          if (!isDigit(e)) fail(line_, "invalid escape in a text");
-          int value = e - '0';
-          for (int i = 0; i < 2 && pos_ < s_.size() && isDigit(s_[pos_]); ++i)
-            value = value * 10 + (s_[pos_++] - '0');
-          if (value > 255) fail(line_, "invalid escape in a text");
-          out += static_cast<char>(value);
-        }
-      }
-    }
-    t.kind = Tok::String;
-    t.text = std::move(out);
-  }
-
-  std::string_view s_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
-};
 
 // One step of a path: .name or [key].
 struct Key {
@@ -241,7 +55,7 @@ struct Path {
 class Reader {
  public:
   Reader(lua_State* L, std::string_view text, std::string_view root, const ReadLimits& limits)
-      : L_(L), lexer_(text), root_(root), limits_(limits) {}
+      : L_(L), lexer_(L, text), root_(root), limits_(limits) {}
 
   // Leaves the root's value on the stack.
   void read() {
@@ -511,6 +325,26 @@ class Reader {
     }
   }
 
+  // The runtime lets the later of two entries for one key win, but which is later differs
+  // between list items and keyed entries; a key given twice is refused instead of guessed.
+  // The key is on top of the stack.
+  void refuseTwice(int t, int line) {
+    lua_pushvalue(L_, -1);
+    lua_rawget(L_, t);
+    bool taken = !lua_isnil(L_, -1);
+    lua_pop(L_, 1);
+    if (taken) fail(line, "a key given twice in one table text");
+  }
+
+  // The value on top becomes list item n.
+  void setItem(int t, int n, int line) {
+    lua_rawgeti(L_, t, n);
+    bool taken = !lua_isnil(L_, -1);
+    lua_pop(L_, 1);
+    if (taken) fail(line, "a key given twice in one table text");
+    lua_rawseti(L_, t, n);
+  }
+
   void constructor(int depth) {
     int line = tok_.line;
     if (depth > limits_.maxDepth) fail(line, "tables nested deeper than " + std::to_string(limits_.maxDepth));
@@ -523,9 +357,11 @@ class Reader {
       if (tok_.kind == Tok::End) fail(line, "unfinished table text");
       if (isPunct("[")) {
         advance();
+        int keyLine = tok_.line;
         pushKey(key());
         expect("]", "']'");
         expect("=", "'=' after the key");
+        refuseTwice(t, keyLine);
         value(depth);
         lua_rawset(L_, t);
       } else if (tok_.kind == Tok::Name && !isKeyword(tok_.text)) {
@@ -536,21 +372,23 @@ class Reader {
         if (isPunct("=")) {
           advance();
           lua_pushlstring(L_, name.data(), name.size());
+          refuseTwice(t, nameLine);
           value(depth);
           lua_rawset(L_, t);
         } else if (name == root_) {
           Path p = pathAfterName(begin, end);
           if (looksLikeCall()) fail(nameLine, "calls a function, which saved data may not do");
           resolveTable(p, nameLine);
-          lua_rawseti(L_, t, ++n);
+          setItem(t, ++n, nameLine);
         } else if (looksLikeCall() || isPunct(".") || isPunct("[")) {
           fail(nameLine, "calls or reads '" + name + "', which saved data may not do");
         } else {
           fail(nameLine, "reads '" + name + "', which is not part of the saved data");
         }
       } else {
+        int itemLine = tok_.line;
         value(depth);
-        lua_rawseti(L_, t, ++n);
+        setItem(t, ++n, itemLine);
       }
       if (isPunct(",") || isPunct(";")) {
         advance();

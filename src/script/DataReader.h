@@ -16,13 +16,12 @@
 #include <string_view>
 
 #include "script/State.h"
+#include "script/TextForms.h"
 
 namespace mivella::script {
 
-struct ReadLimits {
-  std::size_t maxBytes = 4u << 20;  // the whole text
-  int maxDepth = 32;                // tables inside tables, along a path and inside compact texts
-};
+// The limits are those the serialiser writes within (script/TextForms.h).
+using ReadLimits = DataLimits;
 
 // The value the text assigns to rootName (a nil Value when it assigns none), or nullopt with
 // a message naming the line in *error.

@@ -1,7 +1,9 @@
 #pragma once
-// Writing files of the saved-data folder. Saved data is outside input once it is on disk, so
-// scripts name files relative to the save folder only, and every write replaces the file in one
-// step: a crash or a full disk leaves the previous version, never half of a new one.
+// Files of the saved-data folder. Saved data is outside input once it is on disk, so scripts
+// name files relative to the save folder only, and every part of such a name is opened without
+// following links: nothing in the folder can lead a write or a read out of it. Every write
+// replaces the file in one step: a crash or a full disk leaves the previous version, never half
+// of a new one, and no existing name is ever opened for writing.
 
 #include <filesystem>
 #include <optional>
@@ -12,21 +14,41 @@ namespace mivella::script {
 
 class State;
 
-// Writes text to path through a temporary file in the same folder (flushed and synced), keeps
-// the file it replaces as "<name>.bak", then renames the temporary file over the target.
-// Answers false with a message naming the file when any step of the write fails.
-bool saveTextAtomically(const std::filesystem::path& path, std::string_view text, std::string* error);
+// The longest last part of a saved file's name: its temporary name (".<name>.tmp-XXXXXX")
+// must still fit the file system's 255 bytes.
+constexpr std::size_t kMaxSaveNameBytes = 243;
 
 // The folder that script-visible saving writes into; per state.
 std::filesystem::path saveFolder(State& state);
 void setSaveFolder(State& state, const std::filesystem::path& folder);
 
-// A file name as scripts give it, resolved under the save folder. Absolute names, "..", ".",
-// empty parts, backslashes and NUL bytes are refused with a message.
-std::optional<std::filesystem::path> savePath(State& state, std::string_view name, std::string* error);
+struct SaveFolderStatus {
+  bool saving = true;    // false: another running instance holds the folder
+  int staleRemoved = 0;  // temporaries of killed saves removed
+  std::string message;   // what start-up prints when saving is off
+};
 
-// Reads a whole file of at most maxBytes bytes; nullopt and a message otherwise.
-std::optional<std::string> readTextFile(const std::filesystem::path& path, std::size_t maxBytes,
+// The start-up's opening of the save folder: creates it, takes the one-instance lock in it
+// (held until the state closes), removes stale temporaries, and hands the folder to the state.
+// When another instance holds the lock, this one runs with saving off. Throws ScriptError
+// when the folder cannot be created or opened.
+SaveFolderStatus openSaveFolder(State& state, const std::filesystem::path& folder);
+
+// A file name as scripts give it, checked: absolute names, "..", ".", empty parts,
+// backslashes, NUL bytes and a last part longer than kMaxSaveNameBytes are refused.
+std::optional<std::string> checkSaveName(std::string_view name);
+
+// Writes text to the named file of the save folder, creating its missing folders, through a
+// fresh temporary file that is synced and renamed into place; the file it replaces stays as
+// "<name>.bak". Answers the reason when anything fails (nothing is changed then).
+std::optional<std::string> saveFile(State& state, std::string_view name, std::string_view text);
+
+// Creates the missing folders of the named file's path; answers the reason when it cannot.
+std::optional<std::string> createSaveFolders(State& state, std::string_view name);
+
+// The whole named file of the save folder, a regular file of at most maxBytes bytes; nullopt
+// and the reason otherwise. A link or anything but a regular file is refused unread.
+std::optional<std::string> readSaveFile(State& state, std::string_view name, std::size_t maxBytes,
                                         std::string* error);
 
 }  // namespace mivella::script

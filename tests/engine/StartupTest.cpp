@@ -1,12 +1,13 @@
 // The engine's start: the configuration, the start-up files, the unit space, the save
 // location and "engine/json".
-#include "engine/startup/Startup.h"
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/startup/SaveLocation.h"
+#include "engine/startup/Startup.h"
 #include "script/Files.h"
 #include "support/ScriptTest.h"
 
@@ -55,8 +56,8 @@ TEST_F(StartupTest, TheShippedConfigurationStartsTheGame) {
 
   std::vector<std::string> ran, skipped;
   for (const auto& f : s.startFiles) (f.ran ? ran : skipped).push_back(f.file);
-  EXPECT_EQ(ran, (std::vector<std::string>{"branding/branding", "script/Constants", "script/Text", "script/Main",
-                                           "engine/json"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"branding/branding", "script/Constants", "script/Text",
+                                           "script/Main", "engine/json"}));
   EXPECT_EQ(skipped, std::vector<std::string>{"Personal"});
 
   EXPECT_EQ(s.gameId, "MivellaWrennasHearthHaven");
@@ -70,12 +71,14 @@ TEST_F(StartupTest, TheShippedConfigurationStartsTheGame) {
   EXPECT_EQ(s.saveFolder.parent_path().filename(), "Kestrune");
   EXPECT_EQ(mivella::script::saveFolder(state()), s.saveFolder);
   // The start-up files ran in this state: texts, the print helpers, the JSON module.
-  EXPECT_TRUE(truth("texts.GAME_TITLE ~= nil and type(pr) == 'function' and type(json.encode) == 'function'"));
+  EXPECT_TRUE(
+      truth("texts.GAME_TITLE ~= nil and type(pr) == 'function' and type(json.encode) == 'function'"));
   EXPECT_EQ(s.windowTitle, str("texts.GAME_TITLE"));
 }
 
 TEST_F(StartupTest, TheConfigurationFileHasTheReturnForm) {
-  if (!truth("type(serializeTableReturnStyle) == 'function'")) GTEST_SKIP() << "no serialiser in this build yet";
+  if (!truth("type(serializeTableReturnStyle) == 'function'"))
+    GTEST_SKIP() << "no serialiser in this build yet";
   std::ifstream in(fs::path(MIVELLA_SOURCE_DATA_DIR) / "script/Application.lua", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   run("application = dofile('script/Application')");
@@ -89,11 +92,12 @@ std::string configuration(const std::string& files, const std::string& after = "
 }
 
 TEST_F(StartupTest, StartUpFilesRunInOrderAndOptionalOnesMayBeMissing) {
-  useRoot({{"script/Application.lua", configuration("{ file = 'branding/branding', optional = true }, "
-                                                    "{ file = 'Personal', optional = true }, "
-                                                    "{ file = 'script/Constants' }, { file = 'script/Main' }")},
-           {"branding/branding.lua", "order = 'branding' BUILD_IDENTIFIER = 'nightly'"},
-           {"script/Constants.lua", "order = order .. ' constants'"}});
+  useRoot(
+      {{"script/Application.lua", configuration("{ file = 'branding/branding', optional = true }, "
+                                                "{ file = 'Personal', optional = true }, "
+                                                "{ file = 'script/Constants' }, { file = 'script/Main' }")},
+       {"branding/branding.lua", "order = 'branding' BUILD_IDENTIFIER = 'nightly'"},
+       {"script/Constants.lua", "order = order .. ' constants'"}});
   engine::Startup s = engine::startUp(state());
   EXPECT_EQ(str("order"), "branding constants");
   ASSERT_EQ(s.startFiles.size(), 4u);
@@ -141,6 +145,49 @@ TEST_F(StartupTest, AFaultStopsTheStartByName) {
   }
 }
 
+TEST_F(StartupTest, TheSaveFolderStaysApartFromTheDataFolder) {
+  struct Case {
+    std::string setting;
+    const char* says;  // empty: the start goes through
+  };
+  const std::string rootName = "mivella-startup-" + std::to_string(::getpid());
+  const Case cases[] = {
+      {"<app dir>/data/saves", "lies inside the data folder"},
+      {"<app dir>/data", "lies inside the data folder"},
+      {"<temp>/" + rootName, "the data folder"},
+      {"<app dir>/saves", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    useRoot({{"data/script/Application.lua",
+              configuration("{ file = 'branding/branding' }", "{ name = 'PlayerManager', version = '1' }")},
+             {"data/branding/branding.lua", "saveDataAppend = '" + c.setting + "'"}});
+    auto options = defaultOptions();
+    options.script.dataRoot = root_ / "data";
+    restart(options);
+    if (*c.says) {
+      std::string message = startError();
+      EXPECT_NE(message.find(c.says), std::string::npos) << message;
+      EXPECT_FALSE(fs::exists(root_ / "data" / "saves"));
+    } else {
+      engine::Startup s = engine::startUp(state());
+      EXPECT_EQ(s.saveFolder, root_ / "saves");
+      EXPECT_TRUE(s.saving);
+      EXPECT_TRUE(fs::exists(root_ / "saves" / ".instance.lock"));
+      // A second instance on the same folder starts with saving off, and says so.
+      pid_t pid = ::fork();
+      if (pid == 0) {
+        restart(options);
+        engine::Startup second = engine::startUp(state());
+        ::_exit(!second.saving && printed().find("saving off") != std::string::npos ? 0 : 1);
+      }
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+  }
+}
+
 TEST(UnitSpace, HeightIsFixedAndWidthFollowsTheClampedAspectRatio) {
   engine::WindowSettings w;
   struct Case {
@@ -184,14 +231,16 @@ TEST(SaveLocation, HooksAreReplacedAndNothingLeadsOutOfTheFolder) {
       {"<studio>/<game name>", true, "/home/u/.local/share/Kestrune/MivellaWrennasHearthHaven"},
       {"<studio>/<game name>", false, "/usr/local/share/Kestrune/MivellaWrennasHearthHaven"},
       {"<temp>/<studio>", true, "/tmp/Kestrune"},
-      {"<studio>/<game name> <language>/", true, "/home/u/.local/share/Kestrune/MivellaWrennasHearthHaven fr"},
+      {"<studio>/<game name> <language>/", true,
+       "/home/u/.local/share/Kestrune/MivellaWrennasHearthHaven fr"},
   };
   for (const auto& c : good) {
     SCOPED_TRACE(c.setting);
     EXPECT_EQ(engine::resolveSaveFolder(c.setting, c.localOnly, hooks), fs::path(c.folder));
   }
-  const char* refused[] = {"../<studio>", "/etc/<studio>", "<studio>//x", "<studio>/..", "a/<temp>",
-                           "<studio>/<nope>", "<studio>/<game name", "", "<local app data>", "a\\..\\b"};
+  const char* refused[] = {"../<studio>",      "/etc/<studio>",   "<studio>//x",         "<studio>/..",
+                           "a/<temp>",         "<studio>/<nope>", "<studio>/<game name", "",
+                           "<local app data>", "a\\..\\b"};
   for (const char* setting : refused) {
     SCOPED_TRACE(setting);
     EXPECT_THROW(engine::resolveSaveFolder(setting, true, hooks), engine::StartupError);
@@ -206,7 +255,8 @@ TEST(SaveLocation, HooksAreReplacedAndNothingLeadsOutOfTheFolder) {
 
 TEST_F(ScriptTest, JsonReadsAndWritesAndRefusesWhatHasNoJsonForm) {
   load("engine/json");
-  EXPECT_EQ(str("json.encode({ b = { 1, 2.5, 'x\"y' }, a = true, c = {} })"), R"({"a":true,"b":[1,2.5,"x\"y"],"c":[]})");
+  EXPECT_EQ(str("json.encode({ b = { 1, 2.5, 'x\"y' }, a = true, c = {} })"),
+            R"({"a":true,"b":[1,2.5,"x\"y"],"c":[]})");
   run(R"(t = json.decode[[{"list": [1, {"k": null, "z": "\u00e9"}], "n": -3e2}]])");
   EXPECT_EQ(num("t.n"), -300);
   EXPECT_EQ(str("t.list[2].z"), "\xc3\xa9");
@@ -242,10 +292,11 @@ TEST(StartCommand, PrintsTheComponentsTheFilesAndTheFirstScene) {
     char buffer[512];
     while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
     EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << out;
-    for (const char* line : {"components set up (23):", "  23 iCloud",
-                             "start-up files run: branding/branding, script/Constants, script/Text, script/Main, "
-                             "engine/json\n",
-                             "start-up files skipped (optional, not found): Personal\n", "first scene: splash"})
+    for (const char* line :
+         {"components set up (23):", "  23 iCloud",
+          "start-up files run: branding/branding, script/Constants, script/Text, script/Main, "
+          "engine/json\n",
+          "start-up files skipped (optional, not found): Personal\n", "first scene: splash"})
       EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
   }
 }

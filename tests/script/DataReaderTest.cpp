@@ -132,7 +132,7 @@ TEST_F(DataReaderTest, MergesLikeTheRunningFileWould) {
   EXPECT_TRUE(truth("read.a.x == 1 and read.a.y == 2"));
   EXPECT_EQ(read("t = 5"), "");
   EXPECT_EQ(num("read"), 5);
-  EXPECT_EQ(read("t = { [1] = \"a\", \"b\", n = 0x }"), "line 1: malformed number");
+  EXPECT_EQ(read("t = { [2] = \"a\", \"b\", n = 0x }"), "line 1: malformed number");
 }
 
 TEST_F(DataReaderTest, SavingStaysInTheSaveFolder) {
@@ -154,7 +154,8 @@ TEST_F(DataReaderTest, SavingStaysInTheSaveFolder) {
     EXPECT_TRUE(truth(std::string("KQ.create_file_path('") + name + "') == nil")) << name;
   }
   EXPECT_FALSE(fs::exists(folder_.parent_path() / "escape.dat"));
-  EXPECT_TRUE(truth("saveStringToFile('x', '') == nil and saveStringToFile('x') == nil and saveStringToFile() == nil"));
+  EXPECT_TRUE(truth(
+      "saveStringToFile('x', '') == nil and saveStringToFile('x') == nil and saveStringToFile() == nil"));
   EXPECT_TRUE(truth("KQ.create_file_path('deep/er/file.dat') == true"));
   EXPECT_TRUE(fs::is_directory(folder_ / "deep/er"));
   run("missing, whyMissing = KQ.readSavedData('none.dat', 'planeScores')");
@@ -176,7 +177,11 @@ TEST_F(DataReaderTest, FailedWritesAreReportedAndLeaveTheOldFile) {
   for (const auto& e : fs::directory_iterator(folder_)) entries += e.path().filename().string()[0] == '.';
   EXPECT_EQ(entries, 0);
 
-  std::string error;
-  EXPECT_FALSE(mivella::script::saveTextAtomically(folder_ / "no/such/folder/f", "x", &error));
-  EXPECT_NE(error.find("no/such/folder/f"), std::string::npos);
+  // A failure names the file as the script named it.
+  fs::create_directories(folder_ / "ro");
+  fs::permissions(folder_ / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() != 0) {
+    EXPECT_NE(str("saveStringToFile('x', 'ro/inner/f')").find("ro/inner"), std::string::npos);
+  }
+  fs::permissions(folder_ / "ro", fs::perms::owner_all);
 }

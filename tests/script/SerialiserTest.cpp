@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/ScriptTest.h"
 
@@ -34,7 +36,8 @@ TEST_F(SerialiserTest, PathFormLines) {
        "t = t or {}\nt.cr = \"a\\rb\"\nt.q = \"say \\\"hi\\\" \\\\ ]]\"\nt.s = \"one\\\ntwo\"\nt.z = "
        "\"a\\000b\"\n"},
       {"t = { n = 0.5, big = 1e20, third = 1/3, neg = -42, yes = true, no = false }", "serialize('t', t)",
-       "t = t or {}\nt.big = 1e+20\nt.n = 0.5\nt.neg = -42\nt.no = false\nt.third = 0.33333333333333\nt.yes "
+       "t = t or {}\nt.big = 1e+20\nt.n = 0.5\nt.neg = -42\nt.no = false\nt.third = "
+       "0.3333333333333333\nt.yes "
        "= true\n"},
       // A table holding itself names its own path; functions give no line.
       {"t = { f = print } t.me = t", "serialize('t', t)", "t = t or {}\nt.me = t\n"},
@@ -204,4 +207,56 @@ TEST_F(SerialiserTest, Json) {
   EXPECT_EQ(error("serializeToJSON({ f = print })"), "Cannot serialize a value of type 'function'");
   // A hole ends the list, whatever the length operator answers for the table.
   EXPECT_EQ(error("serializeToJSON({ nil, 2 })"), "Cannot serialize a key of type 'number' key: '2");
+}
+
+TEST_F(SerialiserTest, ReentrantWalksEndInAScriptErrorNotACrash) {
+  // Each once overflowed the native stack: a walk that calls back into a script which starts
+  // the same walk again.
+  const char* cases[] = {
+      "local old = tostring tostring = function(v) if type(v) == 'function' then "
+      "return table.tostring({ v }) end return old(v) end return table.tostring({ print })",
+      "local old = tostring tostring = function(v) if type(v) == 'function' then "
+      "return serialize('', { v }, 0) end return old(v) end return serialize('', { print }, 0)",
+      "local old = tostring tostring = function(v) if type(v) == 'function' then "
+      "return select(1, serializeTable('t', { { v } }, nil, 1)) end return old(v) end "
+      "return serializeTable('t', { { print } }, nil, 1)",
+      "local old = tostring tostring = function(v) if type(v) == 'function' then "
+      "return table.val_to_str({ v }) end return old(v) end return table.val_to_str({ print })",
+      "local t = {} for i = 1, 100000 do t = { t } end return table.tostring(t)",
+  };
+  for (const char* code : cases) {
+    SCOPED_TRACE(code);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      std::string message = error(code);
+      ::_exit(message.find("too deep") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+}
+
+TEST_F(SerialiserTest, JsonWritersAgreeWithTheReader) {
+  load("engine/json");
+  // One writer: serializeToJSON and json.encode give the same text.
+  run("sample = { b = { 1, 2.5, 'x\\\"y', 2^53 + 2 }, a = true, c = {}, u = '\\195\\169' }");
+  EXPECT_EQ(str("serializeToJSON(sample)"), str("json.encode(sample)"));
+  EXPECT_TRUE(truth("json.decode(json.encode(sample)).b[4] == 2^53 + 2"));
+  // Text that is not UTF-8 is refused when written, by either, never written for the reader to refuse.
+  for (const char* code : {"serializeToJSON('\\255')", "serializeToJSON({ ['\\192\\128'] = 1 })",
+                           "json.encode({ '\\237\\160\\128' })", "serializeToJSON('\\226\\130')"})
+    EXPECT_NE(error(code).find("UTF-8"), std::string::npos) << code;
+  // One depth limit: what encode writes, decode reads, and one level more is refused by both.
+  run("function nest(n) local t = {} for i = 2, n do t = { t } end return t end");
+  EXPECT_TRUE(truth("json.decode(json.encode(nest(100))) ~= nil"));
+  EXPECT_NE(error("json.encode(nest(101))").find("deeper than 100"), std::string::npos);
+  EXPECT_NE(error("serializeToJSON(nest(101))").find("deeper than 100"), std::string::npos);
+  EXPECT_NE(error("json.decode(string.rep('[', 101) .. string.rep(']', 101))").find("deeper than 100"),
+            std::string::npos);
+  // A byte-order mark is no part of JSON; a bad argument names the function.
+  EXPECT_NE(error("json.decode('\\239\\187\\191[1]')").find("byte-order mark"), std::string::npos);
+  for (const char* code : {"json.decode()", "json.decode({})"})
+    EXPECT_NE(error(code).find("json.decode"), std::string::npos) << code;
 }

@@ -1,13 +1,13 @@
 // The module "engine/json": the global table `json` with `json.encode(value)` and
 // `json.decode(text)`, over nlohmann::json.
 //
-// Decoded text may come from outside the game, so nesting is bounded on both sides: a deep
-// document must not exhaust the C++ or the script stack.
-#include <cmath>
+// Decoded text may come from outside the game, so nesting is bounded on both sides by one
+// limit: a deep document must not exhaust the C++ or the script stack, and what encode writes
+// decode reads.
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "script/JsonWriter.h"
 #include "script/NativeModule.h"
 #include "script/State.h"
 
@@ -17,48 +17,6 @@ namespace {
 using script::Call;
 using script::State;
 using script::Value;
-
-constexpr int kMaxDepth = 100;
-
-// Whole numbers that a double holds exactly are written without a fraction ("3", not "3.0").
-nlohmann::json number(double x) {
-  if (!std::isfinite(x)) script::raise("json.encode: a number that is not finite has no JSON form");
-  if (std::floor(x) == x && std::fabs(x) <= 9007199254740992.0) return static_cast<std::int64_t>(x);
-  return x;
-}
-
-// A table whose keys are exactly 1..n is an array; an empty table too, as the serialiser has it.
-bool isArray(const std::vector<Value>& keys) {
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (!keys[i].isNumber() || keys[i].toNumber() != static_cast<double>(i + 1)) return false;
-  return true;
-}
-
-nlohmann::json toJson(const Value& v, int depth) {
-  if (v.isNil()) return nullptr;
-  if (v.isBoolean()) return v.toBool();
-  if (v.isNumber()) return number(v.toNumber());
-  if (v.isString()) return v.toString();
-  if (!v.isTable()) script::raise("json.encode: a value of type " + v.typeName() + " has no JSON form");
-  if (depth >= kMaxDepth)
-    script::raise("json.encode: tables nested deeper than " + std::to_string(kMaxDepth) +
-                  " (a table that holds itself?)");
-  // Keys in natural order, so the same table always gives the same text.
-  std::vector<Value> keys = v.sortedKeys();
-  if (isArray(keys)) {
-    nlohmann::json out = nlohmann::json::array();
-    for (std::size_t i = 1; i <= keys.size(); ++i) out.push_back(toJson(v.get(static_cast<double>(i)), depth + 1));
-    return out;
-  }
-  nlohmann::json out = nlohmann::json::object();
-  for (const Value& key : keys) {
-    if (!key.isString())
-      script::raise("json.encode: a key of type " + key.typeName() + " (" + key.toString(key.typeName()) +
-                    ") in a table that is not a list");
-    out[key.toString()] = toJson(v.get(key.toString()), depth + 1);
-  }
-  return out;
-}
 
 // Values that fit an Arg are handed over directly; tables are built in place.
 void store(State& state, const Value& table, const nlohmann::json& j, const std::string* key, double index);
@@ -94,13 +52,28 @@ void store(State& state, const Value& table, const nlohmann::json& j, const std:
 
 int encode(Call& call) {
   // Text that is not UTF-8 has no JSON form: it raises rather than being written altered.
-  return call.push(toJson(call.value(1), 0).dump());
+  script::JsonStyle style;
+  style.nonFiniteAsNull = false;
+  style.caller = "json.encode";
+  return call.push(script::writeJson(call.state(), call.value(1), style));
 }
 
 int decode(Call& call) {
-  std::string text = call.string(1);
-  nlohmann::json::parser_callback_t bounded = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-    if (depth > kMaxDepth) throw std::runtime_error("json.decode: nested deeper than " + std::to_string(kMaxDepth));
+  Value arg = call.value(1);
+  if (!arg.isString()) script::raise("json.decode: expects a JSON text, got " + arg.typeName());
+  std::string text = arg.toString();
+  // A byte-order mark is no part of JSON text; a reader that skips it would take text that
+  // other readers refuse.
+  if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    script::raise("json.decode: the text starts with a byte-order mark, which JSON does not allow");
+  nlohmann::json::parser_callback_t bounded = [](int depth, nlohmann::json::parse_event_t event,
+                                                 nlohmann::json&) {
+    // The depth the callback reports counts from 0 at the outermost value; a container's
+    // start already stands at its own level.
+    bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                 event == nlohmann::json::parse_event_t::array_start;
+    if (opens && depth + 1 > script::kJsonMaxDepth)
+      throw std::runtime_error("json.decode: nested deeper than " + std::to_string(script::kJsonMaxDepth));
     return true;
   };
   nlohmann::json j = nlohmann::json::parse(text, bounded);

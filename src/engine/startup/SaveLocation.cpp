@@ -42,8 +42,9 @@ std::optional<std::string> nameHook(std::string_view name, const SaveLocationHoo
 }
 
 bool safeName(std::string_view value) {
-  return !value.empty() && value.find('/') == std::string_view::npos && value.find('\\') == std::string_view::npos &&
-         value.find("..") == std::string_view::npos && value.find('\0') == std::string_view::npos;
+  return !value.empty() && value.find('/') == std::string_view::npos &&
+         value.find('\\') == std::string_view::npos && value.find("..") == std::string_view::npos &&
+         value.find('\0') == std::string_view::npos;
 }
 
 // One folder name of the setting with its name hooks replaced.
@@ -114,13 +115,15 @@ fs::path resolveSaveFolder(std::string_view setting, bool localOnly, const SaveL
       first = 1;
     }
   }
-  if (base.empty() || !base.is_absolute()) refuse(setting, "the platform's data folder is unknown on this machine");
+  if (base.empty() || !base.is_absolute())
+    refuse(setting, "the platform's data folder is unknown on this machine");
 
   fs::path below;
   for (std::size_t i = first; i < parts.size(); ++i) {
     std::string name = expandPart(setting, parts[i], hooks);
     if (name.empty()) refuse(setting, "an empty folder name (a leading or doubled '/')");
-    if (name == "." || name == ".." || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+    if (name == "." || name == ".." || name.find('\\') != std::string::npos ||
+        name.find('\0') != std::string::npos)
       refuse(setting, "the folder name \"" + name + "\" would leave the data folder");
     below /= name;
   }

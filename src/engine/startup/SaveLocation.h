@@ -7,7 +7,7 @@
 // "..", a folder hook ("<local app data>" ...) may only start the path, and no part of the
 // path may be empty, "." or "..".
 //
-// The start-up hands the folder to the state (script::setSaveFolder in script/Files.h); the
+// The start-up opens the folder for the state (script::openSaveFolder in script/Files.h); the
 // saving code asks the state for it (script::saveFolder).
 
 #include <filesystem>

@@ -12,6 +12,7 @@
 #include "engine/startup/SaveLocation.h"
 #include "engine/text/Text.h"
 #include "script/Files.h"
+#include "script/TextForms.h"
 
 namespace mivella::engine {
 namespace {
@@ -28,11 +29,7 @@ struct Context {
 
 using Setup = void (*)(Context&);
 
-std::string numberText(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14g", x);
-  return buffer;
-}
+using script::numberText;
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -158,7 +155,8 @@ void scriptRunner(Context& c) {
   for (std::size_t i = 1; i <= n; ++i) {
     Value entry = files.get(static_cast<double>(i));
     Value file = entry.isTable() ? entry.rawget("file") : Value();
-    if (!file.isString() || file.toString().empty()) fail("ScriptRunner.files entry " + std::to_string(i) + " has no file");
+    if (!file.isString() || file.toString().empty())
+      fail("ScriptRunner.files entry " + std::to_string(i) + " has no file");
     runStartFile(c.state, c.out, file.toString(), entry.rawget("optional").toBool());
   }
   readBuildSettings(c.state, c.out.build);
@@ -183,8 +181,8 @@ void gameWindow(Context& c) {
   c.out.units = unitSpace(w, w.width, w.height);
   c.out.windowTitle = getText(c.state, "GAME_TITLE");
   if (!c.out.build.buildIdentifier.empty()) c.out.windowTitle += " - " + c.out.build.buildIdentifier;
-  c.record.done = "no window; unit space " + numberText(c.out.units.width) + " x " + numberText(c.out.units.height) +
-                  ", title \"" + c.out.windowTitle + "\"";
+  c.record.done = "no window; unit space " + numberText(c.out.units.width) + " x " +
+                  numberText(c.out.units.height) + ", title \"" + c.out.windowTitle + "\"";
 }
 
 void resourceManager(Context& c) {
@@ -205,6 +203,30 @@ void resourceManager(Context& c) {
   for (const auto& missing : c.out.missingCatalogues) c.record.done += "; " + missing + " not found";
 }
 
+// Saved files are outside input, data files are code: a save folder inside the data folder
+// would let a saved file run later as a data module, and the data folder inside the save
+// folder would let saving replace the game's own files.
+void refuseSaveFolderInData(const std::filesystem::path& save, const std::filesystem::path& data) {
+  if (data.empty()) return;
+  std::error_code ec;
+  auto full = [&](const std::filesystem::path& p) {
+    auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(p, ec), ec);
+    return (ec ? std::filesystem::absolute(p, ec) : canonical).lexically_normal();
+  };
+  auto within = [](const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    auto [o, i] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+    // A trailing separator gives one empty last part, which says nothing.
+    return o == outer.end() || (std::next(o) == outer.end() && o->empty());
+  };
+  auto s = full(save), d = full(data);
+  if (within(s, d))
+    fail("the save folder " + s.string() + " lies inside the data folder " + d.string() +
+         "; saved files could run as data files there");
+  if (within(d, s))
+    fail("the data folder " + d.string() + " lies inside the save folder " + s.string() +
+         "; saving could replace the game's files");
+}
+
 void playerManager(Context& c) {
   bool beta = c.state.global("isBeta").toBool();
   c.out.playerDataVersion = beta ? textSetting(c, "betaVersion", "") : textSetting(c, "version", "");
@@ -215,22 +237,48 @@ void playerManager(Context& c) {
   } catch (const StartupError& e) {
     fail(e.what());
   }
-  script::setSaveFolder(c.state, c.out.saveFolder);
-  c.record.done = "player data version " + c.out.playerDataVersion + ", saved data in " + c.out.saveFolder.string();
+  refuseSaveFolderInData(c.out.saveFolder, options.dataRoot);
+  script::SaveFolderStatus status;
+  try {
+    status = script::openSaveFolder(c.state, c.out.saveFolder);
+  } catch (const script::ScriptError& e) {
+    fail(e.what());
+  }
+  c.out.saving = status.saving;
+  c.record.done =
+      "player data version " + c.out.playerDataVersion + ", saved data in " + c.out.saveFolder.string();
+  if (!status.saving) {
+    c.state.print(status.message);
+    c.record.done += "; saving off: another instance holds the folder";
+  }
 }
 
 void recordOnly(Context&) {}
 
 const std::vector<std::pair<std::string, Setup>>& components() {
-  static const std::vector<std::pair<std::string, Setup>> list = {
-      {"Log", recordOnly},           {"ArchiveManager", recordOnly},  {"Application", application},
-      {"CheckInstance", recordOnly}, {"ScriptRunner", scriptRunner},  {"DownloadManager", recordOnly},
-      {"HardwareCheck", recordOnly}, {"AnimTree", recordOnly},        {"GameTree", recordOnly},
-      {"Random", randomSource},      {"SettingsManager", recordOnly}, {"GameWindow", gameWindow},
-      {"Renderer", recordOnly},      {"InputHandler", recordOnly},    {"SoundManager", recordOnly},
-      {"SceneManager", recordOnly},  {"ResourceManager", resourceManager}, {"ParticleManager", recordOnly},
-      {"TaskManager", recordOnly},   {"RunScripts", recordOnly},      {"PlayerManager", playerManager},
-      {"DataGatherer", recordOnly},  {"iCloud", recordOnly}};
+  static const std::vector<std::pair<std::string, Setup>> list = {{"Log", recordOnly},
+                                                                  {"ArchiveManager", recordOnly},
+                                                                  {"Application", application},
+                                                                  {"CheckInstance", recordOnly},
+                                                                  {"ScriptRunner", scriptRunner},
+                                                                  {"DownloadManager", recordOnly},
+                                                                  {"HardwareCheck", recordOnly},
+                                                                  {"AnimTree", recordOnly},
+                                                                  {"GameTree", recordOnly},
+                                                                  {"Random", randomSource},
+                                                                  {"SettingsManager", recordOnly},
+                                                                  {"GameWindow", gameWindow},
+                                                                  {"Renderer", recordOnly},
+                                                                  {"InputHandler", recordOnly},
+                                                                  {"SoundManager", recordOnly},
+                                                                  {"SceneManager", recordOnly},
+                                                                  {"ResourceManager", resourceManager},
+                                                                  {"ParticleManager", recordOnly},
+                                                                  {"TaskManager", recordOnly},
+                                                                  {"RunScripts", recordOnly},
+                                                                  {"PlayerManager", playerManager},
+                                                                  {"DataGatherer", recordOnly},
+                                                                  {"iCloud", recordOnly}};
   return list;
 }
 
@@ -252,7 +300,8 @@ const std::vector<std::string>& componentNames() {
 }
 
 UnitSpace unitSpace(const WindowSettings& w, double windowWidth, double windowHeight) {
-  if (!(windowWidth > 0) || !(windowHeight > 0) || !std::isfinite(windowWidth) || !std::isfinite(windowHeight))
+  if (!(windowWidth > 0) || !(windowHeight > 0) || !std::isfinite(windowWidth) ||
+      !std::isfinite(windowHeight))
     fail("GameWindow: the window size must be positive");
   if (!(w.unitHeight > 0) || !std::isfinite(w.unitHeight)) fail("GameWindow.unitHeight must be positive");
   if (w.unitWidth < 0 || !std::isfinite(w.unitWidth)) fail("GameWindow.unitWidth must be 0 or positive");

@@ -75,6 +75,7 @@ struct Startup {
   UnitSpace units;
   std::string windowTitle;
   std::filesystem::path saveFolder;
+  bool saving = true;             // false: another running instance holds the save folder
   std::string playerDataVersion;  // PlayerManager's version, or its betaVersion in a beta build
   std::size_t resourceCount = 0;
   std::vector<std::string> missingCatalogues;

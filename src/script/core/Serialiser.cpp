@@ -1,5 +1,6 @@
 // The text serialiser of "engine/core": values as assignment lines in the data files' syntax,
-// the one-line table text of messages, saving into the save folder, and the JSON writer.
+// serialize, serializeTable and their return form. The one-line text of messages: OneLine.cpp;
+// saving and reading files: SavedFiles.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,141 +11,17 @@
 #include <unordered_set>
 #include <vector>
 
-#include "script/DataReader.h"
-#include "script/Files.h"
+#include "script/JsonWriter.h"
 #include "script/Lua.h"
 #include "script/NaturalOrder.h"
 #include "script/State.h"
+#include "script/TextForms.h"
 #include "script/core/Classes.h"
+#include "script/core/SavedFiles.h"
+#include "script/core/TextWalk.h"
 
 namespace mivella::script::core {
 namespace {
-
-constexpr const char* kReservedWords[] = {"and", "break",    "do",     "else", "elseif", "end",   "false",
-                                          "for", "function", "if",     "in",   "local",  "nil",   "not",
-                                          "or",  "repeat",   "return", "then", "true",   "until", "while"};
-
-// No data of the game nests anywhere near this deep; a runaway structure is refused before the
-// native stack pays for it.
-constexpr int kMaxNesting = 200;
-
-// The functions below work on the raw stack and raise ScriptError; the host's one exception
-// boundary (State::function) turns that into a script error.
-template <lua_CFunction F>
-int binding(Call& call) {
-  return F(call.L());
-}
-
-bool isReserved(std::string_view s) {
-  for (const char* w : kReservedWords)
-    if (s == w) return true;
-  return false;
-}
-
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Letters or underscore first, then letters, digits, underscores; reserved words included.
-bool isNameShape(std::string_view s) {
-  if (s.empty() || !isAsciiLetter(s[0])) return false;
-  for (char c : s)
-    if (!isAsciiLetter(c) && !isAsciiDigit(c)) return false;
-  return true;
-}
-
-bool isBareName(std::string_view s) { return isNameShape(s) && !isReserved(s); }
-
-// %.14g, except that values without a finite written form get expressions that read back as
-// the same value: "inf" and "nan" would read back as absent global names.
-void appendNumber(std::string& out, double d) {
-  if (std::isnan(d)) {
-    out += "0/0";
-  } else if (std::isinf(d)) {
-    out += d > 0 ? "1/0" : "-1/0";
-  } else {
-    char buffer[32];
-    int n = std::snprintf(buffer, sizeof buffer, "%.14g", d);
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
-void appendQuoted(std::string& out, std::string_view s) {
-  out += '"';
-  for (char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\0':
-        out += "\\000";
-        break;
-      default:
-        out += c;
-        break;
-    }
-  }
-  out += '"';
-}
-
-// The value's text as the global tostring gives it (class records may define their own).
-std::string printable(lua_State* L, int i) {
-  if (i < 0 && i > LUA_REGISTRYINDEX) i = lua_gettop(L) + i + 1;
-  lua_getglobal(L, "tostring");
-  lua_pushvalue(L, i);
-  lua_call(L, 1, 1);
-  std::string s(toView(L, -1));
-  lua_pop(L, 1);
-  return s;
-}
-
-int absIndex(lua_State* L, int i) { return i < 0 && i > LUA_REGISTRYINDEX ? lua_gettop(L) + i + 1 : i; }
-
-// Items at 1, 2, 3 ... up to the first gap.
-int listLength(lua_State* L, int t) {
-  int n = 0;
-  for (;;) {
-    lua_rawgeti(L, t, n + 1);
-    bool present = !lua_isnil(L, -1);
-    lua_pop(L, 1);
-    if (!present) return n;
-    ++n;
-  }
-}
-
-bool isListKey(lua_State* L, int k, int n) {
-  if (lua_type(L, k) != LUA_TNUMBER) return false;
-  double d = lua_tonumber(L, k);
-  return d >= 1 && d <= n && d == std::floor(d);
-}
-
-// Visits the entries of the table at t beyond its first n list items, keys in natural order;
-// visit(k, v) gets the stack indices of the key and the value.
-template <class Visit>
-void forEachEntry(lua_State* L, int t, int n, Visit visit) {
-  sortKeys(L, t);
-  int keys = lua_gettop(L);
-  int count = static_cast<int>(lua_objlen(L, keys));
-  for (int j = 1; j <= count; ++j) {
-    lua_rawgeti(L, keys, j);
-    int k = lua_gettop(L);
-    if (!isListKey(L, k, n)) {
-      lua_pushvalue(L, k);
-      lua_rawget(L, t);
-      visit(k, k + 1);
-    }
-    lua_settop(L, k - 1);
-  }
-  lua_pop(L, 1);
-}
 
 bool isEmptyTable(lua_State* L, int t) {
   lua_pushnil(L);
@@ -169,89 +46,17 @@ bool lessNatural(const std::string& a, const std::string& b) {
   return c != 0 ? c < 0 : a < b;  // equal lines still come in one fixed order
 }
 
-// --- table.tostring --------------------------------------------------------------------------
-
-struct OneLine {
-  lua_State* L;
-  std::unordered_set<const void*> met;
-  int depth = 0;
-
-  void value(std::string& out, int i) {
-    i = absIndex(L, i);
-    switch (lua_type(L, i)) {
-      case LUA_TSTRING:
-        appendQuoted(out, toView(L, i));
-        break;
-      case LUA_TTABLE:
-        if (met.count(lua_topointer(L, i))) {
-          out += "<table>";
-        } else {
-          table(out, i);
-        }
-        break;
-      default:
-        out += printable(L, i);
-        break;
-    }
-  }
-
-  void key(std::string& out, int i) {
-    i = absIndex(L, i);
-    if (lua_type(L, i) == LUA_TSTRING && isNameShape(toView(L, i))) {
-      out += toView(L, i);
-    } else if (lua_type(L, i) == LUA_TTABLE && met.count(lua_topointer(L, i))) {
-      out += "[<table>]";
-    } else {
-      out += '[';
-      value(out, i);
-      out += ']';
-    }
-  }
-
-  void table(std::string& out, int t) {
-    if (++depth > kMaxNesting) raise("Tables nested too deep to write as text");
-    lua_checkstack(L, 8);
-    met.insert(lua_topointer(L, t));
-    out += '{';
-    bool first = true;
-    auto separate = [&] {
-      if (!first) out += ',';
-      first = false;
-    };
-    int n = listLength(L, t);
-    for (int k = 1; k <= n; ++k) {
-      separate();
-      lua_rawgeti(L, t, k);
-      value(out, -1);
-      lua_pop(L, 1);
-    }
-    forEachEntry(L, t, n, [&](int k, int v) {
-      if (lua_type(L, k) == LUA_TTABLE && met.count(lua_topointer(L, k))) return;
-      separate();
-      key(out, k);
-      out += '=';
-      value(out, v);
-    });
-    out += '}';
-    --depth;
-  }
-};
-
-std::string oneLineText(lua_State* L, int i) {
-  OneLine w{L, {}};
-  i = absIndex(L, i);
-  if (lua_type(L, i) != LUA_TTABLE) return printable(L, i);
-  std::string out;
-  w.table(out, i);
-  return out;
-}
-
 // --- serialize -------------------------------------------------------------------------------
 
 class Serializer {
  public:
   Serializer(lua_State* L, bool hasCompactLevel, double compactLevel)
       : L_(L), hasCompactLevel_(hasCompactLevel), compactLevel_(compactLevel) {}
+
+  static constexpr DataLimits limits_{};
+
+  // False once a table was left out of the text (met again where no path can name it).
+  bool complete() const { return complete_; }
 
   // The lines of the value at index v under the name, already in their final order.
   std::string write(const std::string& name, int v) {
@@ -284,13 +89,21 @@ class Serializer {
     bool open;  // its compact text is being written
   };
 
+  // Nesting the reader takes back is the limit for writing too: a save that could not be read
+  // fails now, with the reason, instead of at the next start.
+  void checkLevel(int level) {
+    if (level > limits_.maxDepth)
+      raise("Tables nested deeper than " + std::to_string(limits_.maxDepth) +
+            " levels cannot be serialized: they would not read back");
+  }
   void enter() {
-    if (++depth_ > kMaxNesting) raise("Tables nested too deep to serialize");
+    checkLevel(++depth_);
     lua_checkstack(L_, 16);
   }
   void leave() { --depth_; }
 
   void illegal(int t) {
+    complete_ = false;
     State::from(L_).print("Error: value marked as 'illegal' (" + oneLineText(L_, t) + ")");
   }
 
@@ -405,10 +218,8 @@ class Serializer {
   }
 
   void table(const std::string& path, int level, int t) {
-    if (isEmptyTable(L_, t)) {
-      lines_.push_back(path + " = " + path + " or {}");
-      return;
-    }
+    WalkDepth guard("Tables nested too deep to serialize");
+    checkLevel(level);
     const void* p = lua_topointer(L_, t);
     if (auto it = seen_.find(p); it != seen_.end()) {
       if (it->second.hasPath) {
@@ -416,6 +227,12 @@ class Serializer {
       } else {
         illegal(t);
       }
+      return;
+    }
+    // An empty table is recorded like any other, so that one shared reads back shared.
+    if (isEmptyTable(L_, t)) {
+      seen_[p] = Seen{true, path, false};
+      lines_.push_back(path + " = " + path + " or {}");
       return;
     }
     int flag = classFlag(L_, t, "__allowCompactSerialize");
@@ -471,10 +288,7 @@ class Serializer {
   // A value inside a multi-line compact text; false when the entry is left out.
   bool compactValue(std::string& out, int v, const std::string& indent) {
     if (lua_type(L_, v) != LUA_TTABLE) return appendScalar(out, v, true);
-    if (isEmptyTable(L_, v)) {
-      out += "{}";
-      return true;
-    }
+    checkLevel(depth_ + 1);
     const void* p = lua_topointer(L_, v);
     if (auto it = seen_.find(p); it != seen_.end()) {
       // A compact text cannot name the table it is itself building.
@@ -492,6 +306,7 @@ class Serializer {
   }
 
   void compactText(std::string& out, int t, const std::string& indent) {
+    WalkDepth guard("Tables nested too deep to serialize");
     if (isEmptyTable(L_, t)) {
       out += "{}";
       return;
@@ -580,11 +395,14 @@ class Serializer {
   std::vector<std::string> lines_;
   std::vector<std::string> lateLines_;
   bool referred_ = false;
+  bool complete_ = true;
   int depth_ = 0;
 };
 
 // serialize(name, value, compact level, ending) with the value at index v (absent: the global).
-std::string serializeAt(lua_State* L, const std::string& name, int v, int compactIndex, int endingIndex) {
+// *complete turns false when a table had to be left out.
+std::string serializeAt(lua_State* L, const std::string& name, int v, int compactIndex, int endingIndex,
+                        bool* complete) {
   v = absIndex(L, v);
   bool hasLevel = lua_type(L, compactIndex) == LUA_TNUMBER && lua_tonumber(L, compactIndex) >= 0;
   double level = hasLevel ? lua_tonumber(L, compactIndex) : 0;
@@ -602,6 +420,7 @@ std::string serializeAt(lua_State* L, const std::string& name, int v, int compac
   int value = lua_gettop(L);
   Serializer serializer(L, hasLevel, level);
   std::string text = serializer.write(name, value);
+  if (complete) *complete = serializer.complete();
   lua_settop(L, value - 1);
   if (lua_type(L, endingIndex) == LUA_TSTRING || lua_type(L, endingIndex) == LUA_TNUMBER) {
     text += toView(L, endingIndex);
@@ -611,38 +430,23 @@ std::string serializeAt(lua_State* L, const std::string& name, int v, int compac
   return text;
 }
 
-std::string nameArg(lua_State* L, int i) {
-  size_t len = 0;
-  const char* s = luaL_checklstring(L, i, &len);
-  return std::string(s, len);
-}
-
-int pushText(lua_State* L, const std::string& s) {
-  lua_pushlstring(L, s.data(), s.size());
-  return 1;
-}
-
 int serialize(lua_State* L) {
   lua_settop(L, 4);
-  std::string name = nameArg(L, 1);
-  return pushText(L, serializeAt(L, name, 2, 3, 4));
+  std::string name = textArg(L, 1);
+  return pushText(L, serializeAt(L, name, 2, 3, 4, nullptr));
 }
 
-// saveStringToFile's work: nothing for a file name that is not a non-empty text, else the error.
-std::optional<std::string> save(lua_State* L, std::string_view text, int nameIndex) {
-  if (lua_type(L, nameIndex) != LUA_TSTRING || lua_objlen(L, nameIndex) == 0) return std::nullopt;
-  State& state = State::from(L);
-  std::string error;
-  auto path = savePath(state, toView(L, nameIndex), &error);
-  if (!path) return error;
-  std::error_code ec;
-  std::filesystem::create_directories(path->parent_path(), ec);
-  if (ec) return path->parent_path().string() + ": " + ec.message();
-  if (!saveTextAtomically(*path, text, &error)) return error;
-  return std::nullopt;
-}
-
-int textAndError(lua_State* L, const std::string& text, const std::optional<std::string>& error) {
+// The text and, when it was not saved, why. A text that left something out is not saved: the
+// file would read back as less than was given, and the previous version is worth more.
+int saveSerialised(lua_State* L, const std::string& text, bool complete, int nameIndex) {
+  std::optional<std::string> error;
+  if (!complete) {
+    if (lua_type(L, nameIndex) == LUA_TSTRING && lua_objlen(L, nameIndex) > 0)
+      error = std::string(toView(L, nameIndex)) +
+              ": not saved: a table met again inside a compact text cannot be written";
+  } else {
+    error = saveText(L, text, nameIndex);
+  }
   pushText(L, text);
   if (!error) return 1;
   pushText(L, *error);
@@ -651,11 +455,12 @@ int textAndError(lua_State* L, const std::string& text, const std::optional<std:
 
 int serializeTable(lua_State* L) {
   lua_settop(L, 4);
-  std::string name = nameArg(L, 1);
+  std::string name = textArg(L, 1);
   lua_pushnil(L);  // no ending: the default one
-  std::string text = serializeAt(L, name, 2, 4, lua_gettop(L)) + "\n";
+  bool complete = true;
+  std::string text = serializeAt(L, name, 2, 4, lua_gettop(L), &complete) + "\n";
   lua_pop(L, 1);
-  return textAndError(L, text, save(L, text, 3));
+  return saveSerialised(L, text, complete, 3);
 }
 
 int serializeTableReturnStyle(lua_State* L) {
@@ -663,242 +468,20 @@ int serializeTableReturnStyle(lua_State* L) {
   lua_pushnumber(L, 0);
   lua_pushnil(L);
   int level = lua_gettop(L) - 1;
-  std::string text = "return " + serializeAt(L, "", 1, level, level + 1) + "\n";
+  bool complete = true;
+  std::string text = "return " + serializeAt(L, "", 1, level, level + 1, &complete) + "\n";
   lua_pop(L, 2);
-  return textAndError(L, text, save(L, text, 2));
+  return saveSerialised(L, text, complete, 2);
 }
-
-int saveStringToFile(lua_State* L) {
-  lua_settop(L, 2);
-  if (lua_type(L, 2) != LUA_TSTRING || lua_objlen(L, 2) == 0) return 0;  // nothing to write to
-  size_t len = 0;
-  const char* s = luaL_checklstring(L, 1, &len);
-  auto error = save(L, std::string_view(s, len), 2);
-  if (!error) return 0;
-  return pushText(L, *error);
-}
-
-// KQ.create_file_path(file name): the missing folders of a file's path inside the save folder.
-int createFilePath(lua_State* L) {
-  std::string error;
-  auto path = savePath(State::from(L), nameArg(L, 1), &error);
-  if (path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path->parent_path(), ec);
-    if (!ec) {
-      lua_pushboolean(L, 1);
-      return 1;
-    }
-    error = path->parent_path().string() + ": " + ec.message();
-  }
-  lua_pushnil(L);
-  pushText(L, error);
-  return 2;
-}
-
-// KQ.readSavedData(file name, root name): the saved value, read as data only; or nil and why.
-int readSavedData(lua_State* L) {
-  State& state = State::from(L);
-  std::string name = nameArg(L, 1), root = nameArg(L, 2);
-  std::string error;
-  std::optional<Value> value;
-  if (auto path = savePath(state, name, &error)) {
-    ReadLimits limits;
-    if (auto text = readTextFile(*path, limits.maxBytes, &error)) {
-      value = readSerialisedData(state, *text, root, &error, limits);
-      if (!value) error = name + ": " + error;
-    }
-  }
-  if (value) {
-    value->pushOnto(L);
-    return 1;
-  }
-  lua_pushnil(L);
-  pushText(L, error);
-  return 2;
-}
-
-int tableToString(lua_State* L) {
-  lua_settop(L, 1);
-  return pushText(L, oneLineText(L, 1));
-}
-
-int valToStr(lua_State* L) {
-  lua_settop(L, 1);
-  OneLine w{L, {}};
-  std::string out;
-  w.value(out, 1);
-  return pushText(L, out);
-}
-
-int keyToStr(lua_State* L) {
-  lua_settop(L, 1);
-  OneLine w{L, {}};
-  std::string out;
-  w.key(out, 1);
-  return pushText(L, out);
-}
-
-// --- serializeToJSON -------------------------------------------------------------------------
-
-void appendJsonString(std::string& out, std::string_view s) {
-  out += '"';
-  for (char c : s) {
-    auto u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (u < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
-          out += buffer;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
-// The list is the items up to the first gap, as everywhere else; the runtime's length operator
-// may answer any border of a table with holes.
-bool isArrayTable(lua_State* L, int t) {
-  double n = listLength(L, t);
-  lua_pushnil(L);
-  while (lua_next(L, t)) {
-    lua_pop(L, 1);
-    if (lua_type(L, -1) != LUA_TNUMBER) {
-      lua_pop(L, 1);
-      return false;
-    }
-    double k = lua_tonumber(L, -1);
-    if (k != std::floor(k) || k < 1 || k > n) {
-      lua_pop(L, 1);
-      return false;
-    }
-  }
-  return true;
-}
-
-struct Json {
-  lua_State* L;
-  bool whitespace;
-  std::vector<const void*> open;  // the tables on the way from the root
-
-  // False for a value of a kind JSON has no form for.
-  bool value(std::string& out, int v, const std::string& indent) {
-    switch (lua_type(L, v)) {
-      case LUA_TNIL:
-      case LUA_TNONE:
-        out += "null";
-        return true;
-      case LUA_TBOOLEAN:
-        out += lua_toboolean(L, v) ? "true" : "false";
-        return true;
-      case LUA_TNUMBER: {
-        // JSON has no infinities or NaN; null is what readers expect in their place.
-        double d = lua_tonumber(L, v);
-        if (std::isfinite(d)) {
-          appendNumber(out, d);
-        } else {
-          out += "null";
-        }
-        return true;
-      }
-      case LUA_TSTRING:
-        appendJsonString(out, toView(L, v));
-        return true;
-      case LUA_TTABLE:
-        table(out, v, indent);
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  void item(std::string& out, int v, const std::string& inner) {
-    if (!value(out, v, inner))
-      raise(std::string("Cannot serialize a value of type '") + luaL_typename(L, v) + "'");
-  }
-
-  void table(std::string& out, int t, const std::string& indent) {
-    const void* p = lua_topointer(L, t);
-    if (std::find(open.begin(), open.end(), p) != open.end())
-      raise("Trying to save a recursive table into JSON. Impossibru!");
-    if (open.size() >= kMaxNesting) raise("Tables nested too deep to write as JSON");
-    lua_checkstack(L, 8);
-    open.push_back(p);
-    std::string inner = whitespace ? indent + '\t' : std::string();
-    const char* separator = whitespace ? ", " : ",";
-    const char* newline = whitespace ? "\n" : "";
-    bool array = isArrayTable(L, t);
-    out += array ? '[' : '{';
-    bool any = false;
-    auto next = [&] {
-      if (any) out += separator;
-      any = true;
-      out += newline;
-      out += inner;
-    };
-    if (array) {
-      int n = listLength(L, t);
-      for (int k = 1; k <= n; ++k) {
-        next();
-        lua_rawgeti(L, t, k);
-        item(out, lua_gettop(L), inner);
-        lua_pop(L, 1);
-      }
-    } else {
-      forEachEntry(L, t, 0, [&](int k, int v) {
-        if (lua_type(L, k) != LUA_TSTRING)
-          raise(std::string("Cannot serialize a key of type '") + luaL_typename(L, k) + "' key: '" +
-                printable(L, k));
-        next();
-        appendJsonString(out, toView(L, k));
-        out += whitespace ? ": " : ":";
-        item(out, v, inner);
-      });
-    }
-    if (any) {
-      out += newline;
-      out += indent;
-    }
-    out += array ? ']' : '}';
-    open.pop_back();
-  }
-};
 
 int serializeToJSON(lua_State* L) {
   lua_settop(L, 2);
-  Json json{L, static_cast<bool>(lua_toboolean(L, 2)), {}};
-  std::string out;
-  if (!json.value(out, 1, "")) return 0;
-  return pushText(L, out);
-}
-
-void setFunction(lua_State* L, int table, const char* name, Binding fn) {
-  State::from(L).function(fn).pushOnto(L);
-  lua_setfield(L, table, name);
+  int type = lua_type(L, 1);
+  if (type == LUA_TFUNCTION || type == LUA_TUSERDATA || type == LUA_TTHREAD || type == LUA_TLIGHTUSERDATA)
+    return 0;  // a value JSON has no form for gives nothing
+  JsonStyle style;
+  style.whitespace = lua_toboolean(L, 2);
+  return pushText(L, writeJson(L, 1, style));
 }
 
 }  // namespace
@@ -909,7 +492,6 @@ void installSerialiser(lua_State* L) {
   setFunction(L, globals, "serialize", binding<serialize>);
   setFunction(L, globals, "serializeTable", binding<serializeTable>);
   setFunction(L, globals, "serializeTableReturnStyle", binding<serializeTableReturnStyle>);
-  setFunction(L, globals, "saveStringToFile", binding<saveStringToFile>);
   setFunction(L, globals, "serializeToJSON", binding<serializeToJSON>);
   lua_createtable(L, 0, 21);
   for (const char* w : kReservedWords) {
@@ -921,15 +503,9 @@ void installSerialiser(lua_State* L) {
   lua_getglobal(L, "table");
   int table = lua_gettop(L);
   setFunction(L, table, "serialize", binding<serialize>);
-  setFunction(L, table, "tostring", binding<tableToString>);
-  setFunction(L, table, "val_to_str", binding<valToStr>);
-  setFunction(L, table, "key_to_str", binding<keyToStr>);
-
-  lua_getglobal(L, "KQ");
-  int kq = lua_gettop(L);
-  setFunction(L, kq, "create_file_path", binding<createFilePath>);
-  setFunction(L, kq, "readSavedData", binding<readSavedData>);
+  installOneLine(L, table);
   lua_settop(L, globals - 1);
+  installSavedFiles(L);
 }
 
 }  // namespace mivella::script::core

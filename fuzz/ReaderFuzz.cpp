@@ -1,0 +1,111 @@
+// The long run of the reader's fuzzing, outside the test suite: random tables saved and read
+// back through the data-only reader and the runtime, and mutated texts, which the reader must
+// refuse or read exactly as the runtime does. Usage: mivella_fuzz [inputs] [seed]
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "engine/host/Host.h"
+#include "script/DataReader.h"
+#include "support/RandomData.h"
+
+namespace {
+
+using mivella::script::ScriptError;
+using mivella::script::State;
+
+bool runtimeTakes(State& state, const std::string& text) {
+  state.setGlobal("t", mivella::script::Nil{});
+  try {
+    state.run(text, "=saved");
+  } catch (const ScriptError&) {
+    return false;
+  }
+  state.setGlobal("ran", state.global("t"));
+  return true;
+}
+
+bool readerTakes(State& state, const std::string& text) {
+  std::string error;
+  auto value = mivella::script::readSerialisedData(state, text, "t", &error);
+  if (!value) return false;
+  state.setGlobal("read", *value);
+  return true;
+}
+
+bool truth(State& state, const char* expr) { return state.run(std::string("return ") + expr)->toBool(); }
+
+void mutate(std::string& text, std::mt19937_64& random) {
+  static const char pieces[] = "\r\n\"\\ 0123456789e+-./{}[]=,;tor";
+  for (int m = 0, n = 1 + static_cast<int>(random() % 4); m < n && !text.empty(); ++m) {
+    std::size_t at = random() % text.size();
+    switch (random() % 5) {
+      case 0:
+        text[at] = pieces[random() % (sizeof pieces - 1)];
+        break;
+      case 1:
+        text.insert(at, 1, pieces[random() % (sizeof pieces - 1)]);
+        break;
+      case 2:
+        text.erase(at, 1 + random() % 3);
+        break;
+      case 3:
+        text[at] = static_cast<char>(random() % 256);
+        break;
+      default:
+        text.insert(at, text.substr(random() % text.size(), random() % 12));
+    }
+  }
+}
+
+[[noreturn]] void report(const char* what, const std::string& text) {
+  std::fprintf(stderr, "%s:\n%s\n", what, text.c_str());
+  std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long inputs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000000;
+  unsigned long seed = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1;
+  mivella::engine::HostOptions options;
+  options.script.dataRoot = MIVELLA_SOURCE_DATA_DIR;
+  options.script.seed = seed;
+  auto state = mivella::engine::createState(options);
+  // A table met again inside a compact text is left out, and serialize says so.
+  bool leftOut = false;
+  state->setPrintSink(
+      [&](std::string_view text) { leftOut |= text.find("illegal") != std::string_view::npos; });
+  state->run(mivella::test::kRandomDataCode);
+  state->run("randomSeed(" + std::to_string(seed) + ")");
+  std::mt19937_64 random(seed);
+  long roundTrips = 0, accepted = 0;
+  std::string base;
+  for (long i = 0; i < inputs; ++i) {
+    if (i % 10 == 0) {
+      static const char* const levels[] = {"nil", "1", "2", "3"};
+      leftOut = false;
+      state->run(std::string("original = randomTable() text = serialize('t', original, ") +
+                 levels[(i / 10) % 4] + ")");
+      base = state->global("text").toString();
+      if (!leftOut) {
+        if (!readerTakes(*state, base)) report("the reader refuses what was saved", base);
+        if (!truth(*state, "sameData(original, read)")) report("the reader reads back other data", base);
+        if (!runtimeTakes(*state, base) || !truth(*state, "sameData(original, ran)"))
+          report("the runtime reads back other data", base);
+        ++roundTrips;
+      }
+      continue;
+    }
+    std::string text = base;
+    mutate(text, random);
+    if (!readerTakes(*state, text)) continue;
+    ++accepted;
+    if (!runtimeTakes(*state, text) || !truth(*state, "sameData(read, ran)"))
+      report("the reader and the runtime read this text differently", text);
+  }
+  std::printf("%ld inputs: %ld round trips, %ld mutated texts accepted and read alike\n", inputs, roundTrips,
+              accepted);
+  return 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The pieces the serialiser's walks share: the depth bound that holds across re-entry, the
+// sorted entry walk, and the binding glue of the serialiser's files.
+
+#include <string>
+
+#include "script/Lua.h"
+#include "script/State.h"
+#include "script/TextForms.h"
+
+namespace mivella::script::core {
+
+// No script, whatever it does, may end the process on the native stack: the walks below can
+// call back into scripts (a class's tostring may call table.tostring again), so their depth is
+// counted across every walk on this thread, not per walk.
+constexpr int kMaxWalkDepth = 200;
+
+class WalkDepth {
+ public:
+  explicit WalkDepth(const char* message) {
+    if (++depth() > kMaxWalkDepth) {
+      --depth();
+      raise(message);
+    }
+  }
+  ~WalkDepth() { --depth(); }
+  WalkDepth(const WalkDepth&) = delete;
+  WalkDepth& operator=(const WalkDepth&) = delete;
+
+ private:
+  static int& depth() {
+    thread_local int d = 0;
+    return d;
+  }
+};
+
+// The functions of these files work on the raw stack and raise ScriptError; the host's one
+// exception boundary (State::function) turns that into a script error.
+template <lua_CFunction F>
+int binding(Call& call) {
+  return F(call.L());
+}
+
+inline void setFunction(lua_State* L, int table, const char* name, Binding fn) {
+  State::from(L).function(fn).pushOnto(L);
+  lua_setfield(L, table, name);
+}
+
+inline int absIndex(lua_State* L, int i) {
+  return i < 0 && i > LUA_REGISTRYINDEX ? lua_gettop(L) + i + 1 : i;
+}
+
+// The value's text as the global tostring gives it; a class's tostring may walk again.
+inline std::string printable(lua_State* L, int i) {
+  WalkDepth guard("Tables nested too deep to write as text");
+  return printableText(L, i);
+}
+
+// Visits the entries of the table at t beyond its first n list items, keys in natural order;
+// visit(k, v) gets the stack indices of the key and the value.
+template <class Visit>
+void forEachEntry(lua_State* L, int t, int n, Visit visit) {
+  sortKeys(L, t);
+  int keys = lua_gettop(L);
+  int count = static_cast<int>(lua_objlen(L, keys));
+  for (int j = 1; j <= count; ++j) {
+    lua_rawgeti(L, keys, j);
+    int k = lua_gettop(L);
+    if (!isListKey(L, k, n)) {
+      lua_pushvalue(L, k);
+      lua_rawget(L, t);
+      visit(k, k + 1);
+    }
+    lua_settop(L, k - 1);
+  }
+  lua_pop(L, 1);
+}
+
+// The one-line text of the value at i (table.tostring).
+std::string oneLineText(lua_State* L, int i);
+
+// table.tostring, table.val_to_str and table.key_to_str into the table at index t.
+void installOneLine(lua_State* L, int t);
+
+}  // namespace mivella::script::core
