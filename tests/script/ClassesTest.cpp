@@ -113,8 +113,9 @@ TEST_F(ScriptTest, TopMostCppClassNameAndDerivesFrom) {
   EXPECT_EQ(str("getTopMostCppClassName('ChangerTimer')"), "ScriptObject");
   EXPECT_EQ(str("getTopMostCppClassName('ScriptObject')"), "ScriptObject");
   EXPECT_EQ(str("getTopMostCppClassName({})"), "");
-  EXPECT_NE(error("getTopMostCppClassName('Unknown')").find("Could not find parent class of Unknown (for Unknown)"),
-            std::string::npos);
+  EXPECT_NE(
+      error("getTopMostCppClassName('Unknown')").find("Could not find parent class of Unknown (for Unknown)"),
+      std::string::npos);
   // A registry replaced by something else raises instead of crashing the raw lookup.
   EXPECT_NE(error("local saved = classes; classes = 5; local ok, e = pcall(getTopMostCppClassName, 'X'); "
                   "classes = saved; error(e)")
@@ -125,8 +126,9 @@ TEST_F(ScriptTest, TopMostCppClassNameAndDerivesFrom) {
   EXPECT_TRUE(truth("select('#', derivesFrom(obj, 'Sprite')) == 0"));
   // A class record is not an object of its class.
   EXPECT_TRUE(truth("derivesFrom(classes.ChangerTimer, 'ChangerTimer') == nil"));
-  EXPECT_EQ(str("forEachClass(obj, function(c) if c.className == 'CookerTimer' then return c.className end end)"),
-            "CookerTimer");
+  EXPECT_EQ(
+      str("forEachClass(obj, function(c) if c.className == 'CookerTimer' then return c.className end end)"),
+      "CookerTimer");
 }
 
 TEST_F(ScriptTest, InitChainAndTextForm) {
@@ -160,7 +162,8 @@ TEST_F(ScriptTest, CopySetupTable) {
     b = Thing.new()
     b:copySetupTable({ local1 = 3 })
   )");
-  EXPECT_TRUE(truth("rawget(a, 'class') == Thing and rawget(a, 'className') == nil and rawget(a, 'super') == nil"));
+  EXPECT_TRUE(
+      truth("rawget(a, 'class') == Thing and rawget(a, 'className') == nil and rawget(a, 'super') == nil"));
   EXPECT_TRUE(truth("a.hidden == nil and a.local1 == nil and rawget(a, 'speed') == nil and a._speed == 4"));
   EXPECT_EQ(str("a:greet() .. a.name"), "hia");
   // One descriptor's skip list does not leak into the set its class shares.
@@ -178,7 +181,8 @@ TEST_F(ScriptTest, CopySetupTableInBetaBuilds) {
     t:copySetupTable({ look = "own" })
   )");
   std::string out = printed();
-  EXPECT_NE(out.find("Assigning the key 'look' to an object that has a getter but not a setter"), std::string::npos);
+  EXPECT_NE(out.find("Assigning the key 'look' to an object that has a getter but not a setter"),
+            std::string::npos);
   EXPECT_NE(out.find("\nself = "), std::string::npos);
   EXPECT_NE(out.find("\nvalue = own"), std::string::npos);
   EXPECT_EQ(str("t.look"), "own");
@@ -252,4 +256,78 @@ TEST_F(ScriptTest, StepsAppendedWithTableInsertTakeEffect) {
   EXPECT_EQ(str("before"), "nil");
   EXPECT_EQ(str("o.late"), "step");
   EXPECT_TRUE(truth("rawget(o, 'w') == nil and o._w == 2"));
+}
+
+// Every change a module can make to its classes, each read before and after: once in single
+// reads (the interpreter) and once inside a hot loop, so the change lands under compiled code.
+TEST_F(ScriptTest, ClassChangesAreSeenByReadsBeforeAndAfter) {
+  run(R"(
+    function chain(tag)
+      local B = deriveScriptClass(tag .. "Base", "ScriptObject")
+      local M = deriveScriptClass(tag .. "Mid", tag .. "Base")
+      local L = deriveScriptClass(tag .. "Leaf", tag .. "Mid")
+      function B:m() return "base" end
+      B.setAccessors("g", function() return "base" end, function(o, v) rawset(o, "_s", "base") end)
+      return B, M, L
+    end
+    local function method(o) return tostring(o.m and o:m()) end
+    local function getter(o) return tostring(o.g) end
+    function late(o) local v = o.late return type(v) == "function" and v() or tostring(v) end
+    local function write(o) o.g = 1 local v = rawget(o, "_s") rawset(o, "_s", nil) return tostring(v) end
+    local function step(o, k)
+      if k == "m" then return function() return "step" end elseif k == "late" then return "step" end
+    end
+    cases = {
+      { "key removed from a base with rawset", method, function(B, M, L) rawset(B, "m", nil) end, "nil" },
+      { "function put on a base with rawset", late, function(B, M, L) rawset(B, "late", function() return "raw" end) end,
+        "raw" },
+      { "method replaced in place", method, function(B, M, L) function B:m() return "new" end end, "new" },
+      { "rawset on a nearer record", method, function(B, M, L) rawset(M, "m", function() return "mid" end) end, "mid" },
+      { "read step replaced", method, function(B, M, L) L.__index_funcs[1] = step end, "step" },
+      { "read list replaced", late, function(B, M, L) L.__index_funcs = { step } end, "step" },
+      { "read step appended", late, function(B, M, L) table.insert(L.__index_funcs, step) end, "step" },
+      { "getters map replaced", getter, function(B, M, L) M.__getters = { g = function() return "mid" end } end, "mid" },
+      { "getter put with rawset", getter, function(B, M, L) rawset(L.__getters, "g", function() return "leaf" end) end,
+        "leaf" },
+      { "setters map replaced", write, function(B, M, L)
+          M.__setters = { g = function(o) rawset(o, "_s", "mid") end } end, "mid" },
+      { "write step replaced", write, function(B, M, L)
+          L.__newindex_funcs[1] = function(o) rawset(o, "_s", "step") return true end end, "step" },
+      { "write step appended", write, function(B, M, L)
+          L.__setters.g = nil B.__setters.g = nil
+          table.insert(L.__newindex_funcs, function(o) rawset(o, "_s", "late") return true end) end, "late" },
+      { "class set up again on another base", method, function(B, M, L)
+          local O = deriveScriptClass(M.className .. "Other", "ScriptObject")
+          function O:m() return "other" end
+          deriveScriptClass(L.className, O.className) end, "other" },
+    }
+    -- Answers "before|after" for case c; compiled: the change happens in the middle of a hot loop.
+    function probe(c, compiled)
+      local B, M, L = chain(c[1] .. tostring(compiled))
+      local o = L.new()
+      if not compiled then
+        local before = c[2](o)
+        c[3](B, M, L)
+        return before .. "|" .. c[2](o)
+      end
+      local seen = {}
+      for i = 1, 400 do
+        if i == 200 then c[3](B, M, L) end
+        seen[i] = c[2](o)
+      end
+      assert(seen[1] == seen[199] and seen[200] == seen[400], table.concat(seen, ",", 195, 205))
+      return seen[1] .. "|" .. seen[400]
+    end
+  )");
+  // rawset is watched for class tables but keeps its contract for every table.
+  EXPECT_TRUE(truth("(function() local t = {} return rawset(t, 'k', 1) == t and t.k == 1 end)()"));
+  EXPECT_NE(error("rawset(5, 'k', 1)").find("bad argument #1 to 'rawset'"), std::string::npos);
+  const int count = static_cast<int>(num("#cases"));
+  for (int i = 1; i <= count; ++i)
+    for (const char* compiled : {"false", "true"}) {
+      std::string c = "cases[" + std::to_string(i) + "]";
+      std::string before = str("(" + c + "[2] == late) and 'nil' or 'base'");
+      EXPECT_EQ(str("probe(" + c + ", " + compiled + ")"), before + "|" + str(c + "[4]"))
+          << str(c + "[1]") << (compiled[0] == 't' ? " (compiled)" : " (interpreted)");
+    }
 }

@@ -6,17 +6,25 @@ struct lua_State;
 
 namespace mivella::script::core {
 
-int setupClass(lua_State* L);           // (name, base) -> record
-int deriveScriptClass(lua_State* L);    // (name, base) -> record
-int getClass(lua_State* L);             // (name) -> record
-int forEachClass(lua_State* L);         // (object, fn)
-int derivesFrom(lua_State* L);          // (object, name)
+int setupClass(lua_State* L);         // (name, base) -> record
+int deriveScriptClass(lua_State* L);  // (name, base) -> record
+int getClass(lua_State* L);           // (name) -> record
+int forEachClass(lua_State* L);       // (object, fn)
+int derivesFrom(lua_State* L);        // (object, name)
 int getTopMostCppClassName(lua_State* L);
-int copySetupTable(lua_State* L);       // (object, descriptor)
+int copySetupTable(lua_State* L);  // (object, descriptor)
 
 void installClassSystem(lua_State* L);  // the globals of the class system
 void installUtilities(lua_State* L);    // the utility library
 void installSerialiser(lua_State* L);   // the text serialiser, saving and the JSON writer
+
+// Shared by the files of the class system.
+void rawField(lua_State* L, int t, const char* name);  // pushes t[name] without metamethods
+bool isClassRecord(lua_State* L, int i);               // a table whose own class is itself, with a name
+// Links a record (and its base, 0 for none) into the object model: the class-level fallback,
+// new, superInit, classInit and the text form, the accessor maps and functions, the read and
+// write steps and the objects' metamethods.
+void linkObjectModel(lua_State* L, int record, int base);
 
 }  // namespace mivella::script::core
 
