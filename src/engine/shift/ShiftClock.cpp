@@ -7,6 +7,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/shift/Campaign.h"
 #include "engine/shift/ShiftSystem.h"
+#include "script/NumberText.h"
 
 namespace mivella::engine {
 namespace {
@@ -186,8 +187,8 @@ void ShiftSystem::completeShiftEnd() {
     if (star.isNumber() && result.score >= star.toNumber()) ++result.stars;
   }
   result.bestScore = recordProgress(state_, run_.slot, result.score, result.stars);
-  record("shiftEnd", "score " + number(result.score) + " stars " + std::to_string(result.stars) + " best " +
-                         number(result.bestScore));
+  record("shiftEnd", "score " + script::plainNumber(result.score) + " stars " + std::to_string(result.stars) +
+                         " best " + script::plainNumber(result.bestScore));
   results_.push_back(result);
   if (onResult_) onResult_(result);
 }

@@ -63,12 +63,6 @@ void ShiftSystem::record(const std::string& kind, const std::string& ref) {
   engine_.record(kind, run_.active ? run_.node : kNoNode, ref);
 }
 
-std::string ShiftSystem::number(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14g", x);
-  return buffer;
-}
-
 std::optional<Value> ShiftSystem::hook(const char* name) {
   Value object = run_.object;
   Value fn = object.get(name);

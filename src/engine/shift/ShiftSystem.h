@@ -84,7 +84,6 @@ class ShiftSystem final : public script::Attachment {
 
   // Appends to the engine's record under the level's node (named after its id).
   void record(const std::string& kind, const std::string& ref);
-  static std::string number(double x);  // as the record writes numbers
 
   // Internal, for the timers of the trigger list.
   void fireDueTrigger();
