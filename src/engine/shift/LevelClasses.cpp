@@ -8,6 +8,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/shift/ShiftSystem.h"
 #include "script/Binding.h"
+#include "script/NumberText.h"
 
 MIVELLA_ENGINE_CLASS("MivLevel", "Level");
 MIVELLA_ENGINE_CLASS("HouseLevel", "MivLevel");
@@ -93,8 +94,8 @@ int createFloater(Call& c) {
   std::uint32_t layer = Engine::of(c.state()).indexOf(level.get("floaterLayer"));
   Value floater = buildObject(c.state(), node, layer, "SpriteExt");
   shift(c).record("floater", desc.get("id").toString() + " " + desc.get("textId").toString() + " at " +
-                                 ShiftSystem::number(desc.get<double>("x", 0)) + " " +
-                                 ShiftSystem::number(desc.get<double>("y", 0)));
+                                 script::plainNumber(desc.get<double>("x", 0)) + " " +
+                                 script::plainNumber(desc.get<double>("y", 0)));
   return c.push(floater);
 }
 
