@@ -4,6 +4,7 @@
 
 #include "BenchState.h"
 #include "script/Boundary.h"
+#include "script/Watchdog.h"
 
 namespace {
 
@@ -80,6 +81,21 @@ void BM_HookCallFromReferences(benchmark::State& bs) {
   lua_settop(L, handler - 1);
 }
 
+// The frame loop's call: the same inside a frame's watchdog scope, with the hook named and
+// its error reported.
+void BM_ProtectedCall(benchmark::State& bs) {
+  auto state = makeState();
+  auto obj = state->global("obj");
+  auto hook = state->global("hook");
+  mivella::script::Watchdog::Scope frame(*state, "frame 1");
+  for (auto _ : bs) {
+    auto r = state->protectedCall(hook, {obj, 1.0});
+    benchmark::DoNotOptimize(r);
+  }
+}
+
+void BM_ProtectedCall_Baseline(benchmark::State& bs) { BM_HookCall(bs); }
+
 // self:hook(x), looked up through the class chain every time.
 void BM_HookMethod(benchmark::State& bs) {
   auto state = makeState();
@@ -103,10 +119,7 @@ int identity(lua_State* L) {
 void scriptLoop(benchmark::State& bs, bool counted) {
   auto state = makeState();
   lua_State* L = state->L();
-  if (counted)
-    mivella::script::pushCounted(L, identity);
-  else
-    lua_pushcfunction(L, identity);
+  lua_pushcfunction(L, counted ? mivella::script::counted<identity> : identity);
   lua_setglobal(L, "cfn");
   state->run("function loop(n) local s = 0 for i = 1, n do s = s + cfn(i) end return s end");
   auto loop = state->global("loop");
@@ -123,6 +136,8 @@ void BM_CountedCCall_Baseline(benchmark::State& bs) { scriptLoop(bs, false); }
 BENCHMARK(BM_HookCall_Baseline);
 BENCHMARK(BM_HookCall);
 BENCHMARK(BM_HookCallFromReferences);
+BENCHMARK(BM_ProtectedCall_Baseline);
+BENCHMARK(BM_ProtectedCall);
 BENCHMARK(BM_HookMethod_Baseline);
 BENCHMARK(BM_HookMethod);
 BENCHMARK(BM_CountedCCall_Baseline);

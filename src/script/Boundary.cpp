@@ -23,7 +23,7 @@ int trampoline(lua_State* L) {
   return lua_error(L);
 }
 
-int counted(lua_State* L) {
+int countedByUpvalue(lua_State* L) {
   CallDepth depth(L);
   return reinterpret_cast<lua_CFunction>(lua_touserdata(L, lua_upvalueindex(1)))(L);
 }
@@ -62,8 +62,6 @@ void wrapLibraryFunction(lua_State* L, const char* lib, const char* name, lua_CF
 
 }  // namespace
 
-thread_local int CallDepth::depth_ = 0;
-
 void pushBinding(lua_State* L, Binding fn, int upvalues) {
   lua_pushlightuserdata(L, reinterpret_cast<void*>(fn));
   lua_insert(L, -upvalues - 1);
@@ -72,7 +70,7 @@ void pushBinding(lua_State* L, Binding fn, int upvalues) {
 
 void pushCounted(lua_State* L, lua_CFunction fn) {
   lua_pushlightuserdata(L, reinterpret_cast<void*>(fn));
-  lua_pushcclosure(L, counted, 1);
+  lua_pushcclosure(L, countedByUpvalue, 1);
 }
 
 int callWithAllArguments(lua_State* L, int fn) {

@@ -24,7 +24,7 @@ class CallDepth {
   CallDepth& operator=(const CallDepth&) = delete;
 
  private:
-  static thread_local int depth_;
+  static inline constinit thread_local int depth_ = 0;
 };
 
 // Pushes fn as a script function behind the boundary; the top `upvalues` values become its
@@ -34,6 +34,13 @@ void pushBinding(lua_State* L, Binding fn, int upvalues = 0);
 // Pushes a raw C function counted by CallDepth; it runs in the same frame, so its argument
 // errors still name it.
 void pushCounted(lua_State* L, lua_CFunction fn);
+
+// The same for a function known when compiling: no upvalue to read.
+template <lua_CFunction F>
+int counted(lua_State* L) {
+  CallDepth depth(L);
+  return F(L);
+}
 
 // Calls the value at index fn with all of the frame's arguments; answers the result count.
 int callWithAllArguments(lua_State* L, int fn);

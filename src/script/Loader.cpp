@@ -119,7 +119,7 @@ void installLoader(lua_State* L) {
     lua_pushvalue(L, -1);
     lua_setglobal(L, "KQ");
   }
-  pushCounted(L, kqLoadfile);
+  lua_pushcfunction(L, counted<kqLoadfile>);
   lua_setfield(L, -2, "loadfile");
   lua_pop(L, 1);
 }

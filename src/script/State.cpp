@@ -7,6 +7,7 @@
 
 #include "script/Boundary.h"
 #include "script/Loader.h"
+#include "script/Watchdog.h"
 
 namespace mivella::script {
 namespace {
@@ -154,7 +155,7 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
     lua_pushnil(L_);
     lua_setglobal(L_, name);
   }
-  pushCounted(L_, luaPrint);
+  lua_pushcfunction(L_, counted<luaPrint>);
   lua_setglobal(L_, "print");
   guardLibraryRecursion(L_);
   installLoader(L_);
@@ -257,6 +258,7 @@ Value State::function(Binding fn) {
 void State::bind(const Value& table, std::string_view name, Binding fn) { table.set(name, function(fn)); }
 
 std::optional<Value> State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
+  Watchdog::Scope watch(*this, fn);
   try {
     return fn.call(args);
   } catch (const ScriptError& e) {
@@ -294,6 +296,25 @@ void State::push(const Arg& a) {
       a.value().pushOnto(L_);
       break;
   }
+}
+
+std::optional<Value> State::takeResult(int base) {
+  // One result slot: a call that gave nothing (or nil) answers nothing; false stays false.
+  std::optional<Value> result;
+  int t = lua_type(L_, -1);
+  if (t == LUA_TNUMBER || t == LUA_TBOOLEAN) {
+    Value& v = result.emplace();
+    v.state_ = this;
+    v.type_ = t;
+    v.number_ = t == LUA_TNUMBER ? lua_tonumber(L_, -1) : lua_toboolean(L_, -1);
+  } else if (t > LUA_TNIL) {
+    Value& v = result.emplace();
+    v.state_ = this;
+    v.type_ = kRefType;
+    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+  }
+  lua_settop(L_, base);
+  return result;
 }
 
 Value State::pop() {
@@ -512,14 +533,8 @@ void throwCallError(State* state, int base) {
 }
 
 inline std::optional<Value> finishCall(State* state, int base, int status) {
-  lua_State* L = state->L();
   if (status != 0) throwCallError(state, base);
-  // One result slot: a call that gave nothing (or nil) answers nothing; false stays false.
-  std::optional<Value> result;
-  Value v = state->pop();
-  if (!v.isNil()) result = std::move(v);
-  lua_settop(L, base);
-  return result;
+  return state->takeResult(base);
 }
 
 std::optional<Value> Value::call(std::initializer_list<Arg> args) const {

@@ -209,6 +209,8 @@ class State {
   // Internal: pushes an Arg / converts the top value to a Value.
   void push(const Arg& a);
   Value pop();
+  // Internal: the result of a call at the top, or nothing for nil; the stack back at base.
+  std::optional<Value> takeResult(int base);
 
  private:
   lua_State* L_ = nullptr;

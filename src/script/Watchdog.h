@@ -5,6 +5,7 @@
 //
 //   script::Watchdog::Scope scope(state, "frame 12");
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace mivella::script {
 
 class State;
+class Value;
 
 class Watchdog {
  public:
@@ -21,6 +23,9 @@ class Watchdog {
    public:
     // Watches for the state's watchdog time (Options::watchdogSeconds; 0 watches nothing).
     Scope(const State& state, std::string_view name);
+    // A hook called from the frame loop, named by where the function is defined. Inside a
+    // watched scope it only names what that scope is running; alone it is watched itself.
+    Scope(const State& state, const Value& hook);
     ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
@@ -28,10 +33,15 @@ class Watchdog {
    private:
     friend class Watchdog;
     std::string name_;
+    const char* source_ = nullptr;  // a hook's chunk name, kept alive by the hook itself
+    int line_ = 0;
     std::chrono::steady_clock::time_point deadline_;
     double seconds_ = 0;
     Scope* outer_ = nullptr;
     bool active_ = false;
+    std::atomic<const Scope*> label_{nullptr};  // the hook this scope runs now, for the message
+    Scope* labelled_ = nullptr;                 // the watched scope whose label this one is
+    const Scope* previousLabel_ = nullptr;
   };
 
  private:
@@ -39,6 +49,7 @@ class Watchdog {
   static void add(Scope* scope);
   static void remove(Scope* scope);
   static std::string describe(const Scope* due, const Scope* running);
+  static std::string nameOf(const Scope* scope);
 };
 
 }  // namespace mivella::script

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "script/Watchdog.h"
 #include "support/Program.h"
 #include "support/ScriptTest.h"
 
@@ -166,6 +167,30 @@ TEST(Watchdog, StopsALongRunNamingWhatRan) {
               std::string::npos)
         << describe(run);
   }
+}
+
+// A frame's scope, as the frame loop opens one, names the hook it was running when it stops.
+TEST_F(ScriptTest, WatchdogNamesTheFrameAndTheHook) {
+  auto options = defaultOptions();
+  options.script.watchdogSeconds = 0.3;
+  restart(options);
+  state().run("local x = 1\nfunction endless() while true do x = x + 1 end end", "@hooks.lua");
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  int status = inChild([&] {
+    ::dup2(out[1], 2);
+    mivella::script::Watchdog::Scope frame(state(), "frame 7");
+    state().protectedCall(state().global("endless"));
+    return 0;
+  });
+  ::close(out[1]);
+  std::string message(256, '\0');
+  message.resize(static_cast<size_t>(std::max<ssize_t>(0, ::read(out[0], message.data(), message.size()))));
+  ::close(out[0]);
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(message,
+            "mivella: stopped by the watchdog: frame 7 ran longer than 0.3 s, in the hook defined at "
+            "hooks.lua:2\n");
 }
 
 TEST_F(StartupFileTest, WatchdogNamesTheStartupFile) {

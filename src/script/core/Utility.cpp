@@ -824,9 +824,8 @@ void setFunctions(lua_State* L, const char* table,
   } else {
     lua_pushvalue(L, LUA_GLOBALSINDEX);
   }
-  // Counted, because several call back into scripts (loading, comparing, text forms).
   for (const auto& [name, fn] : fns) {
-    pushCounted(L, fn);
+    lua_pushcfunction(L, fn);
     lua_setfield(L, -2, name);
   }
   lua_pop(L, 1);
@@ -834,6 +833,8 @@ void setFunctions(lua_State* L, const char* table,
 
 }  // namespace
 
+// Every function is counted by the depth limit: most call back into scripts somewhere
+// (metamethods of the tables they read, comparisons, text forms, loading).
 void installUtilities(lua_State* L) {
   lua_getglobal(L, "math");
   lua_getfield(L, -1, "__old_random");
@@ -850,63 +851,65 @@ void installUtilities(lua_State* L) {
   lua_pop(L, 1);
 
   setFunctions(L, "math",
-               {{"Random", mathRandom},
-                {"isInteger", isInteger},
-                {"scalarEqual", scalarEqual},
-                {"arrayMod", arrayMod},
-                {"mod", mathMod},
-                {"sign", sign},
-                {"sign0", sign0},
-                {"clamp", clamp},
-                {"lerp", lerp},
-                {"inv_lerp", invLerp},
-                {"reduceSpeed", reduceSpeed},
-                {"calcNewSpeedAndPos", calcNewSpeedAndPos},
-                {"distance", distance},
-                {"distanceSquared", distanceSquared},
-                {"pathLength", pathLength},
-                {"positionAlong", positionAlong},
-                {"smoothened", smoothened},
-                {"linear", linear},
-                {"jcurve", jcurve},
-                {"rcurve", rcurve},
-                {"scurve", scurve}});
+               {{"Random", counted<mathRandom>},
+                {"isInteger", counted<isInteger>},
+                {"scalarEqual", counted<scalarEqual>},
+                {"arrayMod", counted<arrayMod>},
+                {"mod", counted<mathMod>},
+                {"sign", counted<sign>},
+                {"sign0", counted<sign0>},
+                {"clamp", counted<clamp>},
+                {"lerp", counted<lerp>},
+                {"inv_lerp", counted<invLerp>},
+                {"reduceSpeed", counted<reduceSpeed>},
+                {"calcNewSpeedAndPos", counted<calcNewSpeedAndPos>},
+                {"distance", counted<distance>},
+                {"distanceSquared", counted<distanceSquared>},
+                {"pathLength", counted<pathLength>},
+                {"positionAlong", counted<positionAlong>},
+                {"smoothened", counted<smoothened>},
+                {"linear", counted<linear>},
+                {"jcurve", counted<jcurve>},
+                {"rcurve", counted<rcurve>},
+                {"scurve", counted<scurve>}});
   setFunctions(L, "table",
-               {{"push_back", pushBack},
-                {"push_front", pushFront},
-                {"pop_back", popBack},
-                {"pop_front", popFront},
-                {"insert_if_unique", insertIfUnique},
-                {"append_table", appendTable},
-                {"count", tableCount},
-                {"empty", tableEmpty},
-                {"iempty", tableIempty},
-                {"is_array", isArray},
-                {"randomize", randomize},
-                {"copy", tableCopy},
-                {"copy_into", tableCopyInto},
-                {"contains", tableContains},
-                {"index_of", indexOf},
-                {"max_index", maxIndex},
-                {"remove_item", removeItem}});
-  setFunctions(L, "string", {{"starts_with", startsWith}, {"ends_with", endsWith}, {"split", split}});
+               {{"push_back", counted<pushBack>},
+                {"push_front", counted<pushFront>},
+                {"pop_back", counted<popBack>},
+                {"pop_front", counted<popFront>},
+                {"insert_if_unique", counted<insertIfUnique>},
+                {"append_table", counted<appendTable>},
+                {"count", counted<tableCount>},
+                {"empty", counted<tableEmpty>},
+                {"iempty", counted<tableIempty>},
+                {"is_array", counted<isArray>},
+                {"randomize", counted<randomize>},
+                {"copy", counted<tableCopy>},
+                {"copy_into", counted<tableCopyInto>},
+                {"contains", counted<tableContains>},
+                {"index_of", counted<indexOf>},
+                {"max_index", counted<maxIndex>},
+                {"remove_item", counted<removeItem>}});
+  setFunctions(
+      L, "string",
+      {{"starts_with", counted<startsWith>}, {"ends_with", counted<endsWith>}, {"split", counted<split>}});
   lua_getglobal(L, "string");
   lua_getfield(L, -1, "find");
   lua_setfield(L, -2, "contains");
   lua_pop(L, 1);
   setFunctions(L, nullptr,
-               {{"randomFromWeightedTable", randomFromWeightedTable},
-                {"isTable", isTableFn},
-                {"isString", isStringFn},
-                {"isNumber", isNumberFn},
-                {"isBoolean", isBooleanFn},
-                {"isCallable", isCallableFn},
-                {"tryParse", tryParse},
-                {"tryParseAsTable", tryParseAsTable},
-                {"dofile", dofileFn},
-                {"script_loadfile", scriptLoadfile},
-                {"unpack10", unpack10},
-                {"_iOS", iOSChoice}});
+               {{"randomFromWeightedTable", counted<randomFromWeightedTable>},
+                {"isTable", counted<isTableFn>},
+                {"isString", counted<isStringFn>},
+                {"isNumber", counted<isNumberFn>},
+                {"isBoolean", counted<isBooleanFn>},
+                {"isCallable", counted<isCallableFn>},
+                {"tryParse", counted<tryParse>},
+                {"tryParseAsTable", counted<tryParseAsTable>},
+                {"dofile", counted<dofileFn>},
+                {"script_loadfile", counted<scriptLoadfile>},
+                {"unpack10", counted<unpack10>},
+                {"_iOS", counted<iOSChoice>}});
 }
 
 }  // namespace mivella::script::core
