@@ -11,8 +11,9 @@
 // A node takes a click when it has an `onClick`, is shown with every parent, and its
 // `clickable` is not false; by point, it is hit inside its `width` x `height` about its
 // `anchor` (the centre unless "top", "bottom", "left" or "right" say otherwise), and the
-// highest `isInsidePriority` wins among the nodes there. Every injected action is appended to the engine's record once it
-// has been handled (after what it caused), with where it went.
+// highest `isInsidePriority` wins among the nodes there (the top-most among equals).
+// Every injected action is appended to the engine's record once it has been handled (after
+// what it caused), with where it went.
 
 #include <cstdint>
 #include <functional>
