@@ -2,6 +2,7 @@
 //   mivella [options] start            start the game headless
 //   mivella [options] script FILE      run a script file in a started state
 //   mivella [options] script -e CODE   run a chunk of code
+//   mivella [options] play LEVEL       play a level headless (or: play --slot E.S); see Play.h
 // options: --seed N  --lang CODE  --data DIR  --strict  --max-memory MB  --watchdog S
 #include <cerrno>
 #include <cmath>
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "Play.h"
 #include "engine/host/Host.h"
+#include "engine/input/Headless.h"
 #include "engine/startup/Startup.h"
 #include "engine/tasks/SequenceFiles.h"
 #include "engine/text/Text.h"
@@ -28,10 +31,13 @@ constexpr int kUsageStatus = 2;
 constexpr unsigned long long kMinMemoryMB = 16;  // what a started state needs, with room
 
 int usage() {
-  std::cerr << "usage: mivella [--seed N] [--lang CODE] [--data DIR] [--strict] [--max-memory MB] "
-               "[--watchdog S] start\n"
-               "       mivella [options] script FILE\n"
-               "       mivella [options] script -e CODE\n";
+  std::cerr
+      << "usage: mivella [--seed N] [--lang CODE] [--data DIR] [--strict] [--max-memory MB] "
+         "[--watchdog S] start\n"
+         "       mivella [options] script FILE\n"
+         "       mivella [options] script -e CODE\n"
+         "       mivella [options] play LEVEL | --slot E.S  [--for MS] [--input FILE] [--answer yes|no] "
+         "[--record FILE]\n";
   return kUsageStatus;
 }
 
@@ -69,9 +75,10 @@ int runScript(const HostOptions& options, const std::string& code, const std::st
     std::cerr << "mivella: " << e.what() << "\n";
     return 1;
   }
-  mivella::engine::installSequenceHarness(*state);
   mivella::script::Watchdog::Scope watch(*state,
                                          chunkName.substr(chunkName[0] == '@' || chunkName[0] == '='));
+  mivella::engine::installSequenceHarness(*state);
+  mivella::engine::installHeadless(*state);
   state->run(code, chunkName);
   return 0;
 }
@@ -124,6 +131,7 @@ int main(int argc, char** argv) {
   HostOptions options;
   options.script.dataRoot = MIVELLA_SOURCE_DATA_DIR;
   std::vector<std::string> rest;
+  std::vector<std::pair<std::string, std::string>> playOptions;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "-e" && rest.size() == 1 && rest[0] == "script") {
@@ -154,6 +162,8 @@ int main(int argc, char** argv) {
       options.script.maxMemory = static_cast<std::size_t>(mb) << 20;
     } else if (a == "--watchdog") {
       options.script.watchdogSeconds = seconds(a, value());
+    } else if (mivella::app::isPlayOption(a)) {
+      playOptions.emplace_back(a, value());
     } else if (a.size() > 1 && a[0] == '-') {
       std::cerr << "mivella: unknown option '" << a << "'\n";
       return usage();
@@ -172,12 +182,14 @@ int main(int argc, char** argv) {
   if (command == "script" && rest.size() == 1) refuse("script needs a file, or -e and the code to run");
   if (command == "script" && rest[1] != "-e" && rest.size() > 2)
     refuse("script takes one file, not also '" + rest[2] + "'");
-  if (command != "start" && command != "script") {
+  if (command != "play" && !playOptions.empty()) refuse(playOptions[0].first + " is an option of play");
+  if (command != "start" && command != "script" && command != "play") {
     std::cerr << "mivella: unknown command '" << command << "'\n";
     return usage();
   }
   try {
     if (command == "start") return start(options);
+    if (command == "play") return mivella::app::play(options, playOptions, rest);
     if (rest[1] == "-e") return runScript(options, rest[2], "=(command line)");
     std::error_code ec;
     if (std::filesystem::is_directory(rest[1], ec))

@@ -28,16 +28,9 @@ TEST(CommandLine, RefusesBadValuesAndWordsByName) {
       {{"script", "-e"}, "script -e needs the code to run"},
       {{"script"}, "script needs a file"},
       {{"--frobnicate", "start"}, "unknown option '--frobnicate'"},
-      {{"play"}, "unknown command 'play'"},
+      {{"frobnicate"}, "unknown command 'frobnicate'"},
   };
-  for (const auto& c : cases) {
-    std::string line;
-    for (const auto& a : c.args) line += a + " ";
-    SCOPED_TRACE(line);
-    auto run = runProgram(c.args);
-    EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-  }
+  for (const auto& c : cases) mivella::test::expectRefused(c.args, c.message);
 }
 
 TEST(CommandLine, GoodValuesAreTaken) {

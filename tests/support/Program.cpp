@@ -1,5 +1,6 @@
 #include "support/Program.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,15 @@ ProgramRun runProgram(const std::vector<std::string>& args) {
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;
+}
+
+void expectRefused(const std::vector<std::string>& args, const std::string& message) {
+  std::string line;
+  for (const auto& a : args) line += a + " ";
+  SCOPED_TRACE(line);
+  auto run = runProgram(args);
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
 }
 
 }  // namespace mivella::test

@@ -16,4 +16,7 @@ struct ProgramRun {
 // Runs build/mivella with args, no shell involved.
 ProgramRun runProgram(const std::vector<std::string>& args);
 
+// Runs the program and expects the refusal of bad input: status 2 and the message in the output.
+void expectRefused(const std::vector<std::string>& args, const std::string& message);
+
 }  // namespace mivella::test

@@ -191,6 +191,12 @@ void Engine::recordParticle(std::uint32_t node, const std::string& ref, const st
   recorder_.add(std::move(e));
 }
 
+void Engine::addRecord(RecordEntry entry) {
+  entry.frame = frame_;
+  entry.time = now_;
+  recorder_.add(std::move(entry));
+}
+
 void Engine::reportError(const std::string& message) {
   state_.protectedCall(state_.global("error"), {message, 0});
 }
