@@ -160,6 +160,23 @@ TEST_F(ShiftTest, WithoutAutoStartTheShiftWaitsForItsTrigger) {
   EXPECT_EQ(recorded("shiftStart").size(), 1u);
 }
 
+TEST_F(ShiftTest, TheEventIsBuiltWithTheLevelAndStartsWithTheShift) {
+  run("local E = deriveScriptClass('TestEvent', 'ScriptObject') "
+      "function E:onInitialized() hookLog[#hookLog + 1] = 'event:onInitialized' end "
+      "function E:onShiftStart() hookLog[#hookLog + 1] = 'event:onShiftStart' "
+      "  if self.autoStart then level:fireTrigger('startEvent') end end "
+      "function E:handleTrigger(name) hookLog[#hookLog + 1] = 'event:' .. name end");
+  ASSERT_TRUE(shift().enterLevel("room1_9"));
+  EXPECT_TRUE(truth("rawequal(event, level.event) and event.className == 'TestEvent'"));
+  EXPECT_TRUE(truth("hookLog[7] == 'event:onInitialized'"));  // after the nodes' onProductsInitialized
+  EXPECT_EQ(str("table.concat(hookLog, ',', #hookLog - 4)"),
+            "event:onShiftStart,event:startEvent,wrenna:onShiftStartEnd,counter:onShiftStartEnd,old:"
+            "onShiftStartEnd");
+  run("level:fireTrigger('nextLevel')");
+  engine().runFrame();
+  EXPECT_TRUE(truth("event == nil"));
+}
+
 TEST_F(ShiftTest, AHouseViewIsBuiltAsTheHouseLevelClass) {
   ASSERT_TRUE(shift().enterLevel("room6_garden"));
   EXPECT_EQ(str("level.className"), "HouseLevel");
