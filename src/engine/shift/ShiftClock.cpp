@@ -6,6 +6,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/shift/Campaign.h"
+#include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
 #include "script/NumberText.h"
 

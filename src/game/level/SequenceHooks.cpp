@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/loop/Engine.h"
-#include "engine/shift/Campaign.h"
+#include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
 #include "game/level/LevelWalk.h"
 #include "script/Binding.h"
