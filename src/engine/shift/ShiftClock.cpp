@@ -78,6 +78,11 @@ void ShiftSystem::readTriggerList() {
     else
       report("Level '" + run_.id + "': valueMultipliers.spawnDelay gives no factor; delays stay as written");
   }
+  run_.length = 0;
+  for (const Value& entry : run_.entries) {
+    double delay = entry.isTable() ? entry.get<double>("delay", 0) : 0;
+    if (std::isfinite(delay) && delay > 0) run_.length += delay * run_.delayFactor;
+  }
 }
 
 void ShiftSystem::scheduleNextTrigger() {

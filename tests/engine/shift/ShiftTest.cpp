@@ -87,6 +87,14 @@ TEST_F(ShiftTest, AVetoedEntryNeverFiresAndTheListGoesOn) {
 
 TEST_F(ShiftTest, TheShiftEndsOnceAfterTheLastTriggerAndTheCloseDelay) {
   ASSERT_TRUE(shift().enterLevel("room1_2"));
+  ASSERT_TRUE(runUntilStarted());
+  double start = engine().now();
+  engine().runFor(48);
+  // The shift's time is its trigger list's: one entry at 100 ms.
+  EXPECT_DOUBLE_EQ(num("level.elapsedTimeFraction"), (engine().now() - start) / 100);
+  EXPECT_FALSE(truth("level.hasShiftFinished"));
+  ASSERT_TRUE(runUntil([&] { return shift().shiftFinished(); }));
+  EXPECT_TRUE(truth("level.hasShiftFinished and level.elapsedTimeFraction >= 1"));
   ASSERT_TRUE(runUntil([&] { return shift().shiftCompleted(); }));
   // The one entry fires at 100 ms; the close delay is 500 ms.
   EXPECT_EQ(recordedTimes("shiftFinish").at(0) - recordedTimes("shiftStart").at(0), 600);
