@@ -103,6 +103,19 @@ TEST_F(ShiftTest, TheShiftEndsOnceAfterTheLastTriggerAndTheCloseDelay) {
   EXPECT_EQ(recorded("shiftEnd").size(), 1u);
 }
 
+TEST_F(ShiftTest, TheCloseDelayWaitsForTheLastCustomerGroupToLeave) {
+  ASSERT_TRUE(shift().enterLevel("room1_2"));
+  ASSERT_TRUE(runUntilStarted());
+  run("level.customerGroups = { { name = 'CustomerGroup 1' } }");
+  engine().runFor(3000);
+  EXPECT_FALSE(shift().shiftFinished());
+  run("level.customerGroups[1].__deleted = true");
+  double left = engine().now();
+  ASSERT_TRUE(runUntil([&] { return shift().shiftFinished(); }));
+  EXPECT_GE(recordedTimes("shiftFinish").at(0) - left, 500);
+  EXPECT_LE(recordedTimes("shiftFinish").at(0) - left, 500 + engine().step());
+}
+
 TEST_F(ShiftTest, FinishShiftFiredTwiceMidShiftEndsItOnceAndStopsTheList) {
   ASSERT_TRUE(shift().enterLevel("room1_1"));
   ASSERT_TRUE(runUntil([&] { return recorded("spawn").size() == 1; }));
