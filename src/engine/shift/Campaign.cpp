@@ -1,6 +1,5 @@
 #include "engine/shift/Campaign.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/loop/Engine.h"
@@ -24,11 +23,6 @@ Value campaignTable(script::State& state, const char* global, const char* module
 Value slotList(script::State& state, int episode, int slot) {
   Value episodes = campaignTable(state, "episodeLevels", "script/Episodes");
   return episodes.get(episode).get("shifts").get(slot);
-}
-
-double fraction(const Value& v, double fallback) {
-  if (!v.isNumber() || std::isnan(v.toNumber())) return fallback;
-  return std::clamp(v.toNumber(), 0.0, 1.0);
 }
 
 }  // namespace
@@ -87,31 +81,6 @@ std::vector<double> starScores(script::State& state, SlotRef slot) {
     if (v.isNumber() && std::isfinite(v.toNumber())) out.push_back(v.toNumber());
   }
   return out;
-}
-
-Value player(script::State& state) {
-  PlayerData& p = PlayerData::of(state);
-  p.publish();
-  return p.object();
-}
-
-double difficultyFrac(script::State& state) { return fraction(player(state).get("difficultyFrac"), 0.5); }
-double metaDifficultyFrac(script::State& state) {
-  return fraction(player(state).get("metaDifficultyFrac"), 1.0);
-}
-
-// The level's own counts of the automatic difficulty adjustment apply.
-double recordProgress(script::State& state, SlotRef slot, double score, int stars) {
-  if (!slot.valid()) return score;
-  PlayerData& p = PlayerData::of(state);
-  Value level = state.global("level");
-  ShiftOutcome outcome{slot.episode, slot.slot, score, stars};
-  if (level.isTable()) {
-    outcome.lostForLowerDifficulty = static_cast<int>(level.get<double>("levelsLostForLowerDifficulty", 2));
-    outcome.wonForHigherDifficulty = static_cast<int>(level.get<double>("levelsWonForHigherDifficulty", 1));
-  }
-  p.recordShift(outcome);
-  return p.progress(slot.episode, slot.slot).bestScore;
 }
 
 }  // namespace mivella::engine

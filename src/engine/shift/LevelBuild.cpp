@@ -2,6 +2,7 @@
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
 #include "engine/shift/Campaign.h"
+#include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
 #include "script/NumberText.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/shift/Campaign.h"
+#include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
 #include "script/NumberText.h"
 
@@ -76,6 +77,11 @@ void ShiftSystem::readTriggerList() {
       run_.delayFactor = factor.toNumber();
     else
       report("Level '" + run_.id + "': valueMultipliers.spawnDelay gives no factor; delays stay as written");
+  }
+  run_.length = 0;
+  for (const Value& entry : run_.entries) {
+    double delay = entry.isTable() ? entry.get<double>("delay", 0) : 0;
+    if (std::isfinite(delay) && delay > 0) run_.length += delay * run_.delayFactor;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/shift/ShiftSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -53,6 +54,12 @@ ShiftSystem::~ShiftSystem() = default;
 Value ShiftSystem::level() const { return run_.active ? run_.object : Value(); }
 
 double ShiftSystem::shiftTime() const { return run_.started ? engine_.now() - run_.startTime : 0; }
+
+double ShiftSystem::elapsedTimeFraction() const {
+  if (!run_.started) return 0;
+  double fraction = run_.length > 0 ? shiftTime() / run_.length : 1;
+  return run_.finished ? std::max(fraction, 1.0) : fraction;
+}
 
 bool ShiftSystem::report(const std::string& message) {
   engine_.reportError(message);
