@@ -165,6 +165,11 @@ TEST(Watchdog, StopsALongRunNamingWhatRan) {
       {"a pattern that backtracks explosively",
        {"--watchdog", "0.5", "script", "-e", "local s = ('a'):rep(40) .. 'b' s:find(('a*'):rep(20) .. 'c')"},
        "(command line)"},
+      {"a frame hook that never returns",
+       {"--watchdog", "0.5", "script", "-e",
+        "local s = scene:addChild({name = 'spin'}) function s:onTick() while true do end end "
+        "headless.runFor(100)"},
+       "running frame 1, in the hook defined at (command line):1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include "engine/scene/NodeBindings.h"
 #include "script/NodeView.h"
 #include "script/NumberText.h"
+#include "script/Watchdog.h"
 
 namespace mivella::engine {
 
@@ -123,6 +124,8 @@ void Engine::setScene(const script::Value& sceneObject) {
 
 void Engine::runFrame() {
   ++frame_;
+  // A frame that never ends stops the run, naming the frame and the hook that was running.
+  script::Watchdog::Scope watch(state_, "frame " + std::to_string(frame_));
   double end = time_ + step_;
   animator_.advance(end);
   time_ = end;
