@@ -157,6 +157,7 @@ TEST(Watchdog, StopsALongRunNamingWhatRan) {
     const char* what;
     std::vector<std::string> args;
     const char* named;
+    const char* running = "";
   };
   const Case cases[] = {
       {"a compiled endless loop",
@@ -169,13 +170,15 @@ TEST(Watchdog, StopsALongRunNamingWhatRan) {
        {"--watchdog", "0.5", "script", "-e",
         "local s = scene:addChild({name = 'spin'}) function s:onTick() while true do end end "
         "headless.runFor(100)"},
-       "running frame 1, in the hook defined at (command line):1"},
+       "(command line)",
+       ", running frame 1, in the hook defined at (command line):1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto run = runProgram(c.args);
     EXPECT_EQ(run.status, 3) << describe(run);
-    EXPECT_NE(run.output.find(std::string("stopped by the watchdog: ") + c.named + " ran longer than 0.5 s"),
+    EXPECT_NE(run.output.find(std::string("stopped by the watchdog: ") + c.named + " ran longer than 0.5 s" +
+                              c.running),
               std::string::npos)
         << describe(run);
   }
