@@ -119,8 +119,8 @@ function desc:restoreAllObjects()
   end
 end
 
-local function play(id)
-  taskSystem:createAnimation(id)
+local function play(id, params)
+  taskSystem:createAnimation(id, params)
 end
 
 local function setTableInPlay(level, inPlay)
@@ -317,7 +317,8 @@ function desc:onCustomerGroupStateEnter(customerGroup, state)
   if (state == "Thinking" and self.tutorialState == "firstCustomer") or (state == "Ordering" and self.tutorialState == "firstGroup") then
     self.currentGroup = customerGroup
   end
-  play(id)
+  -- The paying step names the paying group among its actors; no entry acts on it.
+  play(id, { tutorialCharacter = customerGroup })
 end
 
 function desc:onOrderCompleted(order, owner)
