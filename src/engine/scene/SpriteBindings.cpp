@@ -85,18 +85,35 @@ int playDefaultAnimation(Call& c) {
   return 0;
 }
 
-// Spreads the current animation's frames over ms.
+// Spreads the current animation's frames over ms: all its cycles when it has a count.
 int matchFrameTimeTo(Call& c) {
   double ms = c.number(2);
   Node* n = selfNode(c);
   if (!n) return 0;
   FrameRun* r = running(c);
   int frames = r ? r->frames : n->frameCount;
+  if (r && r->cycles > 0) frames *= r->cycles;
   double frameTime = ms / (frames > 0 ? frames : 1);
   if (r)
     r->frameTime = frameTime;
   else
     n->frameTime = frameTime;
+  return 0;
+}
+
+// Whether a counted animation is still going through its cycles (an endless one never holds).
+int isCyclingAnimation(Call& c) {
+  FrameRun* r = running(c);
+  return c.push(r && r->playing && r->cycles > 0);
+}
+
+// Ends the running animation on the last frame of its current cycle.
+int finishCycleAnimation(Call& c) {
+  FrameRun* r = running(c);
+  Node* n = selfNode(c);
+  if (!r || !n || !r->playing) return 0;
+  n->frame = r->frames > 0 ? r->frames - 1 : 0;
+  r->playing = false;
   return 0;
 }
 
@@ -237,6 +254,8 @@ const script::Property kProperties[] = {{"frameTime", getFrameTime, setFrameTime
 const script::Method kMethods[] = {{"playAnimation", playAnimation},
                                    {"playDefaultAnimation", playDefaultAnimation},
                                    {"matchFrameTimeTo", matchFrameTimeTo},
+                                   {"isCyclingAnimation", isCyclingAnimation},
+                                   {"finishCycleAnimation", finishCycleAnimation},
                                    {"beginAnimation", beginAnimation},
                                    {"addSequentialAnimation", addSequentialAnimation},
                                    {"beginSimultaneousAnimation", beginSimultaneousAnimation},

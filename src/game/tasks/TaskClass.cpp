@@ -1,0 +1,120 @@
+#include "game/tasks/TaskClass.h"
+
+namespace mivella::game::tasks {
+
+namespace {
+
+Value classRecord(script::State& s, std::string_view name) { return s.global("classes").rawget(name); }
+
+// A chunk compiled once per state: the call of a function with a data list's items.
+struct Helpers final : script::Attachment {
+  Value callWithList;
+};
+const char kHelpersKey = 0;
+
+Helpers& helpers(script::State& s) {
+  if (auto* h = s.attachment(&kHelpersKey)) return static_cast<Helpers&>(*h);
+  auto& h = static_cast<Helpers&>(s.attach(&kHelpersKey, std::make_unique<Helpers>()));
+  h.callWithList = *s.run(
+      "return function(f, a, b, list) if type(list) == 'table' then return f(a, b, unpack(list)) end "
+      "return f(a, b) end",
+      "=callWithList");
+  return h;
+}
+
+}  // namespace
+
+void superInit(script::State& s, std::string_view className, const Value& self, const Value& desc) {
+  classRecord(s, className).get("superInit").call({self, desc});
+}
+
+std::optional<Value> baseStep(script::State& s, std::string_view className, std::string_view step,
+                              const Value& self, std::initializer_list<Arg> args) {
+  Value base = classRecord(s, className).rawget("super");
+  Value fn = base.isTable() ? base.get(step) : Value();
+  if (!fn.isFunction()) return std::nullopt;
+  switch (args.size()) {
+    case 0:
+      return fn.call({self});
+    default:
+      return fn.call({self, *args.begin()});
+  }
+}
+
+bool baseUpdate(script::State& s, std::string_view className, const Value& self, double ms) {
+  auto done = baseStep(s, className, "update", self, {ms});
+  return done && done->toBool();
+}
+
+bool skipping(script::State& s) {
+  Value ts = s.global("taskSystem");
+  return ts.isTable() && ts.get("skipping").toBool();
+}
+
+Value level(script::State& s) {
+  Value l = s.global("level");
+  return l.isTable() ? l : Value();
+}
+
+bool unlessFalse(const Value& v) { return !(v.isBoolean() && !v.toBool()); }
+
+bool hasHook(const Value& object, std::string_view name) {
+  return object.isTable() && object.get(name).isFunction();
+}
+
+Value resolveSprite(script::State& s, const Value& v) {
+  if (!v.isString()) return v;
+  Value l = level(s);
+  if (!hasHook(l, "resolveSprite")) return Value();
+  auto found = l.callMethod("resolveSprite", {v});
+  return found ? *found : Value();
+}
+
+Value timer(const Value& self) { return self.get("timer"); }
+
+double clampedFraction(const Value& self) {
+  Value t = timer(self);
+  return t.isTable() ? t.get<double>("clampedFraction", 1) : 1;
+}
+
+double ease(const Value& curve, double f) {
+  if (curve.isFunction()) {
+    auto eased = curve.call({f});
+    return eased ? eased->toNumber(f) : f;
+  }
+  std::string word = curve.isString() ? curve.toString() : "";
+  if (word == "easeIn") return f * f;
+  if (word == "easeOut") return 1 - (f - 1) * (f - 1);
+  if (word == "easeInOut") return f * f * (3 - 2 * f);
+  return f;
+}
+
+void callWithList(script::State& s, const Value& fn, const Arg& first, const Arg& second, const Value& list) {
+  helpers(s).callWithList.call({fn, first, second, list});
+}
+
+void anomaly(script::State& s, const Value& self, const std::string& message) {
+  std::string cls = self.isTable() ? self.get("className").toString("task") : "task";
+  s.print(cls + ": " + message);
+}
+
+void discard(const Value& node) {
+  if (!node.isTable() || node.rawget("__deleted").toBool()) return;
+  node.set("obsolete", true);
+  if (hasHook(node, "remove")) node.callMethod("remove");
+}
+
+void setDefault(const Value& t, std::string_view key, const Arg& v) {
+  if (t.get(key).isNil()) t.set(key, v);
+}
+
+Value pointOf(script::State& s, const Value& v) {
+  Value p = s.newTable();
+  if (!v.isTable()) return p;
+  Value x = v.get("x"), y = v.get("y");
+  p.set("x", x.isNil() ? v.get(1.0) : x);
+  p.set("y", y.isNil() ? v.get(2.0) : y);
+  return p;
+}
+
+}  // namespace mivella::game::tasks
