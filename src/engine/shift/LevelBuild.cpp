@@ -1,0 +1,123 @@
+// Building the level object from the level description, and its set-up hooks in order.
+#include "engine/host/ObjectFactory.h"
+#include "engine/loop/Engine.h"
+#include "engine/shift/Campaign.h"
+#include "engine/shift/ShiftSystem.h"
+
+namespace mivella::engine {
+namespace {
+
+using script::Value;
+
+constexpr const char* kLayers[] = {"gameLayer", "systemLayer", "floaterLayer", "topLayer"};
+
+Value layerDescriptor(script::State& state, const char* name) {
+  Value d = state.newTable();
+  d.set("class", "GameNode");
+  d.set("name", name);
+  return d;
+}
+
+}  // namespace
+
+bool ShiftSystem::buildLevel(const std::string& id) {
+  Value desc = state_.global("levelDesc");
+  try {
+    run_.object = buildObject(state_, desc, engine_.sceneRoot(), "MivLevel");
+  } catch (const script::ScriptError& e) {
+    return report("Level '" + id + "': the level could not be built: " + e.what() + "; back to the map");
+  }
+  run_.node = engine_.indexOf(run_.object);
+  run_.active = true;
+  Value level = run_.object;
+  level.set("levelId", id);
+  if (level.get("name").isNil()) level.set("name", id);
+  record("level", id);
+  state_.setGlobal("level", level);
+  state_.setGlobal("player", player(state_));
+
+  for (const char* name : kLayers)
+    level.set(name, buildObject(state_, layerDescriptor(state_, name), run_.node, ""));
+  std::uint32_t gameLayer = engine_.indexOf(level.get("gameLayer"));
+
+  // The room's nodes, in the order the room file lists them. A node that fails is left out.
+  Value nodes = desc.get("nodes");
+  for (std::size_t i = 1; nodes.isTable() && i <= nodes.length(); ++i) {
+    Value node = nodes.get(static_cast<double>(i));
+    try {
+      buildObject(state_, node, gameLayer, "SpriteExt");
+    } catch (const script::ScriptError& e) {
+      report("Level '" + id + "': room node " + std::to_string(i) + " (" +
+             node.get("name").toString("unnamed") + "): " + e.what());
+    }
+  }
+  Value hero = level.callMethod("getSpriteExt", {"wrenna"}).value_or(Value());
+  state_.setGlobal("hero", hero);
+
+  Value manager = state_.newTable();
+  manager.set("class", "ChallengeManager");
+  Value challengeManager = buildObject(state_, manager, kNoNode, "ChallengeManager");
+  run_.ownedObjects.push_back(engine_.indexOf(challengeManager));
+  level.set("challengeManager", challengeManager);
+
+  Value eventDesc = desc.get("eventDesc");
+  if (eventDesc.isTable()) {
+    try {
+      Value event = buildObject(state_, eventDesc, kNoNode, "Event");
+      if (std::uint32_t index = engine_.indexOf(event); index != kNoNode) run_.ownedObjects.push_back(index);
+      level.set("event", event);
+      state_.setGlobal("event", event);
+    } catch (const script::ScriptError& e) {
+      report("Level '" + id + "': its event could not be built: " + e.what() + "; the shift runs without it");
+    }
+  }
+
+  if (level.get("score").isNil()) level.set("score", 0);
+  if (level.get("possibleProducts").isNil()) level.set("possibleProducts", state_.newTable());
+  if (level.get("isGamePlayLevel").isNil()) level.set("isGamePlayLevel", true);
+  std::vector<double> stars = starScores(state_, run_.slot);
+  if (stars.size() == 1) {
+    // A challenge's one star is eased on the easy difficulty.
+    Value factor = desc.get("valueMultipliers").get("star1ChallengeScore");
+    if (!factor.isNil())
+      stars[0] *= state_.protectedCall(level.get("getDifficultyValue"), {level, factor})
+                      .value_or(Value())
+                      .toNumber(1);
+  }
+  const char* starKeys[] = {"star1Score", "star2Score", "star3Score"};
+  for (std::size_t i = 0; i < stars.size() && i < 3; ++i)
+    if (level.get(starKeys[i]).isNil()) level.set(starKeys[i], stars[i]);
+  return true;
+}
+
+void ShiftSystem::setUpLevel() {
+  for (const char* step :
+       {"preInitializeLevel", "initializeLevel", "onLevelInitialized", "onProductsInitialized"}) {
+    hook(step);
+    if (!run_.active) return;
+  }
+  Value level = run_.object;
+  Value event = level.get("event");
+  if (event.isTable()) {
+    for (const char* step : {"onInitialized", "setupChallenge"})
+      if (Value fn = event.get(step); !fn.isNil()) state_.protectedCall(fn, {event});
+  }
+  // Story scripts name the helpers through globals; they follow the level's fields.
+  state_.setGlobal("cleaner", level.get("cleaner"));
+  state_.setGlobal("entertainer", level.get("entertainer"));
+
+  Value view = level.get("viewPos");
+  bool locked = !(level.get("lockToPlayArea").isBoolean() && !level.get("lockToPlayArea").toBool());
+  record("view", number(view.isTable() ? view.get<double>("x", 1024) : 1024) + " " +
+                     number(view.isTable() ? view.get<double>("y", 768) : 768) + " zoom " +
+                     number(level.get<double>("viewZoom", 1)) + (locked ? " locked" : " free"));
+  // The view stays black from the start until the opening sequence fades it in, so the room
+  // never shows before its set-up scene has run.
+  if (!(level.get("hasStoryFadeOut").isBoolean() && !level.get("hasStoryFadeOut").toBool()))
+    record("storyFadeOut", "");
+  Value mood = level.get("musicMood");
+  if (mood.isString())
+    state_.protectedCall(level.get("setMusicAndMood"), {level, script::Nil{}, mood, false});
+}
+
+}  // namespace mivella::engine

@@ -1,0 +1,133 @@
+// The engine's half of the level classes: the shift operations the game's code and the
+// sequences call, the base trigger handler, floaters, and the challenge manager every level
+// has. Story mode, its prompt and the music are the feedback component's.
+#include <string>
+
+#include "engine/host/Host.h"
+#include "engine/host/ObjectFactory.h"
+#include "engine/loop/Engine.h"
+#include "engine/shift/ShiftSystem.h"
+#include "script/Binding.h"
+
+MIVELLA_ENGINE_CLASS("MivLevel", "Level");
+MIVELLA_ENGINE_CLASS("HouseLevel", "MivLevel");
+MIVELLA_ENGINE_CLASS("ChallengeManager", "ScriptObject");
+
+namespace mivella::engine {
+namespace {
+
+using script::Call;
+using script::Value;
+
+ShiftSystem& shift(Call& c) { return ShiftSystem::of(c.state()); }
+
+// The shift operations act on the current level only: a level kept by a script after it was
+// left changes nothing.
+bool current(Call& c) {
+  Value level = shift(c).level();
+  return level.isTable() && c.value(1).isTable() &&
+         c.state().global("rawequal").call({level, c.value(1)})->toBool();
+}
+
+int shiftStart(Call& c) {
+  if (current(c)) shift(c).shiftStart();
+  return 0;
+}
+int finishShift(Call& c) {
+  if (current(c)) shift(c).finishShift();
+  return 0;
+}
+int shiftPendingFinish(Call& c) {
+  if (current(c)) shift(c).shiftPendingFinish();
+  return 0;
+}
+int onShiftFinishEnd(Call& c) {
+  if (current(c)) shift(c).onShiftFinishEnd();
+  return 0;
+}
+int isPlaying(Call& c) { return c.push(current(c) && shift(c).isPlaying()); }
+int hasShiftFinished(Call& c) { return c.push(current(c) && shift(c).shiftFinished()); }
+int shiftTime(Call& c) { return c.push(current(c) ? shift(c).shiftTime() : 0.0); }
+
+// The engine's own step at the start of a shift: the event starts with it.
+int engineShiftStartEnd(Call& c) {
+  Value event = c.value(1).get("event");
+  if (event.isTable()) event.callMethod("onShiftStart");
+  return 0;
+}
+
+int engineStep(Call&) { return 0; }
+
+// The names the engine answers itself; every other name is dropped here.
+int baseHandleTrigger(Call& c) {
+  std::string name = c.string(2, "");
+  Value data = c.value(3);
+  if (name == "nextLevel") {
+    if (current(c)) shift(c).nextLevel();
+  } else if (name == "animation") {
+    Value tasks = c.state().global("taskSystem");
+    Value id = data.isTable() ? data.get("name") : Value();
+    if (tasks.isTable() && id.isString()) tasks.callMethod("createAnimation", {id});
+  }
+  return 0;
+}
+
+int add(Call& c) {
+  Value level = c.value(1);
+  std::uint32_t layer = Engine::of(c.state()).indexOf(level.get("gameLayer"));
+  if (layer == kNoNode) layer = Engine::of(c.state()).indexOf(level);
+  return c.push(buildObject(c.state(), c.value(2), layer, "SpriteExt"));
+}
+
+int getTray(Call&) { return 0; }  // trays come with the service component
+
+// A floater shows a text for a moment; headless, it is a node of the floater layer and a record.
+int createFloater(Call& c) {
+  Value level = c.value(1);
+  Value desc = c.value(2);
+  if (!desc.isTable()) script::raise("createFloater needs a descriptor table");
+  Value node = c.state().newTable();
+  for (const Value& key : desc.sortedKeys())
+    if (key.isString() && key.toString() != "class") node.set(key.toString(), desc.get(key.toString()));
+  node.set("class", "SpriteExt");
+  std::uint32_t layer = Engine::of(c.state()).indexOf(level.get("floaterLayer"));
+  Value floater = buildObject(c.state(), node, layer, "SpriteExt");
+  shift(c).record("floater", desc.get("id").toString() + " " + desc.get("textId").toString() + " at " +
+                                 ShiftSystem::number(desc.get<double>("x", 0)) + " " +
+                                 ShiftSystem::number(desc.get<double>("y", 0)));
+  return c.push(floater);
+}
+
+const script::Method kLevelMethods[] = {{"shiftStart", shiftStart},
+                                        {"finishShift", finishShift},
+                                        {"shiftPendingFinish", shiftPendingFinish},
+                                        {"onShiftFinishEnd", onShiftFinishEnd},
+                                        {"isPlaying", isPlaying},
+                                        {"hasShiftFinished", hasShiftFinished},
+                                        {"getShiftTime", shiftTime},
+                                        {"OnShiftStartEnd", engineShiftStartEnd},
+                                        {"onShiftStartEnd", engineShiftStartEnd},
+                                        {"onShiftStartBegin", engineStep},
+                                        {"onInitialized", engineStep},
+                                        {"handleTrigger", baseHandleTrigger},
+                                        {"add", add},
+                                        {"getTray", getTray},
+                                        {"createFloater", createFloater}};
+
+// A level without a challenge keeps one that answers every call with nothing.
+const script::Method kChallengeMethods[] = {{"setupChallenge", engineStep},
+                                            {"onRestock", engineStep},
+                                            {"onGrowProductsPicked", engineStep},
+                                            {"onMouseFound", engineStep},
+                                            {"onMouseHidden", engineStep}};
+
+}  // namespace
+
+void installLevelClasses(script::State& s) {
+  s.getClass("Level").methods(kLevelMethods);
+  s.getClass("ChallengeManager").methods(kChallengeMethods);
+  // Level scripts and room files call the class's steps by these names.
+  for (const char* name : {"Level", "MivLevel", "HouseLevel"}) s.setGlobal(name, s.getClass(name).record());
+}
+
+}  // namespace mivella::engine

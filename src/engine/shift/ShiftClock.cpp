@@ -1,0 +1,220 @@
+// The running shift: its start, the timed trigger list, the close after the last trigger and
+// the last customer group, the shift's end with its result, and "nextLevel".
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "engine/loop/Engine.h"
+#include "engine/shift/Campaign.h"
+#include "engine/shift/ShiftSystem.h"
+
+namespace mivella::engine {
+namespace {
+
+using script::Value;
+
+// Names some handler of the dispatch answers; anything else in a trigger list is a typo
+// unless the level script brings a handler of its own.
+const std::set<std::string> kKnownTriggers = {
+    "spawn",    "call",           "object",        "startShift", "finishShift",     "showTray",
+    "hideTray", "animation",      "nextLevel",     "dummy",      "startEvent",      "eventStep",
+    "endEvent", "showEventItems", "showEventItem", "showHint",   "checkUpComplete", "walkOutComplete"};
+
+int triggerTimer(script::Call& c) {
+  ShiftSystem::of(c.state()).fireDueTrigger();
+  return c.push(false);
+}
+int closingTimer(script::Call& c) {
+  ShiftSystem::of(c.state()).closingWatch();
+  return c.push(false);
+}
+int closeDelayTimer(script::Call& c) {
+  ShiftSystem::of(c.state()).closeDelayDone();
+  return c.push(false);
+}
+
+std::size_t liveGroups(const Value& level) {
+  Value groups = level.get("customerGroups");
+  std::size_t n = 0;
+  for (const Value& key : groups.sortedKeys()) {
+    Value g = key.isNumber() ? groups.get(key.toNumber()) : groups.get(key.toString());
+    if (g.isTable() && !g.rawget("__deleted").toBool()) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+void ShiftSystem::shiftStart() {
+  if (!run_.active || run_.started) return;
+  run_.started = true;
+  run_.startTime = engine_.now();
+  const std::uint64_t number = run_.number;
+  hook("onShiftStartBegin");
+  if (run_.number != number || !run_.active) return;
+  readTriggerList();
+  record("shiftStart", "");
+  scheduleNextTrigger();
+  hook("onShiftStartEnd");
+}
+
+void ShiftSystem::readTriggerList() {
+  Value level = run_.object;
+  Value list = level.get("trigger");
+  list = list.isTable() && list.get("triggers").isTable() ? list.get("triggers") : level.get("triggers");
+  run_.entries.clear();
+  for (std::size_t i = 1; list.isTable() && i <= list.length(); ++i)
+    run_.entries.push_back(list.get(double(i)));
+  run_.nextEntry = 0;
+  Value spawnDelay = level.get("valueMultipliers").get("spawnDelay");
+  run_.delayFactor = 1;
+  if (!spawnDelay.isNil()) {
+    Value factor =
+        state_.protectedCall(level.get("getDifficultyValue"), {level, spawnDelay}).value_or(Value());
+    if (factor.isNumber() && std::isfinite(factor.toNumber()) && factor.toNumber() >= 0)
+      run_.delayFactor = factor.toNumber();
+    else
+      report("Level '" + run_.id + "': valueMultipliers.spawnDelay gives no factor; delays stay as written");
+  }
+}
+
+void ShiftSystem::scheduleNextTrigger() {
+  if (run_.nextEntry >= run_.entries.size()) {
+    startClosing();
+    return;
+  }
+  const Value& entry = run_.entries[run_.nextEntry];
+  Value delay = entry.isTable() ? entry.get("delay") : Value();
+  double ms = delay.isNumber() ? delay.toNumber() : 0;
+  if (!delay.isNil() && !(delay.isNumber() && std::isfinite(ms) && ms >= 0)) {
+    report("Level '" + run_.id + "': trigger entry " + std::to_string(run_.nextEntry + 1) +
+           " has no usable delay (" + delay.toString(delay.typeName()) + "); it fires at once");
+    ms = 0;
+  }
+  engine_.startTimer(run_.node, ms * run_.delayFactor, state_.function(triggerTimer));
+}
+
+void ShiftSystem::fireDueTrigger() {
+  if (!run_.active || run_.finished || run_.nextEntry >= run_.entries.size()) return;
+  const std::uint64_t number = run_.number;
+  const std::size_t position = run_.nextEntry++;
+  Value entry = run_.entries[position];
+  Value name = entry.isTable() ? entry.get("trigger") : Value();
+  Value level = run_.object;
+  const std::string where = "Level '" + run_.id + "': trigger entry " + std::to_string(position + 1);
+  if (!name.isString()) {
+    report(where + " names no trigger");
+  } else {
+    std::optional<Value> veto = state_.protectedCall(level.get("shouldCreateTrigger"), {level, name, entry});
+    bool vetoed = veto && veto->isBoolean() && !veto->toBool();
+    if (!vetoed) {
+      if (!kKnownTriggers.count(name.toString()) && level.rawget("handleTrigger").isNil())
+        report(where + " has the unknown trigger '" + name.toString() + "'");
+      state_.protectedCall(level.get("fireTrigger"), {level, name, entry});
+    }
+  }
+  if (run_.number == number && run_.active && !run_.finished) scheduleNextTrigger();
+}
+
+// The shift closes once the last entry has fired and the last customer group has left.
+void ShiftSystem::startClosing() {
+  if (run_.closing) return;
+  run_.closing = true;
+  closingWatch();
+}
+
+void ShiftSystem::closingWatch() {
+  if (!run_.active || run_.finished) return;
+  if (liveGroups(run_.object) > 0) {
+    engine_.startTimer(run_.node, engine_.step(), state_.function(closingTimer));
+    return;
+  }
+  Value delay = run_.object.get("closeDelay");
+  double ms =
+      delay.isNumber() && std::isfinite(delay.toNumber()) && delay.toNumber() >= 0 ? delay.toNumber() : 4000;
+  engine_.startTimer(run_.node, ms, state_.function(closeDelayTimer));
+}
+
+void ShiftSystem::closeDelayDone() {
+  if (!run_.active || run_.finished) return;
+  if (liveGroups(run_.object) > 0) {  // a group came while the shift was closing
+    closingWatch();
+    return;
+  }
+  finishShift();
+}
+
+// --- the end -------------------------------------------------------------------------------------
+
+void ShiftSystem::finishShift() {
+  if (!run_.active || !run_.started || run_.finished) return;
+  run_.finished = true;
+  record("shiftFinish", "");
+  const std::uint64_t number = run_.number;
+  Value level = run_.object;
+  Value create = level.get("createPostShiftAnimation");
+  std::optional<Value> root = create.isNil() ? std::nullopt : state_.protectedCall(create, {level});
+  // Without a post-shift flow of its own, the shift still ends.
+  if (run_.number == number && run_.active && (!root || root->isNil()) && !run_.completed)
+    shiftPendingFinish();
+}
+
+void ShiftSystem::shiftPendingFinish() {
+  if (!run_.active || !run_.started) return;
+  completeShiftEnd();
+  if (run_.leaving) return;  // "nextLevel" has already chosen where the player goes
+  run_.leaving = true;
+  defer([this, number = run_.number] {
+    if (run_.active && run_.number == number) returnToMap();
+  });
+}
+
+void ShiftSystem::onShiftFinishEnd() { shiftPendingFinish(); }
+
+void ShiftSystem::completeShiftEnd() {
+  if (!run_.active || !run_.started || run_.completed) return;
+  run_.completed = true;
+  run_.finished = true;
+  Value level = run_.object;
+  ShiftResult result;
+  result.level = run_.id;
+  result.slot = run_.slot;
+  result.score = level.get<double>("score", 0);
+  if (!std::isfinite(result.score)) result.score = 0;
+  for (const char* key : {"star1Score", "star2Score", "star3Score"}) {
+    Value star = level.get(key);
+    if (star.isNumber() && result.score >= star.toNumber()) ++result.stars;
+  }
+  result.bestScore = recordProgress(state_, run_.slot, result.score, result.stars);
+  record("shiftEnd", "score " + number(result.score) + " stars " + std::to_string(result.stars) + " best " +
+                         number(result.bestScore));
+  results_.push_back(result);
+  if (onResult_) onResult_(result);
+}
+
+void ShiftSystem::nextLevel() {
+  if (!run_.active || run_.nextLevelFired) return;
+  run_.nextLevelFired = true;
+  completeShiftEnd();
+  std::optional<SlotLevel> next;
+  if (run_.slot.valid()) {
+    std::vector<SlotLevel> levels = slotLevels(state_, run_.slot.episode, run_.slot.slot);
+    if (run_.slot.position >= 1 && static_cast<std::size_t>(run_.slot.position) < levels.size())
+      next = levels[run_.slot.position];
+  }
+  SlotRef slot = run_.slot;
+  ++slot.position;
+  deferred_.clear();  // a pending return to the map gives way
+  run_.leaving = true;
+  const std::uint64_t number = run_.number;
+  run_.awaitingOpening = false;
+  defer([this, next, slot, number] {
+    if (!run_.active || run_.number != number) return;
+    if (next)
+      enter(next->id, slot);
+    else
+      returnToMap();
+  });
+}
+
+}  // namespace mivella::engine

@@ -1,0 +1,228 @@
+#include "engine/shift/ShiftSystem.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/host/ObjectFactory.h"
+#include "engine/loop/Engine.h"
+#include "engine/shift/Campaign.h"
+#include "engine/tasks/SequenceFiles.h"
+#include "engine/tasks/TaskRuntime.h"
+#include "script/NativeModule.h"
+
+namespace mivella::engine {
+namespace {
+
+using script::Value;
+
+const char kShiftKey = 0;
+
+// The game's half of the level classes; the engine's half is installed first.
+constexpr const char* kLevelModules[] = {"script/level/Level", "script/level/MivLevel",
+                                         "script/level/SequenceHooks"};
+// What a level's sequences are built from, loaded when the first level is entered.
+constexpr const char* kSequenceModules[] = {
+    "script/TaskSystem",  "script/ControlTasks", "script/ActorTasks", "script/PresentationTasks",
+    "script/MotionTasks", "script/EffectTasks",  "script/ScreenTasks"};
+
+int deferredTimer(script::Call& c) {
+  ShiftSystem::of(c.state()).runDeferred();
+  return c.push(false);
+}
+
+int openingTask(script::Call& c) {
+  ShiftSystem::of(c.state()).openingDone();
+  return 0;
+}
+
+}  // namespace
+
+ShiftSystem& ShiftSystem::of(script::State& state) {
+  if (auto* shift = state.attachment(&kShiftKey)) return static_cast<ShiftSystem&>(*shift);
+  auto& shift = static_cast<ShiftSystem&>(state.attach(&kShiftKey, std::make_unique<ShiftSystem>(state)));
+  installLevelClasses(state);
+  for (const char* module : kLevelModules)
+    if (script::findNativeModule(module)) state.dofile(module);
+  return shift;
+}
+
+ShiftSystem::ShiftSystem(script::State& state) : state_(state), engine_(Engine::of(state)) {}
+
+ShiftSystem::~ShiftSystem() = default;
+
+Value ShiftSystem::level() const { return run_.active ? run_.object : Value(); }
+
+double ShiftSystem::shiftTime() const { return run_.started ? engine_.now() - run_.startTime : 0; }
+
+bool ShiftSystem::report(const std::string& message) {
+  engine_.reportError(message);
+  return false;
+}
+
+void ShiftSystem::record(const std::string& kind, const std::string& ref) {
+  engine_.record(kind, run_.active ? run_.node : kNoNode, ref);
+}
+
+std::string ShiftSystem::number(double x) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.14g", x);
+  return buffer;
+}
+
+std::optional<Value> ShiftSystem::hook(const char* name) {
+  Value object = run_.object;
+  Value fn = object.get(name);
+  if (fn.isNil()) return std::nullopt;
+  return state_.protectedCall(fn, {object});
+}
+
+// --- entering and leaving ----------------------------------------------------------------------
+
+bool ShiftSystem::enterLevel(std::string_view id) { return enterLevel(id, SlotRef{}); }
+
+bool ShiftSystem::enterLevel(std::string_view name, SlotRef slot) {
+  auto id = levelIdOf(name);
+  if (!id) {
+    returnToMap();
+    return report("Level '" + std::string(name) + "' is not a level id; back to the map");
+  }
+  if (!slot.valid()) slot = findSlot(state_, *id);
+  return enter(*id, slot);
+}
+
+bool ShiftSystem::enterSlot(int episode, int slot) {
+  std::vector<SlotLevel> levels = slotLevels(state_, episode, slot);
+  if (levels.empty()) {
+    returnToMap();
+    return report("Slot " + std::to_string(episode) + "." + std::to_string(slot) + " plays no level");
+  }
+  return enter(levels.front().id, {episode, slot, 1});
+}
+
+bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
+  const std::string left = run_.active ? run_.id : "";
+  leaveLevel();
+  if (!modulesLoaded_) {
+    modulesLoaded_ = true;
+    for (const char* module : kSequenceModules)
+      if (script::findNativeModule(module)) state_.dofile(module);
+  }
+  ++entries_;
+  run_ = Run{};
+  run_.number = entries_;
+  run_.id = id;
+  run_.slot = slot;
+  if (!loadDescription(id) || !buildLevel(id)) {
+    backToMap(left);
+    return false;
+  }
+  if (onChange_) onChange_(left, id);
+  setUpLevel();
+  if (run_.active) startOpening();
+  return run_.active;
+}
+
+// Every entry starts from a fresh description: whatever the previous level's script stored
+// in it (hooks, trigger lists, events) must not reach this one.
+bool ShiftSystem::loadDescription(const std::string& id) {
+  state_.setGlobal("levelDesc", script::Nil{});
+  state_.setGlobal("animationsDesc", script::Nil{});
+  state_.setGlobal("animationsList", script::Nil{});
+  const std::string levelScript = "script/levels/" + id;
+  try {
+    state_.dofile("script/Values");
+    state_.dofile(levelScript);
+  } catch (const script::ScriptError& e) {
+    return report("Level '" + id + "' (" + levelScript + "): " + e.what() + "; back to the map");
+  }
+  if (!state_.global("levelDesc").isTable())
+    return report("Level '" + id + "' (" + levelScript + ") left no level description; back to the map");
+
+  const std::string sequences = "script/animations/" + id + "_animations";
+  try {
+    if (state_.global("KQ").get("loadfile").call({sequences, false}).value_or(Value()).isNil())
+      report("Level '" + id + "': no sequence file " + sequences + "; the level plays without sequences");
+    loadSequenceFile(state_, id);
+  } catch (const script::ScriptError& e) {
+    report("Level '" + id + "' (" + sequences + "): " + e.what() + "; the level plays without sequences");
+    state_.setGlobal("animationsDesc", state_.newTable());
+    state_.setGlobal("animationsList", state_.global("animationsDesc"));
+  }
+  return true;
+}
+
+void ShiftSystem::leaveLevel() {
+  if (!run_.active) return;
+  run_.active = false;
+  // Its sequences and queued tasks go with it, without telling it.
+  if (auto* tasks = engine_.find<TaskRuntime>()) tasks->abortAll();
+  for (std::uint32_t index : run_.ownedObjects) engine_.removeNode(index);
+  engine_.removeNode(run_.node);
+  for (const char* global : {"level", "event", "hero", "cleaner", "entertainer"})
+    state_.setGlobal(global, script::Nil{});
+  run_.object = Value();
+  run_.entries.clear();
+}
+
+void ShiftSystem::returnToMap() { backToMap(run_.active ? run_.id : ""); }
+
+void ShiftSystem::backToMap(const std::string& left) {
+  leaveLevel();
+  run_ = Run{};
+  record("map", "");
+  if (onChange_) onChange_(left, "");
+}
+
+// --- the opening ---------------------------------------------------------------------------------
+
+void ShiftSystem::startOpening() {
+  run_.awaitingOpening = true;
+  Value tasks = state_.global("taskSystem");
+  Value create = tasks.isTable() ? tasks.get("createAnimation") : Value();
+  if (!create.isFunction() && !create.isTable()) {
+    openingDone();
+    return;
+  }
+  state_.protectedCall(create, {tasks, "initScene"});
+  std::optional<Value> root = state_.protectedCall(create, {tasks, "preShift"});
+  Value atEnd = root && root->isTable() ? root->get("atEnd") : Value();
+  if (!run_.active || atEnd.isNil()) {
+    openingDone();
+    return;
+  }
+  Value task = state_.newTable();
+  task.set("class", "CallTask");
+  task.set("func", state_.function(openingTask));
+  state_.protectedCall(atEnd, {*root, task});
+}
+
+void ShiftSystem::openingDone() {
+  if (!run_.active || !run_.awaitingOpening) return;
+  run_.awaitingOpening = false;
+  if (run_.object.get("autoStartShift").toBool()) shiftStart();
+}
+
+// --- deferred level changes ----------------------------------------------------------------------
+
+// A level is left from inside its own sequences and triggers; it goes at the start of the next
+// frame, once whatever fired the change has returned.
+void ShiftSystem::defer(std::function<void()> action) {
+  deferred_.push_back(std::move(action));
+  if (deferredScheduled_) return;
+  deferredScheduled_ = true;
+  engine_.startTimer(engine_.sceneRoot(), 0, state_.function(deferredTimer));
+}
+
+void ShiftSystem::runDeferred() {
+  deferredScheduled_ = false;
+  std::vector<std::function<void()>> actions;
+  actions.swap(deferred_);
+  for (auto& action : actions) action();
+}
+
+}  // namespace mivella::engine
+
+namespace {
+void installShift(mivella::script::State& state) { mivella::engine::ShiftSystem::of(state); }
+}  // namespace
+MIVELLA_NATIVE_MODULE("engine/shift", installShift);
