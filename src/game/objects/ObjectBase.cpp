@@ -34,6 +34,12 @@ bool rawEqual(script::State& s, const Value& a, const Value& b) {
   return s.global("rawequal").call({a, b})->toBool();
 }
 
+Value flag(script::State& s, bool b) {
+  Value holder = s.newTable();
+  holder.set("v", b);
+  return holder.get("v");
+}
+
 }  // namespace objects
 
 namespace {

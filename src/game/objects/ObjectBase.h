@@ -28,6 +28,7 @@ bool isFalse(const std::optional<script::Value>& answer);   // exactly false
 bool isTruthy(const std::optional<script::Value>& answer);
 bool nonEmptyText(const script::Value& v);
 bool rawEqual(script::State& s, const script::Value& a, const script::Value& b);
+script::Value flag(script::State& s, bool b);  // true or false as a script value
 }  // namespace objects
 
 }  // namespace mivella::game
