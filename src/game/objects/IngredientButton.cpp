@@ -34,6 +34,28 @@ bool levelAccepts(script::State& s, const Value& name, bool flag) {
   return objects::isTruthy(objects::callIf(tasks::level(s), "isValidProduct", {name, flag}));
 }
 
+// Each status object in order; the first answer that is not absent ends the walk and is kept.
+std::optional<Value> askStatus(const Value& self, std::string_view hook,
+                               std::initializer_list<script::Arg> args) {
+  Value list = self.get("statusObjects");
+  for (double i = 1; list.isTable(); ++i) {
+    Value listener = list.get(i);
+    if (listener.isNil()) break;
+    auto answer = objects::callIf(listener, hook, args);
+    if (!objects::isAbsent(answer)) return answer;
+  }
+  return std::nullopt;
+}
+
+void tellStatus(const Value& self, std::string_view hook, std::initializer_list<script::Arg> args) {
+  Value list = self.get("statusObjects");
+  for (double i = 1; list.isTable(); ++i) {
+    Value listener = list.get(i);
+    if (listener.isNil()) break;
+    objects::callIf(listener, hook, args);
+  }
+}
+
 }  // namespace buttons
 
 namespace {
@@ -47,28 +69,6 @@ using script::Value;
 constexpr const char* kClass = "IngredientButton";
 
 Value actorOf(const Value& task) { return task.isTable() ? task.get("actor") : Value(); }
-
-// Each status object in order; the first answer that is not absent ends the walk and is kept.
-std::optional<Value> askStatus(const Value& self, std::string_view hook,
-                               std::initializer_list<script::Arg> args) {
-  Value list = self.get("statusObjects");
-  for (double i = 1; list.isTable(); ++i) {
-    Value listener = list.get(i);
-    if (listener.isNil()) break;
-    auto answer = callIf(listener, hook, args);
-    if (!isAbsent(answer)) return answer;
-  }
-  return std::nullopt;
-}
-
-void tellStatus(const Value& self, std::string_view hook, std::initializer_list<script::Arg> args) {
-  Value list = self.get("statusObjects");
-  for (double i = 1; list.isTable(); ++i) {
-    Value listener = list.get(i);
-    if (listener.isNil()) break;
-    callIf(listener, hook, args);
-  }
-}
 
 int pushAnswer(Call& c, const std::optional<Value>& answer) { return answer ? c.push(*answer) : c.pushNil(); }
 
@@ -443,81 +443,12 @@ int onCommit(Call& c) {
   return c.pushNil();
 }
 
-void tellUpgrade(State& s, const Value& self, const char* hook, double times) {
-  Value group = self.get("upgradeGroup"), player = s.global("player");
-  if (group.isNil() || !player.isTable() || !player.get(hook).isFunction()) return;
-  for (double i = 0; i < times; ++i) player.callMethod(hook, {group});
-}
-
-int defaultOnCommit(Call& c) {
-  State& s = c.state();
-  Value self = c.value(1);
-  if (self.get("deactivateOnWorkFinish").toBool()) self.set("state", "inactive");
-  if (self.get("usesStock").toBool() && self.get<double>("stock", 0) > 0) {
-    self.callMethod("decStock", {1, true});
-    tellUpgrade(s, self, "decUpgradeConsumableCount", 1);
-  }
-  return 0;
-}
-
 int defaultOnWorkFinish(Call& c) {
   Value self = c.value(1), task = c.value(2), success = c.value(3);
   tellStatus(self, "status_onWorkFinish", {self, success});
   self.callMethod("stopLoopSample");
   self.callMethod("characterOnWorkFinish", {task, success});
   return 0;
-}
-
-int onStockChange(Call& c) {
-  Value self = c.value(1);
-  if (!self.get("deactivateOnWorkFinish").toBool()) return 0;
-  const char* next = self.get<double>("stock", 0) > 0 ? "available" : "inactive";
-  if (self.get("state").toString() != next) self.set("state", next);
-  return 0;
-}
-
-int onDisplayStockChange(Call& c) {
-  State& s = c.state();
-  Value self = c.value(1);
-  callIf(tasks::level(s), "onDisplayStockChange", {self.get("name"), self.get("stock")});
-  Value list = self.get("statusObjects");
-  for (double i = 1; list.isTable(); ++i) {
-    Value listener = list.get(i);
-    if (listener.isNil()) break;
-    if (isTruthy(callIf(listener, "status_onDisplayStockChange", {self}))) return 0;
-  }
-  callClass(s, "Object", "onDisplayStockChange", {self});
-  return 0;
-}
-
-int onRemoveProductFromTray(Call& c) {
-  State& s = c.state();
-  Value self = c.value(1);
-  Value handler = self.get("removeTrayHandler");
-  if (handler.isString()) handler = handler.toString() == "self" ? self : tasks::resolveSprite(s, handler);
-  auto handled = callIf(handler, "handleRemoveProductFromTray", {c.value(2), c.value(3)});
-  c.push(isAbsent(handled) ? flag(s, false) : *handled);
-  c.push(false);
-  return 2;
-}
-
-int handleRemoveProductFromTray(Call& c) {
-  State& s = c.state();
-  Value self = c.value(1), tray = c.value(2), product = c.value(3);
-  Value trayClass = s.global("classes").rawget("Tray");
-  if (!trayClass.isTable()) trayClass = s.global("Tray");
-  Value products = s.newTable();
-  products.set(1, product);
-  if (trayClass.isTable() && trayClass.get("removeProductsToTarget").isFunction())
-    trayClass.get("removeProductsToTarget").call({tray, products, self});
-  if (self.get("usesStock").toBool()) {
-    Value source = product.isTable() ? product.get("source") : Value();
-    double worth = source.isTable() ? source.get<double>("worth", 1) : 1;
-    self.callMethod("incStock", {worth, true});
-    tellUpgrade(s, self, "incUpgradeConsumableCount", worth);
-  }
-  if (self.get("state").toString() == "inactive") self.set("state", "prepare");
-  return c.push(true);
 }
 
 int doAvailableBlink(Call& c) {
@@ -553,12 +484,7 @@ const script::Method kMethods[] = {{"init", init},
                                    {"onWorkUpdate", onWorkUpdate},
                                    {"onWorkFinish", onWorkFinish},
                                    {"onCommit", onCommit},
-                                   {"defaultOnCommit", defaultOnCommit},
                                    {"defaultOnWorkFinish", defaultOnWorkFinish},
-                                   {"onStockChange", onStockChange},
-                                   {"onDisplayStockChange", onDisplayStockChange},
-                                   {"onRemoveProductFromTray", onRemoveProductFromTray},
-                                   {"handleRemoveProductFromTray", handleRemoveProductFromTray},
                                    {"doAvailableBlink", doAvailableBlink}};
 
 void install(State& s) {
@@ -573,6 +499,7 @@ void install(State& s) {
   blink.set("loops", 4);
   record.set("availableBlink", blink);
   installIngredientChain(s);
+  installIngredientStock(s);
   s.setGlobal("IngredientButton", record);
 }
 
