@@ -13,6 +13,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/startup/Startup.h"
+#include "engine/tasks/SequenceFiles.h"
 #include "engine/text/Text.h"
 
 namespace {
@@ -35,6 +36,7 @@ int runScript(const HostOptions& options, const std::string& code, const std::st
     std::cerr << "mivella: " << e.what() << "\n";
     return 1;
   }
+  mivella::engine::installSequenceHarness(*state);
   state->run(code, chunkName);
   return 0;
 }

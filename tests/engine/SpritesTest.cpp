@@ -201,8 +201,8 @@ TEST_F(SpritesTest, AnimRun) {
     run(std::string("g = KQ.anim.run(") + c.args + ")");
     EXPECT_TRUE(truth(c.check)) << c.args;
   }
-  run("task = {class = 'CallTask'} answered = g:atEnd(task)");
-  EXPECT_TRUE(truth("answered == task and g.atEndTasks[1] == task"));
+  run("answered = g:atEnd({class = 'Task', note = 1})");
+  EXPECT_TRUE(truth("answered.note == 1 and answered.className == 'Task'"));
   // The task system's own root takes over and stays when the module runs again.
   run("KQ.anim.animation = function(scene, name) return {mine = true} end dofile('engine/modifiers')");
   EXPECT_TRUE(truth("KQ.anim.run().mine"));

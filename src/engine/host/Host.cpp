@@ -74,7 +74,7 @@ std::unique_ptr<script::State> createState(const HostOptions& options) {
 
   s.dofile("engine/core");
   Engine::install(s);
-  for (const char* module : {"engine/modifiers", "engine/sprites"})
+  for (const char* module : {"engine/modifiers", "engine/sprites", "engine/tasks"})
     if (script::findNativeModule(module)) s.dofile(module);
   return state;
 }

@@ -44,30 +44,7 @@ Value setupCopy(script::State& s, const Value& t, const std::string& className) 
 int animSetup(Call& c) { return c.push(setupCopy(c.state(), c.value(1), c.string(2))); }
 int animAlpha(Call& c) { return c.push(setupCopy(c.state(), c.value(1), "ModifierAlpha")); }
 
-// The running root stands empty until the task system takes over KQ.anim.animation; until then
-// it keeps what is hung on its end.
-int rootAtEnd(Call& c) {
-  Value root = c.value(1);
-  Value task = c.value(2);
-  Value list = root.get("atEndTasks");
-  list.set(static_cast<double>(list.length() + 1), task);
-  return c.push(task);
-}
-
-const script::Method kRootFunctions[] = {{"atEnd", rootAtEnd}};
-
-int animAnimation(Call& c) {
-  script::State& s = c.state();
-  Value root = s.newTable();
-  root.set("scene", c.value(1));
-  root.set("name", c.value(2).isString() ? c.string(2) : std::string());
-  root.set("atEndTasks", s.newTable());
-  script::addFunctions(s, root, kRootFunctions);
-  return c.push(root);
-}
-
 const script::Method kAnimFunctions[] = {{"run", animRun}, {"setup", animSetup}, {"alpha", animAlpha}};
-const script::Method kAnimAnimation[] = {{"animation", animAnimation}};
 
 void install(script::State& s) {
   Value kq = s.global("KQ");
@@ -84,8 +61,6 @@ void install(script::State& s) {
     kq.set("anim", anim);
   }
   script::addFunctions(s, anim, kAnimFunctions);
-  // The task system puts its own in place; running this module again must not undo that.
-  if (anim.get("animation").isNil()) script::addFunctions(s, anim, kAnimAnimation);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// A level's story sequences: its sequence file run into a fresh `animationsDesc`, which then
+// becomes the `animationsList` the task system looks sequences up in.
+
+#include <string>
+
+namespace mivella::script {
+class State;
+}
+
+namespace mivella::engine {
+
+// Runs "script/animations/<levelId>_animations" when there is one (a level without a file has
+// an empty list) and answers the number of descriptions. The id becomes part of a path, so
+// only ids of lower-case letters, digits and underscores are taken; any other raises.
+int loadSequenceFile(script::State& state, const std::string& levelId);
+
+// For `mivella script`: the global `headless` with loadSequences(levelId),
+// playSequence(id [, params [, maxMs]]) (true when it ended within maxMs, 600000 by default),
+// runFor(ms) and skip() (skips every running sequence).
+void installSequenceHarness(script::State& state);
+
+}  // namespace mivella::engine

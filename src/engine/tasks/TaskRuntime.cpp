@@ -1,0 +1,490 @@
+#include "engine/tasks/TaskRuntime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/host/ObjectFactory.h"
+#include "engine/loop/Engine.h"
+
+namespace mivella::engine {
+
+using script::Value;
+
+namespace {
+
+// A frame in which a queue or a sequence starts this many tasks is one that never ends.
+constexpr int kMaxStartsPerFrame = 10000;
+
+}  // namespace
+
+bool TaskRuntime::answeredFalse(const std::optional<Value>& v) { return v && v->isBoolean() && !v->toBool(); }
+
+TaskRuntime::TaskRuntime(Engine& engine) : engine_(engine), state_(engine.state()) {}
+
+TaskRuntime::~TaskRuntime() = default;
+
+TaskRuntime& TaskRuntime::of(script::State& state) {
+  if (auto* tasks = Engine::of(state).find<TaskRuntime>()) return *tasks;
+  script::raise("This script state has no task system");
+}
+
+// A task object removed by anyone but the runtime leaves its element without an object; the
+// element then ends at its next turn without hooks.
+void TaskRuntime::nodeRemoved(std::uint32_t index) {
+  auto it = byObject_.find(index);
+  if (it == byObject_.end()) return;
+  elements_[it->second].object = kNone;
+  byObject_.erase(it);
+}
+
+std::uint32_t TaskRuntime::newElement(Kind kind) {
+  std::uint32_t id;
+  if (!freeElements_.empty()) {
+    id = freeElements_.back();
+    freeElements_.pop_back();
+  } else {
+    id = static_cast<std::uint32_t>(elements_.size());
+    elements_.emplace_back();
+  }
+  std::uint32_t gen = elements_[id].gen;
+  elements_[id] = Element{};
+  elements_[id].gen = gen;
+  elements_[id].used = true;
+  elements_[id].kind = kind;
+  return id;
+}
+
+std::uint32_t TaskRuntime::elementOf(const Value& object) const {
+  std::uint32_t index = engine_.indexOf(object);
+  if (index == kNoNode) return kNone;
+  auto it = byObject_.find(index);
+  return it == byObject_.end() ? kNone : it->second;
+}
+
+Value TaskRuntime::objectOf(std::uint32_t id) { return engine_.objectOf(elements_[id].object); }
+
+TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
+  if (!taskOrTimer.isTable()) return nullptr;
+  Value handle = taskOrTimer.rawget("__task");
+  std::uint32_t index =
+      handle.isNumber() ? engine_.graph().indexOf(handle.toNumber()) : engine_.indexOf(taskOrTimer);
+  if (index == kNoNode) return nullptr;
+  auto it = byObject_.find(index);
+  if (it == byObject_.end() || elements_[it->second].kind != Kind::kTask) return nullptr;
+  return &elements_[it->second].timer;
+}
+
+std::optional<Value> TaskRuntime::hook(const Value& object, const char* name,
+                                       std::initializer_list<script::Arg> args) {
+  if (!object.isTable()) return std::nullopt;
+  Value fn = object.get(name);
+  if (!fn.isFunction()) return std::nullopt;
+  std::vector<script::Arg> all;
+  all.reserve(args.size() + 1);
+  all.emplace_back(object);
+  for (const auto& a : args) all.push_back(a);
+  // protectedCall takes an initializer list; the hooks take at most two arguments.
+  if (all.size() == 1) return state_.protectedCall(fn, {all[0]});
+  if (all.size() == 2) return state_.protectedCall(fn, {all[0], all[1]});
+  return state_.protectedCall(fn, {all[0], all[1], all[2]});
+}
+
+void TaskRuntime::tellSystem(const char* name, const Value& arg) {
+  Value fn = taskSystem_.get(name);
+  if (fn.isFunction()) state_.protectedCall(fn, {taskSystem_, arg});
+}
+
+void TaskRuntime::reportBadEntry(const std::string& sequenceId, const std::string& entry,
+                                 const std::string& problem) {
+  std::string message =
+      "Sequence '" + sequenceId + "' of level " + (levelName_.empty() ? "(none)" : levelName_);
+  if (!entry.empty()) message += ", entry " + entry;
+  message += ": " + problem;
+  state_.print(message);
+  if (state_.options().strict) script::raise(message);
+}
+
+void TaskRuntime::install() {
+  if (taskSystem_.isTable()) {
+    state_.setGlobal("taskSystem", taskSystem_);
+    return;
+  }
+  // Queues are found by their actor, whatever kind of table it is.
+  identity_ = *state_.run(
+      "local ids, n = setmetatable({}, {__mode = 'k'}), 0\n"
+      "return function(t) local id = ids[t] if not id then n = n + 1 id = n ids[t] = id end return id end",
+      "=task queues");
+  setmetatable_ = state_.global("setmetatable");
+  timerClass_ = state_.global("classes").rawget("TaskTimer");
+  Value descriptor = state_.newTable();
+  descriptor.set("class", "TaskSystem");
+  taskSystem_ = buildObject(state_, descriptor, kNoNode, "TaskSystem");
+  state_.setGlobal("taskSystem", taskSystem_);
+}
+
+bool TaskRuntime::isTaskClass(const std::string& className) {
+  auto known = taskClasses_.find(className);
+  if (known != taskClasses_.end()) return known->second;
+  bool isTask = false;
+  Value record = state_.global("classes").rawget(className);
+  for (int depth = 0; record.isTable() && depth < 64 && !isTask; ++depth) {
+    isTask = record.rawget("className").toString() == "Task";
+    record = record.rawget("super");
+  }
+  // Only a known class is remembered: a module may still define the others.
+  if (isTask) taskClasses_.emplace(className, true);
+  return isTask;
+}
+
+void TaskRuntime::noteOrigin(const Value& task, std::string sequenceId, std::string entry) {
+  std::uint32_t id = elementOf(task);
+  if (id == kNone) return;
+  el(id).sequenceId = std::move(sequenceId);
+  el(id).entry = std::move(entry);
+}
+
+Value TaskRuntime::timerView(const Value& task) {
+  std::uint32_t id = elementOf(task);
+  if (id == kNone || el(id).kind != Kind::kTask) return Value();
+  if (el(id).timerSlot < 0) {
+    // Not a field of the task: code that copies a task's fields must not carry its timer away.
+    Value timer = state_.newTable();
+    timer.set("__task", task.rawget("__cpp"));
+    setmetatable_.call({timer, timerClass_});
+    el(id).timerSlot = engine_.keep(timer);
+  }
+  return engine_.kept(el(id).timerSlot);
+}
+
+// --- building -------------------------------------------------------------------------------
+
+std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32_t& id) {
+  id = kNone;
+  if (!descriptor.isTable()) return std::nullopt;
+  Value cls = descriptor.get("class");
+  std::string className = cls.isString() ? cls.toString() : "Task";
+  if (!isTaskClass(className)) return std::nullopt;
+  Value task = buildObject(state_, descriptor, kNoNode, "Task");
+  id = newElement(Kind::kTask);
+  Element& e = el(id);
+  e.object = engine_.indexOf(task);
+  byObject_[e.object] = id;
+  return task;
+}
+
+Value TaskRuntime::buildContainer(Kind kind, const Value& descriptor) {
+  Value task = buildObject(state_, descriptor, kNoNode, kind == Kind::kRoot ? "TasksAnimation" : "TaskGroup");
+  std::uint32_t id = newElement(kind);
+  el(id).object = engine_.indexOf(task);
+  byObject_[el(id).object] = id;
+  return task;
+}
+
+// --- sequences --------------------------------------------------------------------------------
+
+Value TaskRuntime::newAnimation(const Value& description, const Value& values) {
+  Value desc = description.isTable() ? description : state_.newTable();
+  Value root = buildContainer(Kind::kRoot, desc);
+  std::uint32_t id = elementOf(root);
+  el(id).made = updating_;
+  el(id).valuesSlot = engine_.keep(values.isTable() ? values : state_.newTable());
+  Value sid = root.get("id");
+  el(id).sequenceId = sid.isString() ? sid.toString() : root.get("name").toString();
+  roots_.push_back(id);
+  return root;
+}
+
+std::optional<Value> TaskRuntime::link(const Value& anchor, Link how, const Value* descriptor) {
+  std::uint32_t aid = elementOf(anchor);
+  if (aid == kNone) {
+    if (anchor.isTable() && anchor.rawget("__cpp").isNumber()) return std::nullopt;  // it has ended
+    script::raise("Tasks can only be added to a running sequence, group or task");
+  }
+  Kind anchorKind = el(aid).kind;
+  if (how == Link::kAdd && anchorKind == Kind::kTask)
+    script::raise("add and addGroup need a sequence or a group");
+  if (anchorKind == Kind::kTask && el(aid).root == kNone)
+    script::raise("also and atEnd need a task of a sequence; a queued task has its queue");
+
+  std::uint32_t id = kNone;
+  std::optional<Value> made;
+  if (descriptor) {
+    made = buildTask(*descriptor, id);
+    if (!made) return std::nullopt;
+  } else {
+    made = buildContainer(Kind::kGroup, state_.newTable());
+    id = elementOf(*made);
+  }
+  Element& a = el(aid);
+  std::vector<std::uint32_t>* list;
+  Element& n = el(id);
+  bool late;
+  if (how == Link::kAdd || (how == Link::kAlso && anchorKind != Kind::kTask)) {
+    n.parent = aid;
+    n.root = anchorKind == Kind::kRoot ? aid : a.root;
+    list = &a.starters;
+    late = a.phase == Phase::kRunning;
+  } else if (how == Link::kAtEnd && anchorKind == Kind::kRoot) {
+    n.parent = aid;
+    n.root = aid;
+    n.tail = true;
+    list = &a.after;
+    late = a.treeEnded;
+  } else {
+    n.parent = a.parent;
+    n.root = a.root;
+    n.tail = a.tail;
+    list = how == Link::kAlso ? &a.with : &a.after;
+    late = how == Link::kAlso && a.phase == Phase::kRunning;
+  }
+  list->push_back(id);
+  if (late) start(id);
+  return made;
+}
+
+Value TaskRuntime::actorsOf(const Value& root) {
+  std::uint32_t id = elementOf(root);
+  if (id == kNone || el(id).kind != Kind::kRoot) return Value();
+  return engine_.kept(el(id).valuesSlot);
+}
+
+bool TaskRuntime::isRunning(const Value& root) {
+  std::uint32_t id = elementOf(root);
+  return id != kNone && el(id).kind == Kind::kRoot;
+}
+
+std::size_t TaskRuntime::runningSequences() const { return roots_.size(); }
+
+// --- running ----------------------------------------------------------------------------------
+
+// The container an element is counted in while it runs: its group or root, or for a task
+// hung on a root's end, that root's tail.
+void TaskRuntime::memberEnded(std::uint32_t parent, bool tail) {
+  Element& p = el(parent);
+  if (tail) {
+    if (--p.tailActive == 0 && p.treeEnded) rootDone(parent);
+    return;
+  }
+  if (--p.active > 0 || p.phase != Phase::kRunning) return;
+  if (p.kind == Kind::kGroup)
+    end(parent);
+  else if (!p.treeEnded)
+    treeEnded(parent);
+}
+
+void TaskRuntime::start(std::uint32_t id) {
+  Element& e = el(id);
+  if (e.phase != Phase::kPending) return;
+  e.phase = Phase::kRunning;
+  e.pass = pass_;
+  std::uint32_t parent = e.parent;
+  bool tail = e.tail;
+  // Counted in its container until it ends; and held open once more until it and everything
+  // that starts with it have started, so that a member completing at once cannot end the
+  // group before the others start.
+  if (parent != kNone) (tail ? el(parent).tailActive : el(parent).active) += 2;
+  std::vector<std::uint32_t> with = e.with;
+  Ref ref = refOf(id);
+  switch (e.kind) {
+    case Kind::kTask:
+      startTask(id);
+      break;
+    case Kind::kGroup:
+    case Kind::kRoot: {
+      ++e.active;
+      if (e.kind == Kind::kRoot) tellSystem("onAnimationStarted", objectOf(id));
+      std::vector<std::uint32_t> starters = el(id).starters;
+      for (std::uint32_t s : starters) start(s);
+      if (valid(ref)) memberEnded(id, false);
+      break;
+    }
+  }
+  for (std::uint32_t w : with) start(w);
+  if (parent != kNone) memberEnded(parent, tail);
+}
+
+bool TaskRuntime::resolveActorOf(std::uint32_t id, const Value& task) {
+  Value actor = task.get("actor");
+  if (!actor.isString() || actor.toString().empty()) return true;
+  Value found;
+  Value level = state_.global("level");
+  if (level.isTable() && level.get("resolveSprite").isFunction())
+    found = level.callMethod("resolveSprite", {actor}).value_or(Value());
+  else if (state_.global("scene").isTable())
+    found = state_.global("scene").callMethod("getSpriteExt", {actor}).value_or(Value());
+  if (found.isTable()) {
+    task.set("actor", found);
+    return true;
+  }
+  reportBadEntry(el(id).sequenceId, el(id).entry, "actor '" + actor.toString() + "' cannot be resolved");
+  return false;
+}
+
+void TaskRuntime::startTask(std::uint32_t id) {
+  Ref ref = refOf(id);
+  if (el(id).object == kNone) {
+    end(id);
+    return;
+  }
+  Value task = objectOf(id);
+  if (el(id).root != kNone && !resolveActorOf(id, task)) {
+    if (valid(ref)) end(id);  // passed over: the rest of the sequence runs
+    return;
+  }
+  Value before = task.get("duration");
+  if (before.isNumber()) el(id).timer.duration = before.toNumber();
+  std::size_t errors = state_.errors().size();
+  std::optional<Value> answer = hook(task, "start");
+  bool failed = state_.errors().size() > errors;
+  if (!valid(ref)) return;
+  // A class may set its length inside start, on the task or on its timer.
+  Value after = task.get("duration");
+  if (after.isNumber() && !(before.isNumber() && before.toNumber() == after.toNumber()))
+    el(id).timer.duration = after.toNumber();
+  tellSystem("onTaskStart", task);
+  if (!valid(ref) || el(id).phase != Phase::kRunning) return;
+  if (failed || answeredFalse(answer)) {
+    complete(id, false);
+    return;
+  }
+  if (el(id).root != kNone) el(el(id).root).running.push_back(ref);
+  updateTask(id, 0);  // a task that is complete at once lets the next start in this frame
+}
+
+void TaskRuntime::updateTask(std::uint32_t id, double ms) {
+  Ref ref = refOf(id);
+  if (el(id).object == kNone) {
+    end(id);
+    return;
+  }
+  el(id).pass = pass_;
+  Value task = objectOf(id);
+  std::size_t errors = state_.errors().size();
+  Value fn = task.get("update");
+  bool done;
+  if (fn.isFunction()) {
+    std::optional<Value> answer = state_.protectedCall(fn, {task, ms});
+    done = answer && answer->toBool();
+  } else {
+    el(id).timer.time += ms;
+    done = el(id).timer.expired();
+  }
+  if (!valid(ref) || el(id).phase != Phase::kRunning) return;
+  // An update that fails would fail every frame: the task ends there, without its finish.
+  if (state_.errors().size() > errors)
+    complete(id, false);
+  else if (done)
+    complete(id, true);
+}
+
+void TaskRuntime::complete(std::uint32_t id, bool withFinish) {
+  Ref ref = refOf(id);
+  Value task = objectOf(id);
+  if (withFinish) hook(task, "finish");
+  if (!valid(ref)) return;
+  tellSystem("onTaskFinish", task);
+  if (valid(ref) && el(id).phase == Phase::kRunning) end(id);
+}
+
+void TaskRuntime::end(std::uint32_t id) {
+  Element& e = el(id);
+  e.phase = Phase::kEnded;
+  std::vector<std::uint32_t> after = e.after;
+  std::uint32_t parent = e.parent;
+  bool tail = e.tail;
+  if (e.kind == Kind::kTask && e.root != kNone) {
+    auto& running = el(e.root).running;
+    Ref me = refOf(id);
+    running.erase(std::remove_if(running.begin(), running.end(),
+                                 [&](const Ref& r) { return r.id == me.id && r.gen == me.gen; }),
+                  running.end());
+  }
+  if (e.queue != kNone) {
+    auto& list = queues_[e.queue].tasks;
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+  }
+  // Still counted in its container, so the container stays open while the followers start.
+  for (std::uint32_t a : after) start(a);
+  release(id);
+  if (parent != kNone) memberEnded(parent, tail);
+}
+
+void TaskRuntime::treeEnded(std::uint32_t root) {
+  Ref ref = refOf(root);
+  el(root).treeEnded = true;
+  tellSystem("onAnimationFinished", objectOf(root));
+  if (!valid(ref)) return;
+  ++el(root).tailActive;
+  std::vector<std::uint32_t> after = el(root).after;
+  for (std::uint32_t a : after) start(a);
+  if (valid(ref)) memberEnded(root, true);
+}
+
+void TaskRuntime::rootDone(std::uint32_t root) {
+  el(root).phase = Phase::kEnded;
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
+  release(root);
+}
+
+void TaskRuntime::release(std::uint32_t id) {
+  Element& e = el(id);
+  if (!e.used) return;
+  std::uint32_t object = e.object;
+  int values = e.valuesSlot, timer = e.timerSlot;
+  if (object != kNone) byObject_.erase(object);
+  std::uint32_t gen = e.gen + 1;
+  e = Element{};
+  e.gen = gen;
+  freeElements_.push_back(id);
+  engine_.releaseSlot(values);
+  engine_.releaseSlot(timer);
+  if (object != kNone) engine_.removeNode(object);
+}
+
+void TaskRuntime::advanceQueue(std::uint32_t q, double ms) {
+  if (queues_[q].actorNode != kNoNode && engine_.indexOf(queues_[q].actor) == kNoNode) {
+    // The actor is gone: so are its tasks.
+    std::vector<Ref> tasks;
+    for (std::uint32_t id : queues_[q].tasks) tasks.push_back(refOf(id));
+    for (Ref r : tasks)
+      if (valid(r)) cancel(r.id, true);
+    return;
+  }
+  for (int guard = 0; guard < kMaxStartsPerFrame && !queues_[q].tasks.empty(); ++guard) {
+    std::uint32_t id = queues_[q].tasks.front();
+    Ref ref = refOf(id);
+    if (el(id).phase == Phase::kPending) {
+      start(id);
+    } else {
+      if (el(id).pass == pass_) return;
+      updateTask(id, ms);
+    }
+    if (valid(ref) && el(id).phase == Phase::kRunning) return;
+  }
+}
+
+void TaskRuntime::advanceRoot(std::uint32_t root, double ms) {
+  std::vector<Ref> running = el(root).running;
+  for (Ref r : running)
+    if (valid(r) && el(r.id).phase == Phase::kRunning && el(r.id).pass != pass_) updateTask(r.id, ms);
+}
+
+void TaskRuntime::update(double ms) {
+  updating_ = true;
+  ++pass_;
+  for (std::uint32_t q = 0; q < queues_.size(); ++q) advanceQueue(q, ms);
+  std::vector<Ref> roots;
+  for (std::uint32_t id : roots_)
+    if (!el(id).made) roots.push_back(refOf(id));
+  for (Ref r : roots) {
+    if (!valid(r)) continue;
+    if (el(r.id).phase == Phase::kPending)
+      start(r.id);
+    else
+      advanceRoot(r.id, ms);
+  }
+  for (std::uint32_t id : roots_) el(id).made = false;
+  updating_ = false;
+}
+
+}  // namespace mivella::engine

@@ -1,0 +1,184 @@
+#pragma once
+// The engine's task runtime: a queue of tasks per actor, and running sequence trees whose
+// tasks start one after another or side by side. It owns every task, group and root (their
+// script objects are engine objects, deleted when they end) and is advanced once per frame.
+//
+// Every hook (start, update, finish, skip, click, cancel, and the task system's own
+// onTaskStart ...) is looked up through the object each time it is called, because data
+// files replace hooks per object.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/loop/Engine.h"
+#include "script/State.h"
+
+namespace mivella::engine {
+
+class TaskRuntime final : public Component {
+ public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  explicit TaskRuntime(Engine& engine);
+  ~TaskRuntime() override;
+  static TaskRuntime& of(script::State& state);  // raises when the state has no task system
+  TaskRuntime(const TaskRuntime&) = delete;
+  TaskRuntime& operator=(const TaskRuntime&) = delete;
+
+  // The global `taskSystem` and the classes' native methods; called once per state.
+  void install();
+  const script::Value& taskSystem() const { return taskSystem_; }
+
+  // The frame: queues first (in the order their actors first queued), then the sequences
+  // in the order they were made; a sequence made during a frame starts in the next one.
+  void update(double ms);
+  void frame(double ms) override { update(ms); }
+  void nodeRemoved(std::uint32_t index) override;
+
+  // Queues. addTask answers the task, or nothing when none was made.
+  std::optional<script::Value> addTask(const script::Value& descriptor, bool atFront);
+  void cancelTask(const script::Value& task);
+  void cancelAllTasksFor(const script::Value& actor);
+  void abortWorkTasksFor(const script::Value& actor, const script::Value& target);
+  bool hasTaskFor(const script::Value& actor);
+
+  // Sequences. The root carries the description's keys and keeps values as its actors.
+  script::Value newAnimation(const script::Value& description, const script::Value& values);
+  // add / addGroup (into a root or group) and also / alsoGroup / atEnd / atEndGroup (on any
+  // element); a null descriptor makes a group. Answers the new element, or nothing.
+  enum class Link { kAdd, kAlso, kAtEnd };
+  std::optional<script::Value> link(const script::Value& anchor, Link how, const script::Value* descriptor);
+  script::Value actorsOf(const script::Value& root);
+  bool isRunning(const script::Value& root);  // made and not yet ended
+
+  // The player's skip: the sequence's running tasks are skipped and finished, the tasks that
+  // follow start (with `skipping` set) and are skipped in turn, until the sequence has ended
+  // or a task does not let itself be skipped. Answers whether anything was skipped.
+  bool skip(const script::Value& root);
+  bool skipAll();  // every running sequence that is skippable
+  bool skipping() const { return skipping_; }
+
+  // A click goes to the running tasks first: sequences in the order made, their tasks in the
+  // order started, then the running task of each queue. Answers whether one took it.
+  bool offerClick();
+
+  // Leaving a level: every running task is cancelled, every waiting one dropped, every
+  // sequence ended without telling the level.
+  void abortAll();
+
+  // A bad sequence entry: one message naming the level, the sequence and the entry; play
+  // goes on, except under strict, where it fails the run.
+  void reportBadEntry(const std::string& sequenceId, const std::string& entry, const std::string& problem);
+  bool isTaskClass(const std::string& className);
+  // Where a sequence's task came from, for the messages about it.
+  void noteOrigin(const script::Value& task, std::string sequenceId, std::string entry);
+  void setLevelName(std::string name) { levelName_ = std::move(name); }
+  const std::string& levelName() const { return levelName_; }
+
+  // The timer of a task object (nullptr for anything else or a gone task).
+  struct Timer {
+    double duration = 0;
+    double time = 0;
+    bool infinite() const { return duration < 0; }
+    bool expired() const { return !infinite() && time >= duration; }
+    double fraction() const { return duration > 0 ? time / duration : (infinite() ? 0 : 1); }
+  };
+  Timer* timerOf(const script::Value& taskOrTimer);
+  // The script view of a task's timer (`task.timer`), made when first asked for; nothing for
+  // anything but a running or waiting task.
+  script::Value timerView(const script::Value& task);
+
+  std::size_t runningSequences() const;
+  std::size_t liveElements() const { return elements_.size() - freeElements_.size(); }
+
+ private:
+  enum class Kind : std::uint8_t { kTask, kGroup, kRoot };
+  enum class Phase : std::uint8_t { kPending, kRunning, kEnded };
+  struct Ref {
+    std::uint32_t id = kNone;
+    std::uint32_t gen = 0;
+  };
+  struct Element {
+    std::uint32_t gen = 0;
+    bool used = false;
+    Kind kind = Kind::kTask;
+    Phase phase = Phase::kPending;
+    std::uint32_t object = kNone;  // graph index of the script object
+    std::uint32_t parent = kNone;  // the group or root it is a member of
+    std::uint32_t root = kNone;    // the sequence it belongs to (kNone: a queued task)
+    std::uint32_t queue = kNone;
+    std::vector<std::uint32_t> starters;  // add / addGroup: start when this group starts
+    std::vector<std::uint32_t> with;      // also / alsoGroup: start together with this
+    std::vector<std::uint32_t> after;     // atEnd / atEndGroup: start when this ends
+    int active = 0;                       // members started and not ended (groups, roots)
+    Timer timer;
+    std::uint64_t pass = 0;  // the frame pass that last updated or started it
+    // Sequences: the actors, the running tasks in start order, the tasks after the tree.
+    int valuesSlot = -1;
+    int timerSlot = -1;
+    std::vector<Ref> running;
+    int tailActive = 0;
+    bool treeEnded = false;
+    bool tail = false;  // hung on a root's end: counted in its tail, not its tree
+    bool made = false;  // made during the current update: starts in the next one
+    // Where a task came from, for messages.
+    std::string sequenceId, entry;
+  };
+  struct Queue {
+    script::Value actor;
+    std::uint32_t actorNode = kNone;  // kNone: the actor is no engine object
+    std::vector<std::uint32_t> tasks;
+  };
+
+  static bool answeredFalse(const std::optional<script::Value>& answer);  // false, not nothing
+  std::uint32_t newElement(Kind kind);
+  Element& el(std::uint32_t id) { return elements_[id]; }
+  Ref refOf(std::uint32_t id) const { return {id, elements_[id].gen}; }
+  bool valid(Ref r) const {
+    return r.id < elements_.size() && elements_[r.id].used && elements_[r.id].gen == r.gen;
+  }
+  std::uint32_t elementOf(const script::Value& object) const;
+  script::Value objectOf(std::uint32_t id);
+  std::optional<script::Value> buildTask(const script::Value& descriptor, std::uint32_t& id);
+  script::Value buildContainer(Kind kind, const script::Value& descriptor);
+  std::uint32_t queueFor(const script::Value& actor);
+
+  void start(std::uint32_t id);
+  void startTask(std::uint32_t id);
+  void updateTask(std::uint32_t id, double ms);
+  void complete(std::uint32_t id, bool withFinish);
+  void end(std::uint32_t id);
+  void memberEnded(std::uint32_t parent, bool tail);
+  void treeEnded(std::uint32_t root);
+  void rootDone(std::uint32_t root);
+  void cancel(std::uint32_t id, bool hooks);
+  void release(std::uint32_t id);
+  void advanceQueue(std::uint32_t q, double ms);
+  void advanceRoot(std::uint32_t root, double ms);
+  std::optional<script::Value> hook(const script::Value& object, const char* name,
+                                    std::initializer_list<script::Arg> args = {});
+  void tellSystem(const char* name, const script::Value& arg);
+  bool resolveActorOf(std::uint32_t id, const script::Value& task);
+
+  Engine& engine_;
+  script::State& state_;
+  script::Value taskSystem_;
+  script::Value identity_;  // a script function answering a number per table
+  script::Value setmetatable_, timerClass_;
+  std::vector<Element> elements_;
+  std::vector<std::uint32_t> freeElements_;
+  std::unordered_map<std::uint32_t, std::uint32_t> byObject_;  // graph index -> element
+  std::vector<Queue> queues_;
+  std::unordered_map<double, std::uint32_t> queueByIdentity_;
+  std::vector<std::uint32_t> roots_;  // in the order made
+  std::unordered_map<std::string, bool> taskClasses_;
+  std::uint64_t pass_ = 0;
+  bool updating_ = false;
+  bool skipping_ = false;
+  std::string levelName_;
+};
+
+}  // namespace mivella::engine
