@@ -1,0 +1,216 @@
+#include "engine/walk/Walking.h"
+
+#include <cmath>
+
+#include "engine/tasks/TaskRuntime.h"
+#include "script/NumberText.h"
+
+namespace mivella::engine::walk {
+
+using script::Value;
+
+namespace {
+
+// A walk this close to its corner is there: what is left of the frame goes on to the next.
+constexpr double kArrived = 1e-9;
+
+bool positive(const Value& v) { return v.isNumber() && v.toNumber() > 0; }
+
+// The walker's speed. A sequence slows or quickens a character by giving its walk animation
+// another pace (`animationWalkSpeed`, the earlier one kept in `originalAnimationWalkSpeed`);
+// the walk speed scales with it, so a character whose two speeds agree walks at exactly the
+// new pace and one that walks faster than its animation keeps its lead.
+double speedOf(const Value& actor) {
+  Value walk = actor.get("walkSpeed"), pace = actor.get("animationWalkSpeed"),
+        original = actor.get("originalAnimationWalkSpeed");
+  double base = positive(walk)       ? walk.toNumber()
+                : positive(original) ? original.toNumber()
+                : positive(pace)     ? pace.toNumber()
+                                     : kDefaultWalkSpeed;
+  if (positive(pace) && positive(original)) base *= pace.toNumber() / original.toNumber();
+  return base;
+}
+
+double verticalOf(const Value& actor) {
+  Value m = actor.get("verticalWalkMultiplier");
+  return positive(m) ? m.toNumber() : 1;
+}
+
+// Distances in the walker's measure: a vertical unit takes 1 / multiplier as long.
+double span(Point a, Point b, double vertical) { return std::hypot(b.x - a.x, (b.y - a.y) / vertical); }
+
+std::string text(double v) { return script::plainNumber(v); }
+
+}  // namespace
+
+Walking::Walking(Engine& engine) : engine_(engine) {}
+
+Walking& Walking::of(script::State& state) {
+  Engine& e = Engine::of(state);
+  if (auto* w = e.find<Walking>()) return *w;
+  return e.add(std::make_unique<Walking>(e));
+}
+
+TaskRuntime& Walking::tasks() { return TaskRuntime::of(engine_.state()); }
+
+void Walking::nodeRemoved(std::uint32_t index) { walks_.erase(index); }
+
+Walk* Walking::find(const Value& task) {
+  auto it = walks_.find(engine_.indexOf(task));
+  return it == walks_.end() ? nullptr : &it->second;
+}
+
+void Walking::forget(const Value& task) { walks_.erase(engine_.indexOf(task)); }
+
+Point Walking::worldOf(std::uint32_t node) {
+  Point p;
+  for (std::uint32_t i = node; i != kNoNode; i = engine_.graph().at(i).parent) {
+    p.x += engine_.graph().at(i).x;
+    p.y += engine_.graph().at(i).y;
+  }
+  return p;
+}
+
+Value Walking::resolve(const Value& target) {
+  if (!target.isString()) return target;
+  script::State& s = engine_.state();
+  Value level = s.global("level");
+  if (level.isTable() && level.get("resolveSprite").isFunction())
+    return level.callMethod("resolveSprite", {target}).value_or(Value());
+  if (s.global("scene").isTable())
+    return s.global("scene").callMethod("getSpriteExt", {target}).value_or(Value());
+  return Value();
+}
+
+std::optional<Point> Walking::positionOf(const Value& target) {
+  Value t = resolve(target);
+  if (!t.isTable()) return std::nullopt;
+  std::uint32_t node = engine_.indexOf(t);
+  if (node != kNoNode && engine_.graph().at(node).isNode) return worldOf(node);
+  Value x = t.get("x"), y = t.get("y");
+  if (!x.isNumber()) x = t.get(1.0);
+  if (!y.isNumber()) y = t.get(2.0);
+  if (!x.isNumber() || !y.isNumber()) return std::nullopt;
+  return Point{x.toNumber(), y.toNumber()};
+}
+
+Point Walking::positionOfActor(const Value& actor) {
+  return positionOf(actor).value_or(Point{actor.get<double>("x", 0), actor.get<double>("y", 0)});
+}
+
+// The room's blocking areas: `blockingAreas` of room 0, each {x, y, width, height} with x, y
+// its top left corner. Read at each walk's start, so that areas a level changes take effect.
+std::vector<Area> Walking::blockingAreas() {
+  std::vector<Area> out;
+  Value level = engine_.state().global("level");
+  if (!level.isTable() || !level.get("getRoom").isFunction()) return out;
+  Value room = level.callMethod("getRoom", {0}).value_or(Value());
+  Value areas = room.isTable() ? room.get("blockingAreas") : Value();
+  if (!areas.isTable()) return out;
+  for (std::size_t i = 1, n = areas.length(); i <= n; ++i) {
+    Value a = areas.get(static_cast<double>(i));
+    if (!a.isTable()) continue;
+    double x = a.get<double>("x", 0), y = a.get<double>("y", 0);
+    double w = a.get<double>("width", 0), h = a.get<double>("height", 0);
+    if (w > 0 && h > 0) out.push_back(Area{x, y, x + w, y + h});
+  }
+  return out;
+}
+
+void Walking::report(const Value& task, const Value& actor, const std::string& problem) {
+  script::State& s = engine_.state();
+  const std::string& level = tasks().levelName();
+  Value cls = task.get("class");
+  Value name = actor.isTable() ? actor.get("name") : Value();
+  std::string message = "Level " + (level.empty() ? std::string("(none)") : level) + ", " +
+                        (cls.isString() ? cls.toString() : std::string("task")) +
+                        (name.isString() ? " of '" + name.toString() + "'" : std::string()) + ": " + problem;
+  s.print(message);
+  if (s.options().strict) script::raise(message);
+}
+
+bool Walking::begin(const Value& task, const Value& actor, Point goal, bool ignoreBlocking, bool givesWay,
+                    const std::string& key) {
+  Walk w;
+  w.actorNode = engine_.indexOf(actor);
+  if (w.actorNode != kNoNode && !engine_.graph().at(w.actorNode).isNode) w.actorNode = kNoNode;
+  if (w.actorNode != kNoNode) w.actorHandle = engine_.graph().handleOf(w.actorNode);
+  w.at = positionOfActor(actor);
+  w.goal = goal;
+  w.speed = speedOf(actor);
+  w.vertical = verticalOf(actor);
+  w.givesWay = givesWay;
+  if (ignoreBlocking) {
+    w.path = {w.at, goal};
+  } else {
+    // Planned with vertical distances stretched, where the quickest way is the shortest.
+    std::vector<Area> areas = blockingAreas();
+    for (Area& a : areas) {
+      a.top /= w.vertical;
+      a.bottom /= w.vertical;
+    }
+    auto path = findPath({w.at.x, w.at.y / w.vertical}, {goal.x, goal.y / w.vertical}, areas);
+    if (!path) {
+      report(task, actor,
+             "`" + key + "` (" + text(goal.x) + ", " + text(goal.y) +
+                 ") cannot be reached; the walker stops where it is");
+      return false;
+    }
+    for (Point& p : *path) p.y *= w.vertical;
+    path->front() = w.at;  // exact, whatever the stretching rounded
+    path->back() = goal;
+    w.path = std::move(*path);
+  }
+  walks_[engine_.indexOf(task)] = std::move(w);
+  return true;
+}
+
+void Walking::place(Walk& w, const Value& task) {
+  if (w.actorNode != kNoNode) {
+    if (engine_.graph().indexOf(w.actorHandle) != w.actorNode) return;  // the walker is gone
+    Node& n = engine_.graph().at(w.actorNode);
+    Point parent = n.parent == kNoNode ? Point{} : worldOf(n.parent);
+    n.x = w.at.x - parent.x;
+    n.y = w.at.y - parent.y;
+    return;
+  }
+  Value actor = task.get("actor");
+  if (!actor.isTable()) return;
+  actor.set("x", w.at.x);
+  actor.set("y", w.at.y);
+}
+
+bool Walking::advance(const Value& task, double ms) {
+  Walk* w = find(task);
+  if (!w || w->stage != Stage::kWalking) return true;
+  if (w->givesWay && tasks().hasTaskFor(task.get("actor"))) return true;
+  double left = w->speed * ms / 1000;
+  while (w->next < w->path.size()) {
+    Point to = w->path[w->next];
+    double d = span(w->at, to, w->vertical);
+    if (d <= left + kArrived) {
+      left -= d;
+      w->at = to;
+      ++w->next;
+      continue;
+    }
+    double f = left / d;
+    w->at = {w->at.x + (to.x - w->at.x) * f, w->at.y + (to.y - w->at.y) * f};
+    break;
+  }
+  place(*w, task);
+  if (w->next < w->path.size()) return false;
+  w->stage = Stage::kArrived;
+  return true;
+}
+
+void Walking::arrive(const Value& task) {
+  Walk* w = find(task);
+  if (!w || w->stage != Stage::kWalking) return;
+  w->at = w->goal;
+  w->next = w->path.size();
+  place(*w, task);
+  w->stage = Stage::kArrived;
+}
+
+}  // namespace mivella::engine::walk

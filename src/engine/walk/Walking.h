@@ -1,0 +1,76 @@
+#pragma once
+// The engine's walking: walks in progress, one per walking task, moved on by the tasks' own
+// updates. A walk follows the shortest way around the room's blocking areas, measured with
+// vertical distances stretched by the walker's verticalWalkMultiplier, so that the way chosen
+// is the quickest one and its time is exact.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/loop/Engine.h"
+#include "engine/walk/Paths.h"
+#include "script/State.h"
+
+namespace mivella::engine {
+
+class TaskRuntime;
+
+namespace walk {
+
+// What a walking task is doing; the work tasks go on after the walk.
+enum class Stage : std::uint8_t { kWalking, kArrived, kWorking, kRefused };
+
+struct Walk {
+  std::vector<Point> path;  // level coordinates, the start first
+  std::size_t next = 1;     // the corner walked to
+  Point at;
+  Point goal;
+  double speed = 600;     // units per second
+  double vertical = 1;    // verticalWalkMultiplier
+  bool givesWay = false;  // a walk back to a lock position: ends when other tasks wait
+  Stage stage = Stage::kWalking;
+  std::uint32_t actorNode = kNoNode;  // kNoNode: the actor is a plain table
+  double actorHandle = -1;
+};
+
+inline constexpr double kDefaultWalkSpeed = 600;
+
+class Walking final : public Component {
+ public:
+  explicit Walking(Engine& engine);
+  static Walking& of(script::State& state);  // made on first use
+
+  // Starts the task's walk to goal. An unreachable goal gives one message naming the level,
+  // the task, its actor and `key`, and answers false: the walker stays where it is.
+  bool begin(const script::Value& task, const script::Value& actor, Point goal, bool ignoreBlocking,
+             bool givesWay, const std::string& key);
+  // Moves the task's walker on by ms; true once it has arrived (or has no walk).
+  bool advance(const script::Value& task, double ms);
+  void arrive(const script::Value& task);  // a skip: the walker is placed at its goal
+  Walk* find(const script::Value& task);
+  void forget(const script::Value& task);
+  void nodeRemoved(std::uint32_t index) override;
+
+  // A place in level coordinates: a node's, a position {x, y} or {x, y} as a list, or the
+  // place of the sprite a name stands for.
+  std::optional<Point> positionOf(const script::Value& target);
+  script::Value resolve(const script::Value& nameOrObject);
+  Point positionOfActor(const script::Value& actor);
+  std::vector<Area> blockingAreas();
+  // A message about a task's bad input: printed, play goes on (under strict the run fails).
+  void report(const script::Value& task, const script::Value& actor, const std::string& problem);
+  TaskRuntime& tasks();
+
+ private:
+  void place(Walk& w, const script::Value& task);
+  Point worldOf(std::uint32_t node);
+
+  Engine& engine_;
+  std::unordered_map<std::uint32_t, Walk> walks_;  // by the task's object index
+};
+
+}  // namespace walk
+}  // namespace mivella::engine
