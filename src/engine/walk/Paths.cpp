@@ -1,5 +1,6 @@
 #include "engine/walk/Paths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,10 +11,16 @@ namespace {
 // blocks, so that a path through exact corners is never refused by rounding.
 constexpr double kEdge = 1e-7;
 
-double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double distance(Point a, Point b) {
+  double dx = b.x - a.x, dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 // Whether the segment a-b passes through the area's inside (Liang-Barsky clipping).
 bool crosses(Point a, Point b, const Area& r) {
+  if (std::max(a.x, b.x) <= r.left || std::min(a.x, b.x) >= r.right || std::max(a.y, b.y) <= r.top ||
+      std::min(a.y, b.y) >= r.bottom)
+    return false;
   double lo = 0, hi = 1;
   double dx = b.x - a.x, dy = b.y - a.y;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -41,55 +48,77 @@ bool Area::containsStrictly(Point p) const {
   return p.x > left + kEdge && p.x < right - kEdge && p.y > top + kEdge && p.y < bottom - kEdge;
 }
 
-std::optional<std::vector<Point>> findPath(Point from, Point to, std::span<const Area> areas) {
-  std::vector<const Area*> blocking;
-  for (const Area& a : areas)
-    if (!a.containsStrictly(from)) blocking.push_back(&a);
-  for (const Area* a : blocking)
-    if (a->containsStrictly(to)) return std::nullopt;
-  auto clear = [&](Point a, Point b) {
-    for (const Area* r : blocking)
-      if (crosses(a, b, *r)) return false;
-    return true;
-  };
-  if (clear(from, to)) return std::vector<Point>{from, to};
-
-  // Nodes: the start, the goal, then every corner that is not inside another area.
-  std::vector<Point> nodes{from, to};
-  for (const Area* r : blocking) {
-    const Point corners[4] = {
-        {r->left, r->top}, {r->right, r->top}, {r->right, r->bottom}, {r->left, r->bottom}};
+Field::Field(std::vector<Area> areas) : areas_(std::move(areas)) {
+  for (const Area& r : areas_) {
+    const Point corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
     for (Point c : corners) {
       bool inside = false;
-      for (const Area* other : blocking) inside = inside || other->containsStrictly(c);
-      if (!inside) nodes.push_back(c);
+      for (const Area& other : areas_) inside = inside || other.containsStrictly(c);
+      if (!inside) corners_.push_back(c);
     }
   }
-  // Dijkstra on the dense graph; an edge is tested only when it would shorten a way.
-  const std::size_t n = nodes.size();
+  between_.assign(corners_.size() * corners_.size(), -1);
+}
+
+bool Field::clear(Point a, Point b) const {
+  for (const Area& r : areas_)
+    if (crosses(a, b, r)) return false;
+  return true;
+}
+
+bool Field::cornersClear(std::size_t a, std::size_t b) {
+  std::int8_t& known = between_[a * corners_.size() + b];
+  if (known < 0) known = between_[b * corners_.size() + a] = clear(corners_[a], corners_[b]) ? 1 : 0;
+  return known == 1;
+}
+
+std::optional<std::vector<Point>> Field::path(Point from, Point to) {
+  for (const Area& a : areas_) {
+    if (!a.containsStrictly(from)) continue;
+    // Rare: the lines known here assume every area blocks.
+    std::vector<Area> others;
+    for (const Area& b : areas_)
+      if (!b.containsStrictly(from)) others.push_back(b);
+    return Field(std::move(others)).path(from, to);
+  }
+  for (const Area& a : areas_)
+    if (a.containsStrictly(to)) return std::nullopt;
+  if (clear(from, to)) return std::vector<Point>{from, to};
+
+  // A* from the start (node 0) to the goal (node 1); the corners are nodes 2 on. Straight-line
+  // distance to the goal never overestimates, so the first way to reach the goal is shortest.
+  const std::size_t n = corners_.size() + 2;
+  auto at = [&](std::size_t i) { return i == 0 ? from : i == 1 ? to : corners_[i - 2]; };
+  auto edge = [&](std::size_t u, std::size_t v) {
+    if (u >= 2 && v >= 2) return cornersClear(u - 2, v - 2);
+    return clear(at(u), at(v));
+  };
   const double kFar = std::numeric_limits<double>::infinity();
-  std::vector<double> best(n, kFar);
+  std::vector<double> best(n, kFar), estimate(n, kFar), left(n);
+  for (std::size_t i = 0; i < n; ++i) left[i] = distance(at(i), to);
   std::vector<std::size_t> via(n, n);
   std::vector<bool> done(n, false);
   best[0] = 0;
+  estimate[0] = left[0];
   for (;;) {
     std::size_t u = n;
     for (std::size_t i = 0; i < n; ++i)
-      if (!done[i] && best[i] < kFar && (u == n || best[i] < best[u])) u = i;
+      if (!done[i] && estimate[i] < kFar && (u == n || estimate[i] < estimate[u])) u = i;
     if (u == n) return std::nullopt;
     if (u == 1) break;
     done[u] = true;
     for (std::size_t v = 1; v < n; ++v) {
       if (done[v]) continue;
-      double d = best[u] + distance(nodes[u], nodes[v]);
-      if (d < best[v] && clear(nodes[u], nodes[v])) {
+      double d = best[u] + distance(at(u), at(v));
+      if (d < best[v] && edge(u, v)) {
         best[v] = d;
+        estimate[v] = d + left[v];
         via[v] = u;
       }
     }
   }
   std::vector<Point> reversed;
-  for (std::size_t i = 1; i != n; i = via[i]) reversed.push_back(nodes[i]);
+  for (std::size_t i = 1; i != n; i = via[i]) reversed.push_back(at(i));
   return std::vector<Point>(reversed.rbegin(), reversed.rend());
 }
 

@@ -117,6 +117,14 @@ std::vector<Area> Walking::blockingAreas() {
   return out;
 }
 
+Field& Walking::fieldOf(std::vector<Area> areas) {
+  constexpr std::size_t kKept = 4;
+  for (Field& f : fields_)
+    if (f.areas() == areas) return f;
+  if (fields_.size() == kKept) fields_.erase(fields_.begin());
+  return fields_.emplace_back(std::move(areas));
+}
+
 void Walking::report(const Value& task, const Value& actor, const std::string& problem) {
   script::State& s = engine_.state();
   const std::string& level = tasks().levelName();
@@ -149,7 +157,7 @@ bool Walking::begin(const Value& task, const Value& actor, Point goal, bool igno
       a.top /= w.vertical;
       a.bottom /= w.vertical;
     }
-    auto path = findPath({w.at.x, w.at.y / w.vertical}, {goal.x, goal.y / w.vertical}, areas);
+    auto path = fieldOf(std::move(areas)).path({w.at.x, w.at.y / w.vertical}, {goal.x, goal.y / w.vertical});
     if (!path) {
       report(task, actor,
              "`" + key + "` (" + text(goal.x) + ", " + text(goal.y) +

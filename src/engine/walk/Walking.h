@@ -67,9 +67,11 @@ class Walking final : public Component {
  private:
   void place(Walk& w, const script::Value& task);
   Point worldOf(std::uint32_t node);
+  Field& fieldOf(std::vector<Area> areas);
 
   Engine& engine_;
   std::unordered_map<std::uint32_t, Walk> walks_;  // by the task's object index
+  std::vector<Field> fields_;  // the last few rooms planned in, as stretched for their walkers
 };
 
 }  // namespace walk

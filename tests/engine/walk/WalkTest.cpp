@@ -60,6 +60,9 @@ TEST_F(WalkTest, ArrivesOnTheFrameItsPathTakes) {
       {"walker.verticalWalkMultiplier = 0.5",
        "{class = 'WalkToTask', actor = walker, target = {x = 0, y = 300}}", 300.0 / (600 * 0.5) * 1000,
        false},
+      // A walker standing in an area walks out of it.
+      {"walker.x = 150", "{class = 'WalkToTask', actor = walker, target = {150, 300}}", 300.0 / 600 * 1000,
+       true},
       // A walk speed above the animation's keeps its lead when a sequence gives a new pace.
       {"walker.walkSpeed = 1200 walker.animationWalkSpeed = 600",
        "{class = 'WalkToTask', actor = walker, target = {x = 0, y = 600}, newAnimationWalkSpeed = 300}",
