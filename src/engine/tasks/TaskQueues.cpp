@@ -54,7 +54,7 @@ std::optional<Value> TaskRuntime::addTask(const Value& descriptor, bool atFront)
 
 void TaskRuntime::cancel(std::uint32_t id, bool hooks) {
   Ref ref = refOf(id);
-  if (hooks && el(id).phase == Phase::kRunning) {
+  if (hooks && el(id).phase == Phase::kRunning && !el(id).approaching) {
     Value task = objectOf(id);
     hook(task, "cancel");
     if (valid(ref)) tellSystem("onTaskCancel", task);

@@ -151,6 +151,18 @@ void walkBackToLock(script::State& s, const Value& actor) {
 
 }  // namespace walk
 
+bool walkToward(const script::Value& actor, double x, double y, double ms) {
+  return walk::Walking::of(*actor.state()).approach(actor, {x, y}, ms);
+}
+
+bool pointOf(script::State& s, const script::Value& target, double& x, double& y) {
+  std::optional<walk::Point> p = walk::Walking::of(s).positionOf(target);
+  if (!p) return false;
+  x = p->x;
+  y = p->y;
+  return true;
+}
+
 void installWalkTasks(script::State& s) {
   s.getClass("WalkToTask").methods(walk::kWalkMethods);
   s.getClass("ExitTask").methods(walk::kExitMethods);

@@ -53,7 +53,10 @@ Walking& Walking::of(script::State& state) {
 
 TaskRuntime& Walking::tasks() { return TaskRuntime::of(engine_.state()); }
 
-void Walking::nodeRemoved(std::uint32_t index) { walks_.erase(index); }
+void Walking::nodeRemoved(std::uint32_t index) {
+  walks_.erase(index);
+  approaches_.erase(index);
+}
 
 Walk* Walking::find(const Value& task) {
   auto it = walks_.find(engine_.indexOf(task));
@@ -125,7 +128,7 @@ Field& Walking::fieldOf(std::vector<Area> areas) {
   return fields_.emplace_back(std::move(areas));
 }
 
-void Walking::report(const Value& task, const Value& actor, const std::string& problem) {
+void Walking::report(const Value& task, const Value& actor, const std::string& problem, bool inHook) {
   script::State& s = engine_.state();
   const std::string& level = tasks().levelName();
   Value cls = task.get("class");
@@ -134,11 +137,13 @@ void Walking::report(const Value& task, const Value& actor, const std::string& p
                         (cls.isString() ? cls.toString() : std::string("task")) +
                         (name.isString() ? " of '" + name.toString() + "'" : std::string()) + ": " + problem;
   s.print(message);
-  if (s.options().strict) script::raise(message);
+  if (inHook && s.options().strict) script::raise(message);
 }
 
-bool Walking::begin(const Value& task, const Value& actor, Point goal, bool ignoreBlocking, bool givesWay,
-                    const std::string& key) {
+// The walk's way, from where the actor stands; nothing (after one message) when the goal
+// cannot be reached.
+std::optional<Walk> Walking::plan(const Value& task, const Value& actor, Point goal, bool ignoreBlocking,
+                                  const std::string& key, bool inHook) {
   Walk w;
   w.actorNode = engine_.indexOf(actor);
   if (w.actorNode != kNoNode && !engine_.graph().at(w.actorNode).isNode) w.actorNode = kNoNode;
@@ -147,33 +152,41 @@ bool Walking::begin(const Value& task, const Value& actor, Point goal, bool igno
   w.goal = goal;
   w.speed = speedOf(actor);
   w.vertical = verticalOf(actor);
-  w.givesWay = givesWay;
   if (ignoreBlocking) {
     w.path = {w.at, goal};
-  } else {
-    // Planned with vertical distances stretched, where the quickest way is the shortest.
-    std::vector<Area> areas = blockingAreas();
-    for (Area& a : areas) {
-      a.top /= w.vertical;
-      a.bottom /= w.vertical;
-    }
-    auto path = fieldOf(std::move(areas)).path({w.at.x, w.at.y / w.vertical}, {goal.x, goal.y / w.vertical});
-    if (!path) {
-      report(task, actor,
-             "`" + key + "` (" + text(goal.x) + ", " + text(goal.y) +
-                 ") cannot be reached; the walker stops where it is");
-      return false;
-    }
-    for (Point& p : *path) p.y *= w.vertical;
-    path->front() = w.at;  // exact, whatever the stretching rounded
-    path->back() = goal;
-    w.path = std::move(*path);
+    return w;
   }
-  walks_[engine_.indexOf(task)] = std::move(w);
+  // Planned with vertical distances stretched, where the quickest way is the shortest.
+  std::vector<Area> areas = blockingAreas();
+  for (Area& a : areas) {
+    a.top /= w.vertical;
+    a.bottom /= w.vertical;
+  }
+  auto path = fieldOf(std::move(areas)).path({w.at.x, w.at.y / w.vertical}, {goal.x, goal.y / w.vertical});
+  if (!path) {
+    report(task, actor,
+           "`" + key + "` (" + text(goal.x) + ", " + text(goal.y) +
+               ") cannot be reached; the walker stops where it is",
+           inHook);
+    return std::nullopt;
+  }
+  for (Point& p : *path) p.y *= w.vertical;
+  path->front() = w.at;  // exact, whatever the stretching rounded
+  path->back() = goal;
+  w.path = std::move(*path);
+  return w;
+}
+
+bool Walking::begin(const Value& task, const Value& actor, Point goal, bool ignoreBlocking, bool givesWay,
+                    const std::string& key) {
+  std::optional<Walk> w = plan(task, actor, goal, ignoreBlocking, key);
+  if (!w) return false;
+  w->givesWay = givesWay;
+  walks_[engine_.indexOf(task)] = std::move(*w);
   return true;
 }
 
-void Walking::place(Walk& w, const Value& task) {
+void Walking::place(Walk& w, const Value& actor) {
   if (w.actorNode != kNoNode) {
     if (engine_.graph().indexOf(w.actorHandle) != w.actorNode) return;  // the walker is gone
     Node& n = engine_.graph().at(w.actorNode);
@@ -182,32 +195,37 @@ void Walking::place(Walk& w, const Value& task) {
     n.y = w.at.y - parent.y;
     return;
   }
-  Value actor = task.get("actor");
   if (!actor.isTable()) return;
   actor.set("x", w.at.x);
   actor.set("y", w.at.y);
 }
 
-bool Walking::advance(const Value& task, double ms) {
-  Walk* w = find(task);
-  if (!w || w->stage != Stage::kWalking) return true;
-  if (w->givesWay && tasks().hasTaskFor(task.get("actor"))) return true;
-  double left = w->speed * ms / 1000;
-  while (w->next < w->path.size()) {
-    Point to = w->path[w->next];
-    double d = span(w->at, to, w->vertical);
+// Moves the walker on by ms along its way; true once it stands at the goal.
+bool Walking::step(Walk& w, const Value& actor, double ms) {
+  double left = w.speed * ms / 1000;
+  while (w.next < w.path.size()) {
+    Point to = w.path[w.next];
+    double d = span(w.at, to, w.vertical);
     if (d <= left + kArrived) {
       left -= d;
-      w->at = to;
-      ++w->next;
+      w.at = to;
+      ++w.next;
       continue;
     }
     double f = left / d;
-    w->at = {w->at.x + (to.x - w->at.x) * f, w->at.y + (to.y - w->at.y) * f};
+    w.at = {w.at.x + (to.x - w.at.x) * f, w.at.y + (to.y - w.at.y) * f};
     break;
   }
-  place(*w, task);
-  if (w->next < w->path.size()) return false;
+  place(w, actor);
+  return w.next == w.path.size();
+}
+
+bool Walking::advance(const Value& task, double ms) {
+  Walk* w = find(task);
+  if (!w || w->stage != Stage::kWalking) return true;
+  Value actor = w->actorNode == kNoNode || w->givesWay ? task.get("actor") : Value();
+  if (w->givesWay && tasks().hasTaskFor(actor)) return true;
+  if (!step(*w, actor, ms)) return false;
   w->stage = Stage::kArrived;
   return true;
 }
@@ -217,8 +235,38 @@ void Walking::arrive(const Value& task) {
   if (!w || w->stage != Stage::kWalking) return;
   w->at = w->goal;
   w->next = w->path.size();
-  place(*w, task);
+  place(*w, w->actorNode == kNoNode ? task.get("actor") : Value());
   w->stage = Stage::kArrived;
+}
+
+bool Walking::approach(const Value& actor, Point goal, double ms) {
+  std::uint32_t key = engine_.indexOf(actor);
+  if (key == kNoNode) {
+    // A plain table: nothing to remember it by, so it goes straight there.
+    Walk w;
+    w.at = positionOfActor(actor);
+    w.goal = goal;
+    w.path = {w.at, goal};
+    w.speed = speedOf(actor);
+    w.vertical = verticalOf(actor);
+    return step(w, actor, ms);
+  }
+  auto it = approaches_.find(key);
+  Point at = positionOfActor(actor);
+  if (it == approaches_.end() || it->second.goal.x != goal.x || it->second.goal.y != goal.y ||
+      std::abs(it->second.at.x - at.x) > kArrived || std::abs(it->second.at.y - at.y) > kArrived) {
+    Value none = engine_.state().newTable();
+    none.set("class", "work target");
+    std::optional<Walk> w = plan(none, actor, goal, false, "getWorkTarget", false);
+    if (!w) {
+      approaches_.erase(key);
+      return true;
+    }
+    it = approaches_.insert_or_assign(key, std::move(*w)).first;
+  }
+  if (!step(it->second, actor, ms)) return false;
+  approaches_.erase(it);
+  return true;
 }
 
 }  // namespace mivella::engine::walk

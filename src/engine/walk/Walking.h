@@ -50,6 +50,9 @@ class Walking final : public Component {
   // Moves the task's walker on by ms; true once it has arrived (or has no walk).
   bool advance(const script::Value& task, double ms);
   void arrive(const script::Value& task);  // a skip: the walker is placed at its goal
+  // A walk kept by its actor rather than by a task: moved on by ms toward goal, planned anew
+  // whenever the goal or the actor's place is not the one it left off with.
+  bool approach(const script::Value& actor, Point goal, double ms);
   Walk* find(const script::Value& task);
   void forget(const script::Value& task);
   void nodeRemoved(std::uint32_t index) override;
@@ -60,17 +63,23 @@ class Walking final : public Component {
   script::Value resolve(const script::Value& nameOrObject);
   Point positionOfActor(const script::Value& actor);
   std::vector<Area> blockingAreas();
-  // A message about a task's bad input: printed, play goes on (under strict the run fails).
-  void report(const script::Value& task, const script::Value& actor, const std::string& problem);
+  // A message about a task's bad input: printed, play goes on. Under strict the run fails,
+  // where a script error can carry that (inside a task's own hooks).
+  void report(const script::Value& task, const script::Value& actor, const std::string& problem,
+              bool inHook = true);
   TaskRuntime& tasks();
 
  private:
-  void place(Walk& w, const script::Value& task);
+  std::optional<Walk> plan(const script::Value& task, const script::Value& actor, Point goal,
+                           bool ignoreBlocking, const std::string& key, bool inHook = true);
+  bool step(Walk& w, const script::Value& actor, double ms);
+  void place(Walk& w, const script::Value& actor);
   Point worldOf(std::uint32_t node);
   Field& fieldOf(std::vector<Area> areas);
 
   Engine& engine_;
-  std::unordered_map<std::uint32_t, Walk> walks_;  // by the task's object index
+  std::unordered_map<std::uint32_t, Walk> walks_;       // by the task's object index
+  std::unordered_map<std::uint32_t, Walk> approaches_;  // by the actor's object index
   std::vector<Field> fields_;  // the last few rooms planned in, as stretched for their walkers
 };
 

@@ -60,6 +60,9 @@ TEST_F(WalkTest, ArrivesOnTheFrameItsPathTakes) {
       {"walker.verticalWalkMultiplier = 0.5",
        "{class = 'WalkToTask', actor = walker, target = {x = 0, y = 300}}", 300.0 / (600 * 0.5) * 1000,
        false},
+      // A task done at a place of its own: its actor walks there first, the same way.
+      {"function Rec:getWorkTarget() return {x = 300, y = 0} end", "rec(1, 0, {actor = walker})",
+       around / 600 * 1000, false},
       // A walker standing in an area walks out of it.
       {"walker.x = 150", "{class = 'WalkToTask', actor = walker, target = {150, 300}}", 300.0 / 600 * 1000,
        true},
