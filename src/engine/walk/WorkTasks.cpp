@@ -137,6 +137,11 @@ bool update(Call& c, const Hooks& hooks) {
     ms = 0;  // the frame went on walking
   }
   if (w->stage == Stage::kArrived) {
+    // The object went while the worker walked (a customer who left): there is nothing to do.
+    if (task.get("workObject").rawget("__deleted").toBool()) {
+      walking.forget(task);
+      return true;
+    }
     beginWork(s, task, hooks);
     if (!(w = walking.find(task))) return true;  // a hook ended the task
   }

@@ -98,6 +98,9 @@ TEST_F(WalkTest, ReachesAChairInsideItsTableAndFinishesAsAsked) {
   EXPECT_GT(walkUntilIdle(), 0);
   EXPECT_TRUE(
       truth("walker.x == 380 and walker.y == 210 and walker.playedDefault and walker.direction == 'left'"));
+  queue("{class = 'DirectionTask', actor = walker}");
+  frames(1);
+  EXPECT_EQ(str("walker.direction"), "left") << "without a direction the facing stays";
 }
 
 TEST_F(WalkTest, ASkippedWalkIsPlacedAtItsTarget) {
@@ -247,6 +250,18 @@ TEST_F(WorkTest, WorkOfDurationMinusOneLastsUntilTheUpdateAnswersDone) {
   frames(49);
   EXPECT_EQ(str("calls[#calls]"), "actor finish");
   EXPECT_EQ(str("calls[#calls - 1]"), "finish 0");
+  // A cancelled work is told so, not finished; one whose object went never starts.
+  run("function shelf:onWorkCancel(task) calls[#calls + 1] = 'cancel' end calls = {}");
+  queue("{class = 'WorkTask', actor = walker, target = shelf}");
+  frames(2);
+  run("taskSystem:cancelTask(walkTask)");
+  EXPECT_EQ(str("table.concat(calls, ', ')"), "start true, actor start true, cancel, actor finish");
+  run("calls = {} stove = scene:addChild({name = 'stove', x = 0, y = 60})");
+  queue("{class = 'WorkTask', actor = walker, target = stove}");
+  frames(2);
+  run("stove:remove()");
+  frames(100);
+  EXPECT_TRUE(truth("#calls == 0 and walkTask.__deleted"));
 }
 
 TEST_F(WorkTest, ALockedWorkerWalksBackAndGivesWayToNewWork) {
