@@ -1,7 +1,9 @@
-// Walking's cost per frame: 20 characters pacing to and fro across a room of eight blocking
-// areas, each walk's way planned when it starts; beside a script loop that moves the same 20
-// nodes in straight lines.
+// Walking's cost per frame: 20 characters pacing to and fro across a room of 8 or 30 blocking
+// areas (a stand, a busy restaurant), each walk's way planned when it starts; beside a script
+// loop that moves the same 20 nodes in straight lines.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "BenchState.h"
 #include "engine/tasks/TaskRuntime.h"
@@ -10,13 +12,15 @@ namespace {
 
 using mivella::engine::TaskRuntime;
 
-// Eight areas in two rows; every walker crosses the room diagonally and back.
-const char* kRoom = R"(
+// The areas in a grid between x 150 and 1100; every walker crosses the room diagonally and back.
+std::string room(benchmark::State& bs) {
+  return "areaCount = " + std::to_string(bs.range(0)) + R"(
   room = {blockingAreas = {}}
-  for i = 0, 3 do
-    for j = 0, 1 do
-      room.blockingAreas[#room.blockingAreas + 1] = {x = 150 + i * 250, y = 150 + j * 300, width = 120, height = 80}
-    end
+  local cols = math.ceil(math.sqrt(areaCount * 2))
+  local rows = math.ceil(areaCount / cols)
+  for k = 0, areaCount - 1 do
+    local i, j = k % cols, math.floor(k / cols)
+    room.blockingAreas[k + 1] = {x = 150 + i * 850 / cols, y = 100 + j * 600 / rows, width = 100, height = 70}
   end
   level = {getRoom = function(self, id) return room end}
   walkers = {}
@@ -27,9 +31,10 @@ const char* kRoom = R"(
     walkers[i] = a
   end
 )";
+}
 
 void WalkFrame20(benchmark::State& bs) {
-  auto state = mivella::bench::startedState(std::string(kRoom) + R"(
+  auto state = mivella::bench::startedState(room(bs) + R"(
     Pace = deriveScriptClass("Pace", "WalkToTask")
     local base = classes.WalkToTask
     function Pace:finish()
@@ -47,7 +52,7 @@ void WalkFrame20(benchmark::State& bs) {
 }
 
 void WalkFrame20_Baseline(benchmark::State& bs) {
-  auto state = mivella::bench::startedState(std::string(kRoom) + R"(
+  auto state = mivella::bench::startedState(room(bs) + R"(
     function step(ms)
       for i = 1, 20 do
         local w = walkers[i]
@@ -67,7 +72,7 @@ void WalkFrame20_Baseline(benchmark::State& bs) {
   bs.SetItemsProcessed(bs.iterations() * 20);
 }
 
-BENCHMARK(WalkFrame20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WalkFrame20_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WalkFrame20)->Arg(8)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WalkFrame20_Baseline)->Arg(8)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
