@@ -47,9 +47,10 @@ int startWalk(Call& c, const Value& target, const std::string& key) {
   }
   std::optional<Point> goal = walking.positionOf(target);
   if (!goal) {
-    std::string shown = target.isString() ? "'" + target.toString() + "'" : std::string("the value given");
-    walking.report(task, actor,
-                   "`" + key + "` " + shown + " is no place to walk to; the walker stops where it is");
+    std::string what = target.isNil()      ? "is missing"
+                       : target.isString() ? "'" + target.toString() + "' names nothing to walk to"
+                                           : "is no place to walk to";
+    walking.report(task, actor, "`" + key + "` " + what + "; the walker stops where it is");
     return c.push(false);
   }
   takePace(task, actor);

@@ -37,7 +37,10 @@ double verticalOf(const Value& actor) {
 }
 
 // Distances in the walker's measure: a vertical unit takes 1 / multiplier as long.
-double span(Point a, Point b, double vertical) { return std::hypot(b.x - a.x, (b.y - a.y) / vertical); }
+double span(Point a, Point b, double vertical) {
+  double dx = b.x - a.x, dy = (b.y - a.y) / vertical;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 std::string text(double v) { return script::plainNumber(v); }
 
@@ -112,12 +115,25 @@ std::vector<Area> Walking::blockingAreas() {
   if (!areas.isTable()) return out;
   for (std::size_t i = 1, n = areas.length(); i <= n; ++i) {
     Value a = areas.get(static_cast<double>(i));
-    if (!a.isTable()) continue;
-    double x = a.get<double>("x", 0), y = a.get<double>("y", 0);
-    double w = a.get<double>("width", 0), h = a.get<double>("height", 0);
-    if (w > 0 && h > 0) out.push_back(Area{x, y, x + w, y + h});
+    Value x = a.isTable() ? a.get("x") : Value(), y = a.isTable() ? a.get("y") : Value();
+    Value w = a.isTable() ? a.get("width") : Value(), h = a.isTable() ? a.get("height") : Value();
+    if (x.isNumber() && y.isNumber() && positive(w) && positive(h)) {
+      out.push_back(
+          Area{x.toNumber(), y.toNumber(), x.toNumber() + w.toNumber(), y.toNumber() + h.toNumber()});
+    } else if (badAreas_.insert(i).second) {
+      // Once: the room is read again at every walk's start.
+      std::string level = tasks().levelName();
+      engine_.state().print("Level " + (level.empty() ? std::string("(none)") : level) +
+                            ", room 0: `blockingAreas[" + std::to_string(i) +
+                            "]` needs x, y and a positive width and height; it blocks nothing");
+    }
   }
   return out;
+}
+
+std::string Walking::where() {
+  const std::string& level = tasks().levelName();
+  return "Level " + (level.empty() ? std::string("(none)") : level);
 }
 
 Field& Walking::fieldOf(std::vector<Area> areas) {
@@ -130,11 +146,9 @@ Field& Walking::fieldOf(std::vector<Area> areas) {
 
 void Walking::report(const Value& task, const Value& actor, const std::string& problem, bool inHook) {
   script::State& s = engine_.state();
-  const std::string& level = tasks().levelName();
   Value cls = task.get("class");
   Value name = actor.isTable() ? actor.get("name") : Value();
-  std::string message = "Level " + (level.empty() ? std::string("(none)") : level) + ", " +
-                        (cls.isString() ? cls.toString() : std::string("task")) +
+  std::string message = where() + ", " + (cls.isString() ? cls.toString() : std::string("task")) +
                         (name.isString() ? " of '" + name.toString() + "'" : std::string()) + ": " + problem;
   s.print(message);
   if (inHook && s.options().strict) script::raise(message);

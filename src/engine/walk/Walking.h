@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -76,10 +77,12 @@ class Walking final : public Component {
   void place(Walk& w, const script::Value& actor);
   Point worldOf(std::uint32_t node);
   Field& fieldOf(std::vector<Area> areas);
+  std::string where();  // the level, for messages
 
   Engine& engine_;
   std::unordered_map<std::uint32_t, Walk> walks_;       // by the task's object index
   std::unordered_map<std::uint32_t, Walk> approaches_;  // by the actor's object index
+  std::set<std::size_t> badAreas_;                      // reported already
   std::vector<Field> fields_;  // the last few rooms planned in, as stretched for their walkers
 };
 

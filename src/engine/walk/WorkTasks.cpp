@@ -134,6 +134,7 @@ bool update(Call& c, const Hooks& hooks) {
   if (!w) return true;
   if (w->stage == Stage::kWalking) {
     if (!walking.advance(task, ms)) return false;
+    if (!(w = walking.find(task))) return true;
     ms = 0;  // the frame went on walking
   }
   if (w->stage == Stage::kArrived) {

@@ -154,6 +154,17 @@ TEST_F(WalkTest, AnUnreachableTargetStopsTheWalkerWithOneMessage) {
   }
 }
 
+TEST_F(WalkTest, ABadAreaIsReportedOnceAndBlocksNothing) {
+  run("room.blockingAreas = {{x = 100, y = -50, width = 100}, room.blockingAreas[1]}");
+  queue("{class = 'WalkToTask', actor = walker, target = {300, 0}}");
+  queue("{class = 'WalkToTask', actor = walker, target = {0, 0}}");
+  walkUntilIdle();
+  EXPECT_FALSE(truth("insideArea")) << "the good area still blocks";
+  std::string out = printed();
+  EXPECT_NE(out.find("Level room1_2, room 0: `blockingAreas[1]`"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Level"), out.rfind("Level")) << out;
+}
+
 TEST_F(WalkTest, ExitTasksWalkToTheRoomsExitsAndLetTheNextTaskRun) {
   queue("{class = 'ExitTask', actor = walker, exitIdx = 1}");
   run("taskSystem:addTask(rec(1, 0, {actor = walker}))");
