@@ -22,6 +22,8 @@ using script::Value;
 
 constexpr int kDefaultQueueRows = 4;
 constexpr double kQueueSpacing = 110;  // units between rows when a counter gives no positions
+constexpr double kBesideSpacing = 60;  // a group's members stand side by side in their row
+constexpr int kCounterGroupSize = 2;   // the largest group one queue row takes
 
 Service& service(Call& c) { return Service::of(c.state()); }
 
@@ -150,7 +152,7 @@ int Service::maxGroupSize(std::string_view place) {
   for (const Value& st : stations(place)) {
     if (isCounter(st)) {
       int used = int(queueOf(state(), st).get("characters").length());
-      best = std::max(best, queueRows(st) - used);
+      if (queueRows(st) > used) best = std::max(best, int(st.get<double>("maxGroupSize", kCounterGroupSize)));
     } else if (isFree(st)) {
       best = std::max(best, seatsOf(st));
     }
@@ -172,22 +174,29 @@ Point Service::queuePoint(const Value& counter, std::size_t row) {
 
 namespace {
 
-// Customers join a counter's queue at its end, one row each.
-void joinQueue(Service& s, const Value& counter, const Value& group) {
+// A group takes one row at the end of a counter's queue; the queue lists its main customer,
+// so that a row is a group wherever the queue is counted.
+std::size_t joinQueue(Service& s, const Value& counter, const Value& group) {
   Value chars = queueOf(s.state(), counter).get("characters");
-  for (const Value& customer : items(group.get("customers"))) {
-    chars.set(double(chars.length() + 1), customer);
-    customer.set("queueCounter", counter);
-  }
+  chars.set(double(chars.length() + 1), group.get("main"));
+  for (const Value& customer : items(group.get("customers"))) customer.set("queueCounter", counter);
   group.set("counter", counter);
+  return chars.length();
 }
 
-Value counterWithRoom(Service& s, int size) {
+void walkToRow(Service& s, const Value& counter, const Value& group, std::size_t row) {
+  Point p = s.queuePoint(counter, row);
+  double k = 0;
+  for (const Value& customer : items(group.get("customers")))
+    s.walkTo(customer, {p.x + kBesideSpacing * k++, p.y});
+}
+
+Value counterWithRoom(Service& s) {
   Value best;
   int bestFree = 0;
   for (const Value& st : s.stations("counter")) {
     int free = queueRows(st) - int(queueOf(s.state(), st).get("characters").length());
-    if (free >= size && free > bestFree) {
+    if (free > bestFree) {
       best = st;
       bestFree = free;
     }
@@ -202,13 +211,10 @@ bool Service::placeGroup(const Value& group) {
   std::vector<Value> customers = items(group.get("customers"));
   int size = int(customers.size());
   if (place == "counter") {
-    Value counter = counterWithRoom(*this, size);
+    Value counter = counterWithRoom(*this);
     if (counter.isNil()) return false;
     group.set("tablePlace", "counter");
-    joinQueue(*this, counter, group);
-    Value chars = counter.get("queue").get("characters");
-    std::size_t first = chars.length() - customers.size() + 1;
-    for (std::size_t i = 0; i < customers.size(); ++i) walk(customers[i], queuePoint(counter, first + i));
+    walkToRow(*this, counter, group, joinQueue(*this, counter, group));
     return true;
   }
   Value chosen;
@@ -233,24 +239,19 @@ bool Service::placeGroup(const Value& group) {
     Value chair = chairOf(*this, chosen, int(i + 1));
     Value target = chair.isTable() ? chair : chosen;
     customers[i].set("targetChair", chair);
-    walk(customers[i], {target.get<double>("x", 0), target.get<double>("y", 0)});
+    walkTo(customers[i], {target.get<double>("x", 0), target.get<double>("y", 0)});
   }
   return true;
 }
 
 bool Service::queueToPay(const Value& group) {
-  int size = int(group.get("customers").length());
-  Value counter = counterWithRoom(*this, size);
+  Value counter = counterWithRoom(*this);
   if (counter.isNil()) return false;
-  joinQueue(*this, counter, group);
-  Value chars = counter.get("queue").get("characters");
-  std::vector<Value> customers = items(group.get("customers"));
-  std::size_t first = chars.length() - customers.size() + 1;
-  for (std::size_t i = 0; i < customers.size(); ++i) {
-    Value station = customers[i].get("station");
+  for (const Value& customer : items(group.get("customers"))) {
+    Value station = customer.get("station");
     if (!station.get("standUp").isNil()) station.callMethod("standUp");
-    walk(customers[i], queuePoint(counter, first + i));
   }
+  walkToRow(*this, counter, group, joinQueue(*this, counter, group));
   return true;
 }
 
@@ -267,8 +268,9 @@ void Service::leavePlace(const Value& group, bool dirty) {
     q.set("characters", list(state(), kept));
     // The rows behind move up.
     for (std::size_t i = 0; i < kept.size(); ++i) {
-      std::string st = kept[i].get("group").get("state").toString();
-      if (st != "Leaving" && st.rfind("Walking", 0) != 0) walk(kept[i], queuePoint(counter, i + 1));
+      Value behind = kept[i].get("group");
+      std::string st = behind.get("state").toString();
+      if (st != "Leaving" && st.rfind("Walking", 0) != 0) walkToRow(*this, counter, behind, i + 1);
     }
     group.set("counter", Value());
   }
@@ -296,7 +298,7 @@ void Service::leavePlace(const Value& group, bool dirty) {
   record("dirty", station, image.toString("plate"));
 }
 
-void Service::walk(const Value& who, Point to) {
+void Service::walkTo(const Value& who, Point to) {
   auto* tasks = engine_.find<TaskRuntime>();
   if (!tasks) {
     who.set("x", to.x);

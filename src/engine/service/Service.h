@@ -66,6 +66,8 @@ class Service final : public Component {
   bool queueToPay(const script::Value& group);
   void leavePlace(const script::Value& group, bool dirty);
   Point queuePoint(const script::Value& counter, std::size_t row);
+  // A straight walk for now, replacing whatever the walker was doing.
+  void walkTo(const script::Value& who, Point to);
 
   // --- groups (Groups.cpp) ---------------------------------------------------------------------
   void addGroup(const script::Value& group);
@@ -107,7 +109,6 @@ class Service final : public Component {
   void startOrdering(const script::Value& group);
   bool arrived(const script::Value& group);
   bool walkedOut(const script::Value& group);
-  void walk(const script::Value& who, Point to);
   void setMood(const script::Value& group, int mood);
   GroupClock* clockOf(const script::Value& group);
   void checkRooms();
