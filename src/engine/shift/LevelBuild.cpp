@@ -1,6 +1,7 @@
 // Building the level object from the level description, and its set-up hooks in order.
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/service/Service.h"
 #include "engine/shift/Campaign.h"
 #include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
@@ -75,7 +76,7 @@ bool ShiftSystem::buildLevel(const std::string& id) {
   }
 
   if (level.get("score").isNil()) level.set("score", 0);
-  if (level.get("possibleProducts").isNil()) level.set("possibleProducts", state_.newTable());
+  fillPossibleProducts(state_, level);
   if (level.get("isGamePlayLevel").isNil()) level.set("isGamePlayLevel", true);
   std::vector<double> stars = starScores(state_, run_.slot);
   if (stars.size() == 1) {
