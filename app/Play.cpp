@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/input/Autoplayer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFile.h"
 #include "engine/input/Levels.h"
@@ -36,6 +37,7 @@ struct Settings {
   std::vector<engine::InputAction> input;
   std::optional<bool> answer;
   std::string recordFile;
+  std::optional<engine::AutoplayPolicy> autoplay;
 };
 
 // A whole number without sign or leading zero, all of the text.
@@ -107,6 +109,9 @@ Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& opti
       if (value.empty() || std::filesystem::is_directory(value, ec))
         throw Refusal{"--record takes a file to write, not '" + value + "'"};
       s.recordFile = value;
+    } else if (option == "--autoplay") {
+      s.autoplay = engine::autoplayPolicy(value);
+      if (!s.autoplay) throw Refusal{"--autoplay takes good or careless, not '" + value + "'"};
     }
   }
   if (words.size() > 2) throw Refusal{"play takes one level, not also '" + words[2] + "'"};
@@ -151,6 +156,8 @@ bool isPlayOption(std::string_view option) {
          option == "--record";
 }
 
+bool takesPolicy(std::string_view word) { return engine::autoplayPolicy(word).has_value(); }
+
 int play(const engine::HostOptions& options,
          const std::vector<std::pair<std::string, std::string>>& playOptions,
          const std::vector<std::string>& words) {
@@ -171,7 +178,10 @@ int play(const engine::HostOptions& options,
   engine::PlayerData::of(*state).publish();
   engine::Input& input = engine::Input::of(*state);
   input.schedule(std::move(s.input));
-  input.setAutoAnswer(s.answer);
+  // A player at the controls answers every question; without --answer it says no.
+  input.setAutoAnswer(s.autoplay && !s.answer ? std::optional<bool>(false) : s.answer);
+  std::optional<engine::Autoplayer> autoplayer;
+  if (s.autoplay) autoplayer.emplace(*state, *s.autoplay);
 
   bool entered;
   {
@@ -191,7 +201,10 @@ int play(const engine::HostOptions& options,
   bool finished = engine::roadDone(*state);
   while (!finished && engine.time() < until && !(strict && !state->errors().empty())) {
     script::Watchdog::Scope watch(*state, "frame " + std::to_string(engine.frame() + 1));
-    input.runFrame();
+    if (autoplayer)
+      autoplayer->runFrame();
+    else
+      input.runFrame();
     finished = engine::roadDone(*state);
   }
   printReport(*state, s, finished);

@@ -14,6 +14,8 @@ namespace mivella::app {
 
 // --slot, --for, --input, --answer and --record: the options only `play` takes, each with a value.
 bool isPlayOption(std::string_view option);
+// --autoplay takes the word after it only when it names a policy ("good" by default).
+bool takesPolicy(std::string_view word);
 
 // words: the command and what follows it ("play", "room1_1"). Answers the exit status: 0 when
 // the road was played (or the time given ran out), 1 when the run failed (a start-up error, a

@@ -37,7 +37,7 @@ int usage() {
          "       mivella [options] script FILE\n"
          "       mivella [options] script -e CODE\n"
          "       mivella [options] play LEVEL | --slot E.S  [--for MS] [--input FILE] [--answer yes|no] "
-         "[--record FILE]\n";
+         "[--record FILE] [--autoplay [good|careless]]\n";
   return kUsageStatus;
 }
 
@@ -162,6 +162,9 @@ int main(int argc, char** argv) {
       options.script.maxMemory = static_cast<std::size_t>(mb) << 20;
     } else if (a == "--watchdog") {
       options.script.watchdogSeconds = seconds(a, value());
+    } else if (a == "--autoplay") {
+      bool named = i + 1 < argc && mivella::app::takesPolicy(argv[i + 1]);
+      playOptions.emplace_back(a, named ? argv[++i] : "good");
     } else if (mivella::app::isPlayOption(a)) {
       playOptions.emplace_back(a, value());
     } else if (a.size() > 1 && a[0] == '-') {

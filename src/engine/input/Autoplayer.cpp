@@ -1,0 +1,334 @@
+#include "engine/input/Autoplayer.h"
+
+#include <algorithm>
+
+#include "engine/feedback/Feedback.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/Stations.h"
+#include "engine/service/Service.h"
+#include "engine/tasks/TaskRuntime.h"
+
+namespace mivella::engine {
+namespace {
+
+using script::Value;
+
+// How long a player takes, in ms of play: the good one looks again soon after a click; the
+// careless one lets the screen change for seconds before it reacts.
+constexpr double kGoodPause = 250;
+constexpr double kCarelessMin = 1500, kCarelessMax = 4500;
+// A story line is read before it is clicked away.
+constexpr double kGoodReading = 800, kCarelessReading = 2500;
+// Groups the register was clicked for have paid and gone by then; one still there is clicked for again.
+constexpr double kCheckoutPatience = 5000;
+// A spot of the screen where nothing stands: a click there only moves a story on.
+constexpr double kNowhere = -4096;
+
+std::vector<std::string> listOf(const Value& list) {
+  std::vector<std::string> out;
+  for (std::size_t i = 1; list.isTable() && i <= list.length(); ++i)
+    out.push_back(list.get(double(i)).toString());
+  return out;
+}
+
+// "#bread#ham.ready" is "#bread" then "#ham.ready": each part starts with '#'.
+std::vector<std::string> partsOf(const std::string& product) {
+  std::vector<std::string> parts;
+  for (std::size_t i = 0; i < product.size();) {
+    std::size_t next = product.find('#', i + 1);
+    if (next == std::string::npos) next = product.size();
+    parts.push_back(product.substr(i, next - i));
+    i = next;
+  }
+  return parts;
+}
+
+constexpr std::string_view kReady = ".ready";
+
+bool cooked(const std::string& part) { return part.size() > kReady.size() && part.ends_with(kReady); }
+
+}  // namespace
+
+std::optional<AutoplayPolicy> autoplayPolicy(std::string_view name) {
+  if (name == "good") return AutoplayPolicy::kGood;
+  if (name == "careless") return AutoplayPolicy::kCareless;
+  return std::nullopt;
+}
+
+Autoplayer::Autoplayer(script::State& state, AutoplayPolicy policy)
+    : state_(state), engine_(Engine::of(state)), input_(Input::of(state)), policy_(policy) {}
+
+void Autoplayer::runFrame() {
+  look();
+  input_.runFrame();
+}
+
+std::uint64_t Autoplayer::draw(std::uint64_t n) { return n == 0 ? 0 : state_.random()() % n; }
+
+void Autoplayer::pause(double goodMs, double carelessMinMs, double carelessMaxMs) {
+  double ms = policy_ == AutoplayPolicy::kGood
+                  ? goodMs
+                  : carelessMinMs + double(draw(std::uint64_t(carelessMaxMs - carelessMinMs) + 1));
+  nextLook_ = engine_.time() + ms;
+}
+
+void Autoplayer::look() {
+  if (engine_.time() < nextLook_ || engine_.sceneRoot() == kNoNode) return;
+  if (clickHintArrow() || clickToContinue()) return;
+  Value level = state_.global("level");
+  if (!level.isTable() || heroBusy()) return;
+  std::vector<Value> all = groups();
+  Value tray = Service::of(state_).tray(state_.global("hero"));
+  // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
+  // full or nothing more can be collected yet.
+  if (checkOut(all) || deliver(all, tray, true) || cleanTable() || collect(all, tray) ||
+      deliver(all, tray, false))
+    return;
+  // Nothing to do: the careless player looks away for a while.
+  if (policy_ == AutoplayPolicy::kCareless) pause(0, kCarelessMin, kCarelessMax);
+}
+
+// --- what the player sees -------------------------------------------------------------------
+
+std::vector<std::uint32_t> Autoplayer::sceneNodes() {
+  std::vector<std::uint32_t> out;
+  const SceneGraph& g = engine_.graph();
+  std::uint32_t root = engine_.sceneRoot();
+  for (std::uint32_t n = root; n != kNoNode; n = g.nextInWalk(n, root)) out.push_back(n);
+  return out;
+}
+
+// On the screen and taking clicks, as the input component decides it.
+bool Autoplayer::shown(std::uint32_t node) {
+  const SceneGraph& g = engine_.graph();
+  if (!g.alive(node) || !g.at(node).isNode) return false;
+  for (std::uint32_t n = node; n != kNoNode; n = g.at(n).parent)
+    if (!g.at(n).visible) return false;
+  Value object = engine_.objectOf(node);
+  if (!object.isTable() || !object.get("onClick").isFunction()) return false;
+  Value clickable = object.get("clickable");
+  return !(clickable.isBoolean() && !clickable.toBool());
+}
+
+bool Autoplayer::heroBusy() {
+  std::uint32_t hero = engine_.indexOf(state_.global("hero"));
+  return hero != kNoNode && Stations::of(state_).pendingWorkFor(hero) > 0;
+}
+
+std::vector<Value> Autoplayer::groups() {
+  std::vector<Value> out;
+  Value list = state_.global("level").get("customerGroups");
+  for (std::size_t i = 1; list.isTable() && i <= list.length(); ++i) {
+    Value g = list.get(double(i));
+    if (g.isTable() && !g.rawget("__deleted").toBool()) out.push_back(g);
+  }
+  return out;
+}
+
+// The products of the group's current step that are not on the tray yet.
+std::vector<std::string> Autoplayer::stillNeeded(const Value& group, const Value& tray) {
+  std::vector<std::string> wanted = listOf(group.get("order").get("currentStep").get("productNames"));
+  Value products = tray.isTable() ? tray.get("products") : Value();
+  for (std::size_t i = 1; products.isTable() && i <= products.length(); ++i) {
+    auto it = std::find(wanted.begin(), wanted.end(), products.get(double(i)).get("name").toString());
+    if (it != wanted.end()) wanted.erase(it);
+  }
+  return wanted;
+}
+
+// --- what the player does -------------------------------------------------------------------
+
+void Autoplayer::clicked(const Value& object, const std::string& intent) {
+  lastIntent_ = intent;
+  ++clicks_;
+  input_.click(object);
+  pause(kGoodPause, kCarelessMin, kCarelessMax);
+}
+
+void Autoplayer::clicked(const std::string& name, const std::string& intent) {
+  lastIntent_ = intent;
+  ++clicks_;
+  input_.click(name);
+  pause(kGoodPause, kCarelessMin, kCarelessMax);
+}
+
+// While an arrow points at something, that is the one thing to click, once the heroine is free.
+bool Autoplayer::clickHintArrow() {
+  std::uint32_t best = kNoNode;
+  double importance = 0;
+  for (std::uint32_t n : sceneNodes()) {
+    Value object = engine_.objectOf(n);
+    if (!object.isTable() || object.get("needsHintArrow").isNil() || !shown(n)) continue;
+    double i = object.get<double>("hintArrowImportance", 0);
+    if (best == kNoNode || i > importance) best = n, importance = i;
+  }
+  if (best == kNoNode) return false;
+  if (!heroBusy()) clicked(engine_.objectOf(best), "arrow " + engine_.graph().name(best));
+  return true;
+}
+
+// A story on the screen, or the prompt to click, waits for a click anywhere.
+bool Autoplayer::clickToContinue() {
+  Feedback& feedback = Feedback::of(state_);
+  auto* tasks = engine_.find<TaskRuntime>();
+  bool story = feedback.inStory() && tasks && tasks->runningSequences() > 0;
+  if (!story && !feedback.clickPromptShown()) return false;
+  double reading = policy_ == AutoplayPolicy::kGood ? kGoodReading : kCarelessReading;
+  if (engine_.time() - lastContinue_ < reading) return true;
+  lastContinue_ = engine_.time();
+  lastIntent_ = "continue";
+  ++clicks_;
+  input_.clickAt(kNowhere, kNowhere);
+  return true;
+}
+
+bool Autoplayer::checkOut(const std::vector<Value>& all) {
+  std::erase_if(checkedOut_, [&](const auto& c) { return engine_.time() - c.second >= kCheckoutPatience; });
+  std::vector<double> paying;
+  for (const Value& g : all) {
+    double handle = engine_.graph().handleOf(engine_.indexOf(g));
+    bool recent =
+        std::any_of(checkedOut_.begin(), checkedOut_.end(), [&](const auto& c) { return c.first == handle; });
+    if (g.get("state").toString() == "Paying" && !recent) paying.push_back(handle);
+  }
+  if (paying.empty()) return false;
+  Value level = state_.global("level");
+  Value reg = level.get("register");
+  if (!reg.isTable()) reg = level.callMethod("getObject", {"register"}).value_or(Value());
+  std::uint32_t node = engine_.indexOf(reg);
+  if (node == kNoNode || !shown(node)) return false;
+  clicked(reg, "check out");
+  // The register takes everyone in the queue who pays; they leave on their own from there.
+  for (double handle : paying) checkedOut_.emplace_back(handle, engine_.time());
+  return true;
+}
+
+// Products on the tray that a waiting group needs go to it, the longest-waiting first.
+bool Autoplayer::deliver(const std::vector<Value>& all, const Value& tray, bool wholeOnly) {
+  if (!tray.isTable()) return false;
+  std::vector<std::string> carried;
+  Value products = tray.get("products");
+  for (std::size_t i = 1; products.isTable() && i <= products.length(); ++i)
+    carried.push_back(products.get(double(i)).get("name").toString());
+  if (carried.empty()) return false;
+  if (tray.get("full").toBool()) wholeOnly = false;
+  std::vector<Value> waiting;
+  for (const Value& g : all)
+    if (g.get("state").toString() == "Waiting") waiting.push_back(g);
+  std::stable_sort(waiting.begin(), waiting.end(), [](const Value& a, const Value& b) {
+    return a.get<double>("orderTime", 0) < b.get<double>("orderTime", 0);
+  });
+  for (const Value& g : waiting) {
+    std::vector<std::string> wanted = listOf(g.get("order").get("currentStep").get("productNames"));
+    bool takes = std::any_of(carried.begin(), carried.end(), [&](const std::string& c) {
+      return std::find(wanted.begin(), wanted.end(), c) != wanted.end();
+    });
+    if (wholeOnly && !stillNeeded(g, tray).empty()) continue;
+    Value main = g.get("main");
+    std::uint32_t node = engine_.indexOf(main);
+    if (!takes || node == kNoNode || !shown(node)) continue;
+    clicked(main, "deliver " + g.get("name").toString());
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::cleanTable() {
+  for (std::uint32_t n : sceneNodes()) {
+    Value object = engine_.objectOf(n);
+    if (!object.isTable() || object.get("plateState").toString() != "dirty" || !shown(n)) continue;
+    clicked(object, "clean " + engine_.graph().name(n));
+    return true;
+  }
+  return false;
+}
+
+// The good player serves by waiting time; the careless one keeps to a group picked at random.
+Value Autoplayer::chooseGroup(const std::vector<Value>& waiting) {
+  if (policy_ == AutoplayPolicy::kGood) {
+    return *std::min_element(waiting.begin(), waiting.end(), [](const Value& a, const Value& b) {
+      return a.get<double>("orderTime", 0) < b.get<double>("orderTime", 0);
+    });
+  }
+  for (const Value& g : waiting)
+    if (engine_.indexOf(g) == target_) return g;
+  Value pick = waiting[draw(waiting.size())];
+  target_ = engine_.indexOf(pick);
+  return pick;
+}
+
+bool Autoplayer::collect(const std::vector<Value>& all, const Value& tray) {
+  if (!tray.isTable() || tray.get("full").toBool()) return false;
+  std::vector<Value> waiting;
+  for (const Value& g : all)
+    if (g.get("state").toString() == "Waiting" && !stillNeeded(g, tray).empty()) waiting.push_back(g);
+  if (waiting.empty()) return false;
+  // A product half put together is finished first: starting another would throw its parts away.
+  std::string compound = tray.get("compoundName").toString();
+  if (!compound.empty()) {
+    for (const Value& g : waiting)
+      for (const std::string& p : stillNeeded(g, tray))
+        if (p.size() > compound.size() && p.starts_with(compound)) return collectPart(p, tray);
+  }
+  Value first = chooseGroup(waiting);
+  for (const std::string& p : stillNeeded(first, tray))
+    if (collectPart(p, tray)) return true;
+  if (policy_ == AutoplayPolicy::kCareless) return false;
+  // What the first order needs is still cooking or growing: the next orders meanwhile.
+  std::stable_sort(waiting.begin(), waiting.end(), [](const Value& a, const Value& b) {
+    return a.get<double>("orderTime", 0) < b.get<double>("orderTime", 0);
+  });
+  for (const Value& g : waiting)
+    for (const std::string& p : stillNeeded(g, tray))
+      if (collectPart(p, tray)) return true;
+  return false;
+}
+
+// The next part of the product, in the order its parts go together; a cooked part is taken
+// from the cooker when it is done, and put on when nothing of it cooks yet.
+bool Autoplayer::collectPart(const std::string& product, const Value& tray) {
+  std::vector<std::string> parts = partsOf(product);
+  std::string compound = tray.get("compoundName").toString();
+  std::size_t next = 0;
+  if (!compound.empty() && product.size() > compound.size() && product.starts_with(compound))
+    next = partsOf(compound).size();
+  if (next >= parts.size()) return false;
+  const std::string& part = parts[next];
+  if (auto button = readyButton(part)) {
+    clicked(*button, "collect " + part + " for " + product);
+    return true;
+  }
+  if (!cooked(part) || cooking(part)) return false;
+  std::string raw = part.substr(0, part.size() - kReady.size());
+  if (auto button = readyButton(raw)) {
+    clicked(*button, "cook " + raw + " for " + product);
+    return true;
+  }
+  return false;
+}
+
+// A shown station of that ingredient that can be worked now.
+std::optional<Value> Autoplayer::readyButton(const std::string& ingredient) {
+  Stations& stations = Stations::of(state_);
+  for (std::uint32_t n : sceneNodes()) {
+    const Stations::Button* b = stations.findButton(n);
+    if (!b || b->state != "available" || (b->usesStock && b->stock <= 0)) continue;
+    Value object = engine_.objectOf(n);
+    if (object.get("ingredientName").toString() != ingredient || !shown(n)) continue;
+    return object;
+  }
+  return std::nullopt;
+}
+
+bool Autoplayer::cooking(const std::string& ingredient) {
+  Stations& stations = Stations::of(state_);
+  for (std::uint32_t n : sceneNodes()) {
+    const Stations::Button* b = stations.findButton(n);
+    if (b && b->state == "prepare" && engine_.objectOf(n).get("ingredientName").toString() == ingredient)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace mivella::engine

@@ -1,0 +1,83 @@
+#pragma once
+// A player at the controls of a headless run. Before each frame it looks at the level the way
+// a player looks at the screen: a hint arrow, a story waiting for a click, the groups with
+// their orders and moods, the heroine's tray, the stations that are ready, the dirty tables,
+// the queue at the register. When it has something to do it makes one click, through the
+// input component, exactly as a player would; it never calls into the game. Its few choices
+// draw on the state's seeded random source, so one seed plays the same run twice.
+//
+// "good" reacts quickly, serves the order that has waited longest, collects its products in
+// the order their parts go together and delivers, checks out and cleans as soon as it can;
+// "careless" reacts late and serves the waiting orders in a random order.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "script/State.h"
+
+namespace mivella::engine {
+
+class Engine;
+class Input;
+
+enum class AutoplayPolicy { kGood, kCareless };
+
+// "good" or "careless"; nothing for any other word.
+std::optional<AutoplayPolicy> autoplayPolicy(std::string_view name);
+
+class Autoplayer {
+ public:
+  Autoplayer(script::State& state, AutoplayPolicy policy);
+
+  // One look before the frame, at most one click; then the input's frame.
+  void runFrame();
+  void look();
+
+  // What the last click was for ("arrow table-b:2", "deliver CustomerGroup 1" ...), for the
+  // record's readers and the tests.
+  const std::string& lastIntent() const { return lastIntent_; }
+  int clicks() const { return clicks_; }
+
+ private:
+  struct Need {
+    script::Value group;
+    std::string product;
+  };
+  bool heroBusy();
+  bool clickHintArrow();
+  bool clickToContinue();
+  bool checkOut(const std::vector<script::Value>& groups);
+  bool deliver(const std::vector<script::Value>& groups, const script::Value& tray, bool wholeOnly);
+  bool cleanTable();
+  bool collect(const std::vector<script::Value>& groups, const script::Value& tray);
+  bool collectPart(const std::string& product, const script::Value& tray);
+  std::optional<script::Value> readyButton(const std::string& ingredient);
+  bool cooking(const std::string& ingredient);
+  script::Value chooseGroup(const std::vector<script::Value>& waiting);
+
+  std::vector<script::Value> groups();
+  std::vector<std::string> stillNeeded(const script::Value& group, const script::Value& tray);
+  std::vector<std::uint32_t> sceneNodes();
+  bool shown(std::uint32_t node);
+  void clicked(const script::Value& object, const std::string& intent);
+  void clicked(const std::string& name, const std::string& intent);
+  void pause(double goodMs, double carelessMinMs, double carelessMaxMs);
+  std::uint64_t draw(std::uint64_t n);
+
+  script::State& state_;
+  Engine& engine_;
+  Input& input_;
+  AutoplayPolicy policy_;
+  double nextLook_ = 0;
+  double lastContinue_ = -1e18;
+  std::vector<std::pair<double, double>> checkedOut_;  // group handle, time the register was clicked
+  std::uint32_t target_ = UINT32_MAX;                  // the group a careless player is serving
+  std::string lastIntent_;
+  int clicks_ = 0;
+};
+
+}  // namespace mivella::engine

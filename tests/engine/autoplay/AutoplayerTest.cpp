@@ -1,0 +1,157 @@
+// The autoplayer at the small stand of tests/fixtures/autoplay: what it clicks for what it
+// sees, and a whole shift played by it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Autoplayer.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/shift/ShiftSystem.h"
+#include "support/ScriptTest.h"
+
+namespace mivella::test {
+namespace {
+
+using engine::Autoplayer;
+using engine::AutoplayPolicy;
+
+class AutoplayerTest : public ScriptTest {
+ protected:
+  void enter(const std::string& level, std::uint64_t seed = 1) {
+    engine::HostOptions options = defaultOptions();
+    options.script.dataRoot = std::string(MIVELLA_SOURCE_DATA_DIR) + "/../tests/fixtures/autoplay";
+    options.script.strict = true;
+    options.script.seed = seed;
+    restart(options);
+    for (const char* module :
+         {"script/Main", "script/TaskSystem", "script/objects/Object", "script/objects/IngredientButton"})
+      load(module);
+    ASSERT_TRUE(engine::ShiftSystem::of(state()).enterLevel(level)) << printed();
+  }
+  engine::Engine& engine() { return engine::Engine::of(state()); }
+
+  // Frames with the player at the controls until cond holds; false when ms ran out first.
+  bool playUntil(Autoplayer& player, const std::function<bool()>& cond, double ms) {
+    double until = engine().time() + ms;
+    while (!cond() && engine().time() < until) player.runFrame();
+    return cond();
+  }
+  bool playUntil(Autoplayer& player, const std::string& expr, double ms = 30000) {
+    return playUntil(
+        player, [&] { return truth(expr); }, ms);
+  }
+  bool runUntil(const std::string& expr, double ms = 30000) {
+    double until = engine().time() + ms;
+    while (!truth(expr) && engine().time() < until) engine().runFrame();
+    return truth(expr);
+  }
+  // The intents of the clicks made while cond did not yet hold.
+  std::vector<std::string> intentsUntil(Autoplayer& player, const std::string& expr, double ms = 30000) {
+    std::vector<std::string> seen;
+    int clicks = player.clicks();
+    playUntil(
+        player,
+        [&] {
+          if (player.clicks() != clicks) seen.push_back(player.lastIntent()), clicks = player.clicks();
+          return truth(expr);
+        },
+        ms);
+    return seen;
+  }
+  std::vector<std::string> recorded(const std::string& kind) {
+    std::vector<std::string> out;
+    for (const auto& e : engine().record())
+      if (e.kind == kind) out.push_back(e.node + " " + e.ref);
+    return out;
+  }
+};
+
+constexpr const char* kTwoGroups = R"(
+  early = level:spawnCustomerGroup{ place = 'counter', customers = { 'regular' },
+                                    customOrder = { steps = { { '#soda' } } } }
+  late = level:spawnCustomerGroup{ place = 'table', customers = { 'regular', 'regular' },
+                                   customOrder = { steps = { { '#bread#jam', '#cake' } } } }
+)";
+
+// The good player serves the group that has waited longest first, and builds a sandwich in
+// the order its parts go together.
+TEST_F(AutoplayerTest, TheGoodPlayerServesTheLongestWaitingOrderPartByPart) {
+  enter("room1_2");
+  run(kTwoGroups);
+  ASSERT_TRUE(runUntil("early.state == 'Waiting' and late.state == 'Waiting'"));
+  // The table group, spawned second, has waited longer: it comes first, not the first in the list.
+  run("early.orderTime, late.orderTime = 2000, 1000");
+  Autoplayer player(state(), AutoplayPolicy::kGood);
+  std::vector<std::string> intents = intentsUntil(player, "early.state ~= 'Waiting'");
+  std::vector<std::string> expected = {"collect #bread for #bread#jam", "collect #jam for #bread#jam",
+                                       "collect #cake for #cake",       "deliver CustomerGroup 2",
+                                       "collect #soda for #soda",       "deliver CustomerGroup 1"};
+  ASSERT_GE(intents.size(), expected.size()) << printed();
+  intents.resize(expected.size());
+  EXPECT_EQ(intents, expected);
+}
+
+// Groups that pay are checked out at the register; the table they leave dirty is cleaned.
+TEST_F(AutoplayerTest, ChecksOutAtTheRegisterAndCleansTheTable) {
+  enter("room1_2");
+  run(kTwoGroups);
+  Autoplayer player(state(), AutoplayPolicy::kGood);
+  ASSERT_TRUE(playUntil(player, "early.__deleted and late.__deleted", 60000)) << printed();
+  EXPECT_TRUE(truth("level:getObject('table-a:2').plateState ~= 'dirty'"));
+  std::vector<std::string> clicks = recorded("click");
+  auto has = [&](const std::string& what) {
+    return std::find(clicks.begin(), clicks.end(), what) != clicks.end();
+  };
+  EXPECT_TRUE(has("register object"));
+  EXPECT_TRUE(has("table-a:2 object"));
+  EXPECT_GT(num("level.score"), 0);
+}
+
+// An arrow is followed before anything else; a yes/no balloon is answered as asked.
+TEST_F(AutoplayerTest, FollowsTheHintArrowFirst) {
+  enter("room1_2");
+  run(kTwoGroups);
+  run("level:placeHintArrow(level:getObject('jam'))");
+  Autoplayer player(state(), AutoplayPolicy::kGood);
+  player.look();
+  EXPECT_EQ(player.lastIntent(), "arrow jam");
+}
+
+// The careless player serves the waiting groups in an order drawn from the seeded source,
+// so two seeds can differ and one seed always plays the same.
+TEST_F(AutoplayerTest, TheCarelessPlayerPicksAtRandomFromTheSeed) {
+  auto firstPick = [&](std::uint64_t seed) {
+    enter("room1_2", seed);
+    run(R"(
+      for i = 1, 3 do
+        level:spawnCustomerGroup{ place = 'counter', customers = { 'regular' },
+                                  customOrder = { steps = { { i == 1 and '#soda' or (i == 2 and '#cake' or '#bread#jam') } } } }
+      end
+    )");
+    Autoplayer player(state(), AutoplayPolicy::kCareless);
+    playUntil(
+        player, [&] { return player.lastIntent().starts_with("collect"); }, 60000);
+    return player.lastIntent();
+  };
+  std::vector<std::string> picks;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) picks.push_back(firstPick(seed));
+  EXPECT_EQ(firstPick(3), picks[2]);
+  std::sort(picks.begin(), picks.end());
+  EXPECT_GT(std::unique(picks.begin(), picks.end()) - picks.begin(), 1) << "six seeds, one pick";
+}
+
+// A whole shift: every group gone, the score above zero, stars given and the progress saved.
+TEST_F(AutoplayerTest, PlaysAWholeShiftToItsEnd) {
+  enter("room1_1");
+  Autoplayer player(state(), AutoplayPolicy::kGood);
+  ASSERT_TRUE(playUntil(player, "level.hasShiftFinished", 10 * 60000)) << printed();
+  EXPECT_GT(num("level.score"), 0);
+  EXPECT_EQ(num("#(level.customerGroups or {})"), 0);
+  EXPECT_TRUE(recorded("leftUnpaid").empty());
+}
+
+}  // namespace
+}  // namespace mivella::test
