@@ -104,7 +104,9 @@ std::optional<Point> Walking::positionOf(const Value& target, const Value& walke
   Value x = t.get("x"), y = t.get("y");
   if (!x.isNumber()) x = t.get(1.0);
   if (!y.isNumber()) y = t.get(2.0);
-  if (!x.isNumber() || !y.isNumber()) return std::nullopt;
+  // A place at no finite point would put the walker nowhere.
+  if (!x.isNumber() || !y.isNumber() || !std::isfinite(x.toNumber()) || !std::isfinite(y.toNumber()))
+    return std::nullopt;
   return Point{x.toNumber(), y.toNumber()};
 }
 

@@ -135,6 +135,7 @@ TEST_F(WalkTest, AnUnreachableTargetStopsTheWalkerWithOneMessage) {
        "{class = 'WalkToTask', actor = walker, target = {500, 0}}", "`target` (500, 0)"},
       {"", "{class = 'ExitTask', actor = walker, exitIdx = 2}", "`exitIdx` 2 is not one of the 2 exits"},
       {"", "{class = 'WalkToTask', actor = walker, target = 'nobody'}", "`target` 'nobody'"},
+      {"", "{class = 'WalkToTask', actor = walker, target = {0 / 0, 5}}", "`target` is no place"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.descriptor);
