@@ -136,6 +136,9 @@ TEST_F(WalkTest, AnUnreachableTargetStopsTheWalkerWithOneMessage) {
       {"", "{class = 'ExitTask', actor = walker, exitIdx = 2}", "`exitIdx` 2 is not one of the 2 exits"},
       {"", "{class = 'WalkToTask', actor = walker, target = 'nobody'}", "`target` 'nobody'"},
       {"", "{class = 'WalkToTask', actor = walker, target = {0 / 0, 5}}", "`target` is no place"},
+      // A task done at a place of its own starts where its actor stopped.
+      {"function Rec:getWorkTarget() return self.spot end", "rec(5, 0, {actor = walker, spot = {150, 0}})",
+       "`getWorkTarget` (150, 0) cannot be reached"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.descriptor);
