@@ -45,7 +45,7 @@ int startWalk(Call& c, const Value& target, const std::string& key) {
     walking.report(task, actor, "there is no actor to walk");
     return c.push(false);
   }
-  std::optional<Point> goal = walking.positionOf(target);
+  std::optional<Point> goal = walking.positionOf(target, actor);
   if (!goal) {
     std::string what = target.isNil()      ? "is missing"
                        : target.isString() ? "'" + target.toString() + "' names nothing to walk to"
@@ -134,7 +134,7 @@ const script::Method kDirectionMethods[] = {{"start", directionStart}};
 void walkBackToLock(script::State& s, const Value& actor) {
   if (!actor.isTable() || !actor.get("doWalkToLock").toBool()) return;
   Walking& walking = Walking::of(s);
-  std::optional<Point> lock = walking.positionOf(actor.get("positionLock"));
+  std::optional<Point> lock = walking.positionOf(actor.get("positionLock"), actor);
   if (!lock || walking.tasks().hasTaskFor(actor)) return;
   Point at = walking.positionOfActor(actor);
   if (at.x == lock->x && at.y == lock->y) return;
@@ -157,7 +157,7 @@ bool walkToward(const script::Value& actor, double x, double y, double ms) {
 }
 
 bool pointOf(script::State& s, const script::Value& target, double& x, double& y) {
-  std::optional<walk::Point> p = walk::Walking::of(s).positionOf(target);
+  std::optional<walk::Point> p = walk::Walking::of(s).positionOf(target, script::Value());
   if (!p) return false;
   x = p->x;
   y = p->y;

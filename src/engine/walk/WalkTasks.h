@@ -15,7 +15,9 @@ void installWalkTasks(script::State& state);
 // stands there, or when the place cannot be reached (after one message), so that the task
 // starts where the actor stopped.
 bool walkToward(const script::Value& actor, double x, double y, double ms);
-// The point a value names in level coordinates: {x, y}, a two-item list, a node, or a name.
+// The point a value names: {x, y} or a two-item list as it stands; a node (or a name of one)
+// by its place in the scene, which is the walker's own coordinates while its parents stand at
+// the origin, as the game layer does.
 bool pointOf(script::State& state, const script::Value& target, double& x, double& y);
 
 namespace walk {

@@ -88,20 +88,33 @@ Value Walking::resolve(const Value& target) {
   return Value();
 }
 
-std::optional<Point> Walking::positionOf(const Value& target) {
+std::optional<Point> Walking::positionOf(const Value& target, const Value& walker) {
   Value t = resolve(target);
   if (!t.isTable()) return std::nullopt;
   std::uint32_t node = engine_.indexOf(t);
-  if (node != kNoNode && engine_.graph().at(node).isNode) return worldOf(node);
+  if (node != kNoNode && engine_.graph().at(node).isNode) {
+    Point p = worldOf(node);
+    std::uint32_t self = engine_.indexOf(walker);
+    if (self != kNoNode && engine_.graph().at(self).isNode && engine_.graph().at(self).parent != kNoNode) {
+      Point origin = worldOf(engine_.graph().at(self).parent);
+      p = {p.x - origin.x, p.y - origin.y};
+    }
+    return p;
+  }
   Value x = t.get("x"), y = t.get("y");
   if (!x.isNumber()) x = t.get(1.0);
   if (!y.isNumber()) y = t.get(2.0);
-  if (!x.isNumber() || !y.isNumber()) return std::nullopt;
+  // A place at no finite point would put the walker nowhere.
+  if (!x.isNumber() || !y.isNumber() || !std::isfinite(x.toNumber()) || !std::isfinite(y.toNumber()))
+    return std::nullopt;
   return Point{x.toNumber(), y.toNumber()};
 }
 
 Point Walking::positionOfActor(const Value& actor) {
-  return positionOf(actor).value_or(Point{actor.get<double>("x", 0), actor.get<double>("y", 0)});
+  std::uint32_t node = engine_.indexOf(actor);
+  if (node != kNoNode && engine_.graph().at(node).isNode)
+    return {engine_.graph().at(node).x, engine_.graph().at(node).y};
+  return {actor.get<double>("x", 0), actor.get<double>("y", 0)};
 }
 
 // The room's blocking areas: `blockingAreas` of room 0, each {x, y, width, height} with x, y
@@ -204,9 +217,8 @@ void Walking::place(Walk& w, const Value& actor) {
   if (w.actorNode != kNoNode) {
     if (engine_.graph().indexOf(w.actorHandle) != w.actorNode) return;  // the walker is gone
     Node& n = engine_.graph().at(w.actorNode);
-    Point parent = n.parent == kNoNode ? Point{} : worldOf(n.parent);
-    n.x = w.at.x - parent.x;
-    n.y = w.at.y - parent.y;
+    n.x = w.at.x;
+    n.y = w.at.y;
     return;
   }
   if (!actor.isTable()) return;

@@ -58,9 +58,10 @@ class Walking final : public Component {
   void forget(const script::Value& task);
   void nodeRemoved(std::uint32_t index) override;
 
-  // A place in level coordinates: a node's, a position {x, y} or {x, y} as a list, or the
-  // place of the sprite a name stands for.
-  std::optional<Point> positionOf(const script::Value& target);
+  // Walks go on in their walker's own coordinates, those its x and y are in (the room's, for a
+  // character in the game layer). A place there: a position {x, y} or {x, y} as a list as it
+  // stands, or where a node (or the sprite a name stands for) is, seen from the walker's parent.
+  std::optional<Point> positionOf(const script::Value& target, const script::Value& walker);
   script::Value resolve(const script::Value& nameOrObject);
   Point positionOfActor(const script::Value& actor);
   std::vector<Area> blockingAreas();

@@ -46,11 +46,12 @@ std::optional<Value> hook(script::State& s, const Value& object, const char* nam
 
 // Where the worker stands: the task's own answer, else the object's `workPos`, else the object.
 std::optional<Point> standingPlace(Walking& walking, const Value& task, const Value& object) {
+  Value actor = task.get("actor");
   if (task.get("getWorkTarget").isFunction()) {
-    if (auto p = walking.positionOf(task.callMethod("getWorkTarget").value_or(Value()))) return p;
+    if (auto p = walking.positionOf(task.callMethod("getWorkTarget").value_or(Value()), actor)) return p;
   }
-  if (auto p = walking.positionOf(object.get("workPos"))) return p;
-  return walking.positionOf(object);
+  if (auto p = walking.positionOf(object.get("workPos"), actor)) return p;
+  return walking.positionOf(object, actor);
 }
 
 int start(Call& c) {

@@ -87,17 +87,20 @@ TEST_F(WalkTest, ArrivesOnTheFrameItsPathTakes) {
   EXPECT_EQ(num("walker.originalAnimationWalkSpeed"), 600) << "the earlier pace is kept for its reset";
 }
 
-TEST_F(WalkTest, ReachesAChairInsideItsTableAndFinishesAsAsked) {
+TEST_F(WalkTest, ReachesAChairOfATableAndFinishesAsAsked) {
   run(R"lua(
     tableNode = scene:addChild({name = "table-a", x = 400, y = 200})
     tableNode:addChild({name = "table-a_chair1", x = -20, y = 10})
+    -- The walker in a layer of its own: it walks in its own coordinates.
+    layer = scene:addChild({name = "layer", x = 50, y = 20})
+    layer:addChild(walker)
   )lua");
   queue(
       "{class = 'WalkToTask', actor = walker, target = 'table-a_chair1', playDefaultOnFinish = true, "
       "directionOnFinish = 'left'}");
   EXPECT_GT(walkUntilIdle(), 0);
   EXPECT_TRUE(
-      truth("walker.x == 380 and walker.y == 210 and walker.playedDefault and walker.direction == 'left'"));
+      truth("walker.x == 330 and walker.y == 190 and walker.playedDefault and walker.direction == 'left'"));
   queue("{class = 'DirectionTask', actor = walker}");
   frames(1);
   EXPECT_EQ(str("walker.direction"), "left") << "without a direction the facing stays";
@@ -132,6 +135,10 @@ TEST_F(WalkTest, AnUnreachableTargetStopsTheWalkerWithOneMessage) {
        "{class = 'WalkToTask', actor = walker, target = {500, 0}}", "`target` (500, 0)"},
       {"", "{class = 'ExitTask', actor = walker, exitIdx = 2}", "`exitIdx` 2 is not one of the 2 exits"},
       {"", "{class = 'WalkToTask', actor = walker, target = 'nobody'}", "`target` 'nobody'"},
+      {"", "{class = 'WalkToTask', actor = walker, target = {0 / 0, 5}}", "`target` is no place"},
+      // A task done at a place of its own starts where its actor stopped.
+      {"function Rec:getWorkTarget() return self.spot end", "rec(5, 0, {actor = walker, spot = {150, 0}})",
+       "`getWorkTarget` (150, 0) cannot be reached"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.descriptor);
