@@ -291,7 +291,10 @@ function desc:onMessageClick(command, dialogId)
   if dialogId == "TUTORIAL_QUESTION" then
     if command == "no" then
       play("onTutorialNo")
-      self:OnTutorialRefused()
+      -- The engine's record of the refusal; a refusal also plays on without one.
+      if self.OnTutorialRefused then
+        self:OnTutorialRefused()
+      end
     elseif command == "yes" then
       self:startTutorial()
     end
