@@ -298,6 +298,10 @@ function desc:onCustomerGroupStateEnter(customerGroup, state)
   play(id, { tutorialCharacter = customerGroup })
 end
 
+-- The class's own handling of a completed order, whatever it is; the tutorial adds nothing.
 function desc:onOrderCompleted(order, owner)
-  return MivLevel.onOrderCompleted(self, order, owner)
+  local base = MivLevel.onOrderCompleted
+  if base then
+    return base(self, order, owner)
+  end
 end
