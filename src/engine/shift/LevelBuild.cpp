@@ -111,10 +111,13 @@ void ShiftSystem::setUpLevel() {
   record("view", number(view.isTable() ? view.get<double>("x", 1024) : 1024) + " " +
                      number(view.isTable() ? view.get<double>("y", 768) : 768) + " zoom " +
                      number(level.get<double>("viewZoom", 1)) + (locked ? " locked" : " free"));
+  // The view stays black from the start until the opening sequence fades it in, so the room
+  // never shows before its set-up scene has run.
   if (!(level.get("hasStoryFadeOut").isBoolean() && !level.get("hasStoryFadeOut").toBool()))
     record("storyFadeOut", "");
   Value mood = level.get("musicMood");
-  if (mood.isString()) state_.protectedCall(level.get("setMusicAndMood"), {level, "", mood, false});
+  if (mood.isString())
+    state_.protectedCall(level.get("setMusicAndMood"), {level, script::Nil{}, mood, false});
 }
 
 }  // namespace mivella::engine

@@ -54,7 +54,7 @@ void ShiftSystem::shiftStart() {
   if (run_.number != number || !run_.active) return;
   readTriggerList();
   record("shiftStart", "");
-  scheduleNextTrigger(true);
+  scheduleNextTrigger();
   hook("onShiftStartEnd");
 }
 
@@ -78,7 +78,7 @@ void ShiftSystem::readTriggerList() {
   }
 }
 
-void ShiftSystem::scheduleNextTrigger(bool) {
+void ShiftSystem::scheduleNextTrigger() {
   if (run_.nextEntry >= run_.entries.size()) {
     startClosing();
     return;
@@ -113,7 +113,7 @@ void ShiftSystem::fireDueTrigger() {
       state_.protectedCall(level.get("fireTrigger"), {level, name, entry});
     }
   }
-  if (run_.number == number && run_.active && !run_.finished) scheduleNextTrigger(false);
+  if (run_.number == number && run_.active && !run_.finished) scheduleNextTrigger();
 }
 
 // The shift closes once the last entry has fired and the last customer group has left.

@@ -100,6 +100,7 @@ bool ShiftSystem::enterSlot(int episode, int slot) {
 }
 
 bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
+  const std::string left = run_.active ? run_.id : "";
   leaveLevel();
   if (!modulesLoaded_) {
     modulesLoaded_ = true;
@@ -112,9 +113,10 @@ bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
   run_.id = id;
   run_.slot = slot;
   if (!loadDescription(id) || !buildLevel(id)) {
-    returnToMap();
+    backToMap(left);
     return false;
   }
+  if (onChange_) onChange_(left, id);
   setUpLevel();
   if (run_.active) startOpening();
   return run_.active;
@@ -162,10 +164,13 @@ void ShiftSystem::leaveLevel() {
   run_.entries.clear();
 }
 
-void ShiftSystem::returnToMap() {
+void ShiftSystem::returnToMap() { backToMap(run_.active ? run_.id : ""); }
+
+void ShiftSystem::backToMap(const std::string& left) {
   leaveLevel();
   run_ = Run{};
   record("map", "");
+  if (onChange_) onChange_(left, "");
 }
 
 // --- the opening ---------------------------------------------------------------------------------

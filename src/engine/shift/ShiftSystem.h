@@ -68,6 +68,11 @@ class ShiftSystem final : public script::Attachment {
   void setShiftEndListener(std::function<void(const ShiftResult&)> listener) {
     onResult_ = std::move(listener);
   }
+  // Told of every change of level: the level left ("" from the map) and the one entered ("" for
+  // the map), so a caller sees where the next-level rule took the player.
+  void setLevelChangeListener(std::function<void(const std::string&, const std::string&)> listener) {
+    onChange_ = std::move(listener);
+  }
 
   // The engine's halves of the level's operations.
   void shiftStart();          // onShiftStartBegin, the shift clock and trigger list, onShiftStartEnd
@@ -113,9 +118,10 @@ class ShiftSystem final : public script::Attachment {
   void setUpLevel();
   void startOpening();
   void leaveLevel();
+  void backToMap(const std::string& left);
   void completeShiftEnd();
   void readTriggerList();
-  void scheduleNextTrigger(bool first);
+  void scheduleNextTrigger();
   void startClosing();
   void defer(std::function<void()> action);
   bool report(const std::string& message);  // one message naming level or file; false
@@ -127,6 +133,7 @@ class ShiftSystem final : public script::Attachment {
   std::uint64_t entries_ = 0;
   std::vector<ShiftResult> results_;
   std::function<void(const ShiftResult&)> onResult_;
+  std::function<void(const std::string&, const std::string&)> onChange_;
   std::vector<std::function<void()>> deferred_;
   bool deferredScheduled_ = false;
   bool modulesLoaded_ = false;

@@ -128,6 +128,9 @@ TEST_F(ShiftTest, AChallengeHasOneStarScore) {
 }
 
 TEST_F(ShiftTest, NextLevelCompletesTheShiftEndThenPlaysTheSlotsNextLevel) {
+  std::vector<std::string> changes;
+  shift().setLevelChangeListener(
+      [&](const std::string& from, const std::string& to) { changes.push_back(from + ">" + to); });
   ASSERT_TRUE(shift().enterLevel("room1_1"));
   ASSERT_TRUE(runUntilStarted());
   run("level.score = 150 level:fireTrigger('nextLevel') level:fireTrigger('nextLevel')");
@@ -144,6 +147,23 @@ TEST_F(ShiftTest, NextLevelCompletesTheShiftEndThenPlaysTheSlotsNextLevel) {
   engine().runFrame();
   EXPECT_TRUE(shift().atMap());
   EXPECT_EQ(recorded("map").size(), 1u);
+  EXPECT_EQ(changes,
+            (std::vector<std::string>{">room1_1", "room1_1>room1_story_1_1_2", "room1_story_1_1_2>"}));
+}
+
+TEST_F(ShiftTest, WithoutAutoStartTheShiftWaitsForItsTrigger) {
+  ASSERT_TRUE(shift().enterLevel("room1_challenge1"));
+  engine().runFor(5000);
+  EXPECT_FALSE(shift().shiftStarted());
+  run("level:fireTrigger('startShift') level:fireTrigger('startShift')");
+  EXPECT_TRUE(shift().isPlaying());
+  EXPECT_EQ(recorded("shiftStart").size(), 1u);
+}
+
+TEST_F(ShiftTest, AHouseViewIsBuiltAsTheHouseLevelClass) {
+  ASSERT_TRUE(shift().enterLevel("room6_garden"));
+  EXPECT_EQ(str("level.className"), "HouseLevel");
+  EXPECT_TRUE(truth("level.handleTrigger == MivLevel.handleTrigger"));
 }
 
 TEST_F(ShiftTest, TheLastLevelOfASlotReturnsToTheMapAfterItsShift) {

@@ -167,6 +167,21 @@ TEST_F(TaskRuntimeTest, CancellingLetsNewTasksTakeOverAtOnce) {
   EXPECT_EQ(str("table.concat(cancelled, ' ')"), "1 5");
 }
 
+TEST_F(TaskRuntimeTest, ACancelledSequenceTaskLetsItsBranchGoOn) {
+  run(R"lua(
+    root = taskSystem:newAnimation({id = "a"}, {})
+    stuck = root:add(rec(1, -1))
+    stuck:atEnd(rec(2, 0))
+  )lua");
+  frames(1);
+  run("late = root:atEnd(rec(3, 0))");  // hung on the root while its tree runs
+  frames(1);
+  run("taskSystem:cancelTask(stuck)");
+  EXPECT_EQ(taskLog(), "start 1, cancel 1, start 2, finish 2, start 3, finish 3");
+  EXPECT_EQ(startOf(3), 2);
+  EXPECT_TRUE(truth("root.__deleted"));
+}
+
 TEST_F(TaskRuntimeTest, WorkTasksAbortedPerTarget) {
   run(R"lua(
     worker = scene:addChild({name = "worker"})
@@ -190,6 +205,10 @@ TEST_F(TaskRuntimeTest, WalksGoStraightAtTheActorsSpeed) {
                         directionOnFinish = "down"})
     taskSystem:addTask({class = "WalkToTask", actor = walker, target = {600, 400}, newAnimationWalkSpeed = 1000})
     taskSystem:addTask({class = "DirectionTask", actor = walker, direction = "left"})
+    shelf = scene:addChild({name = "shelf", x = 0, y = 0})
+    shelf.workPos = {x = 620, y = 400}
+    taskSystem:addTask({class = "WorkTask", actor = walker, target = shelf})
+    taskSystem:addTask({class = "ExitTask", actor = walker, exit = {x = 620, y = 420}})
   )lua");
   frames(63);  // 500 units at 500 units/s: 1000 ms
   EXPECT_NEAR(num("walker.x"), 300 * 992.0 / 1000, 1e-9);
@@ -200,6 +219,8 @@ TEST_F(TaskRuntimeTest, WalksGoStraightAtTheActorsSpeed) {
   EXPECT_EQ(num("walker.x"), 600);
   EXPECT_EQ(num("walker.animationWalkSpeed"), 1000) << "the new speed stays the actor's";
   EXPECT_EQ(str("walker.direction"), "left");
+  frames(5);
+  EXPECT_TRUE(truth("walker.x == 620 and walker.y == 420")) << "to the work position, then out";
 }
 
 TEST_F(TaskRuntimeTest, SkipRunsTheRestUntilATaskThatWillNotBeSkipped) {
