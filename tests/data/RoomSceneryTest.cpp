@@ -110,5 +110,34 @@ TEST_F(RoomSceneryTest, TheThirdClickSendsTheBirdOffForTenLevelsAfterTwoChases) 
   }
 }
 
+// The house: a switch that really switches, fish that stay in their tank.
+TEST_F(RoomSceneryTest, TheLightSwitchTogglesTheLampAndTheFishStayInTheirTank) {
+  TaskClassTest::SetUp();
+  load("script/Main");
+  load("script/Values");
+  run(R"lua(
+    switch = character("study_lightswitch", { frame = 0 })
+    lamp = character("study_lamp", { visible = false })
+    fish = character("wrenna_fish_1", { x = 1650, y = 3640 })
+  )lua");
+  load("script/rooms/defaults/room6_defaults");
+  run("level.defaultOnInitialized = levelDesc.defaultOnInitialized levelDesc.onInitialized(level)");
+  run("button = switch:getChild('study_lightswitch_button')");
+  ASSERT_TRUE(truth("button ~= nil and button.alpha == 0"));
+  run("button:onClick()");
+  EXPECT_TRUE(truth("switch.on and switch.frame == 1 and lamp.visible"));
+  run("button:onClick()");
+  EXPECT_TRUE(truth("not switch.on and switch.frame == 0 and not lamp.visible"));
+  EXPECT_TRUE(truth("fish.fixedFloor"));
+  bool moved = false;
+  for (int i = 0; i < 40; ++i) {
+    frames(30);
+    moved = moved || !truth("fish.x == 1650 and fish.y == 3640");
+    EXPECT_TRUE(truth("fish.x >= 1605 and fish.x <= 1695 and fish.y >= 3625 and fish.y <= 3655"))
+        << num("fish.x") << ", " << num("fish.y");
+  }
+  EXPECT_TRUE(moved);
+}
+
 }  // namespace
 }  // namespace mivella::test

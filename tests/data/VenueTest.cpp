@@ -161,7 +161,8 @@ TEST_F(VenueTest, TheFirstVenuesLayoutHoldsEveryNameItsDataLooksUp) {
     end
     -- other days' stories and events of the venue
     for _, n in ipairs({ "door", "accidentfree", "table-a:4", "table-a:4_chair1", "table-a:4_chair4",
-                         "table-a:2_chair1", "table-a:2_chair2" }) do
+                         "table-a:2_chair1", "table-a:2_chair2", "rabbithousedoor", "story_baseballbat",
+                         "bulldozer", "papers" }) do
       want(n, "story")
     end
     -- the tutorial's hint arrows and the sequences' actors, walk targets and object entries

@@ -23,47 +23,21 @@ desc.trigger = {
   },
 }
 
--- The room's table, with lighter tap drinks for seniors and fewer sandwiches for a first day.
+-- The room's table with two changes for a first day: seniors weigh tap drinks like everyone,
+-- and every sandwich is ordered less often. A new table, so the room's own stays as it is.
 local products = {}
-local function rows(names, row)
-  for _, name in ipairs(names) do
-    local copy = {}
-    for k, v in pairs(row) do
-      copy[k] = v
-    end
-    products[name] = copy
+for name, row in pairs(desc.productSettings) do
+  local copy = {}
+  for k, v in pairs(row) do
+    copy[k] = v
   end
+  if copy.category == "tap" then
+    copy.senior = nil
+  elseif copy.category == "sandwich" then
+    copy.chance = 30
+  end
+  products[name] = copy
 end
-rows({
-  "#flowers1-a#flowers1-a#flowers1-a",
-  "#flowers1-b#flowers1-b#flowers1-b",
-  "#flowers2-a#flowers2-a#flowers2-a",
-  "#flowers2-b#flowers2-b#flowers2-b",
-  "#flowers3-a#flowers3-a#flowers3-a",
-  "#flowers3-b#flowers3-b#flowers3-b",
-  "#flowers1-a#flowers2-a#flowers3-a",
-  "#flowers1-a#flowers2-a#flowers3-b",
-  "#flowers1-a#flowers2-b#flowers3-a",
-  "#flowers1-a#flowers2-b#flowers3-b",
-  "#flowers1-b#flowers2-a#flowers3-a",
-  "#flowers1-b#flowers2-a#flowers3-b",
-  "#flowers1-b#flowers2-b#flowers3-a",
-  "#flowers1-b#flowers2-b#flowers3-b",
-}, { chance = 50, category = "flowers", complexity = "easy", edible = false })
-rows({ "#drinks-a.ready", "#drinks-b.ready", "#drinks-c.ready" },
-  { chance = 75, category = "tap", complexity = "hard", kid = 0, consumeAnimation = "drink" })
-rows({ "#lemonade2-a", "#lemonade2-b", "#lemonade2-c", "#lemonade2-d" },
-  { chance = 100, category = "drinks", complexity = "medium", consumeAnimation = "drink", kid = 140 })
-rows({ "#pastries-a", "#pastries-b", "#pastries-c", "#pastries-d" }, { chance = 110, category = "pastries", complexity = "easy" })
-rows({ "#snacks-a", "#snacks-b", "#snacks-c", "#snacks-d" }, { chance = 100, category = "snack", complexity = "easy" })
-rows({ "#sandwich1-b#sandwich2-b#sandwich4-b", "#sandwich1-b#sandwich2-b#sandwich3-b#sandwich4-b", "#sandwich1-a#sandwich2-a#sandwich3-a" },
-  { chance = 30, category = "sandwich", complexity = "medium" })
-rows({
-  "#sandwich1-c#sandwich2-c#sandwich3-c#sandwich4-c#sandwich5-c",
-  "#sandwich1-c#sandwich2-c#sandwich3-c#sandwich5-c",
-  "#sandwich1-c#sandwich2-c#sandwich5-c",
-}, { chance = 30, category = "sandwich", complexity = "hard" })
-rows({ "#barbecue-a.ready", "#barbecue-b.ready", "#barbecue-c.ready" }, { chance = 65, category = "bbq", complexity = "hard" })
 desc.productSettings = products
 
 desc.old_handleTrigger = MivLevel.handleTrigger
@@ -291,7 +265,10 @@ function desc:onMessageClick(command, dialogId)
   if dialogId == "TUTORIAL_QUESTION" then
     if command == "no" then
       play("onTutorialNo")
-      self:OnTutorialRefused()
+      -- The engine's record of the refusal; a refusal also plays on without one.
+      if self.OnTutorialRefused then
+        self:OnTutorialRefused()
+      end
     elseif command == "yes" then
       self:startTutorial()
     end
@@ -321,6 +298,10 @@ function desc:onCustomerGroupStateEnter(customerGroup, state)
   play(id, { tutorialCharacter = customerGroup })
 end
 
+-- The class's own handling of a completed order, whatever it is; the tutorial adds nothing.
 function desc:onOrderCompleted(order, owner)
-  return MivLevel.onOrderCompleted(self, order, owner)
+  local base = MivLevel.onOrderCompleted
+  if base then
+    return base(self, order, owner)
+  end
 end

@@ -229,6 +229,13 @@ node({
   appearanceLayers = { days = { ["1"] = "accidentfree_1" } },
 })
 
+-- Props of later days' stories: the rabbit hutch's door, a bat, the building site's
+-- bulldozer beyond the right edge and a sheaf of papers on the counter.
+node({ class = "SpriteExt", name = "rabbithousedoor", baseAnimation = "rabbithousedoor", defaultSection = "room1", x = 150, y = 640 })
+node({ class = "SpriteExt", name = "story_baseballbat", baseAnimation = "story_baseballbat", defaultSection = "room1", x = 1480, y = 1000 })
+node({ class = "SpriteExt", name = "bulldozer", baseAnimation = "bulldozer", defaultSection = "room1", x = 2300, y = 560, visible = false })
+node({ class = "SpriteExt", name = "papers", baseAnimation = "papers", defaultSection = "room1", x = 1450, y = 585, visible = false })
+
 -- Scenery ---------------------------------------------------------------------------------
 
 local function scenery(name, x, y, extra)

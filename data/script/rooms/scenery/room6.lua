@@ -10,6 +10,7 @@ local function lightSwitch(level)
   end
   switch:addChild({
     class = "Button",
+    name = "study_lightswitch_button",
     baseAnimation = switch.baseAnimation,
     defaultSection = switch.defaultSection,
     alpha = 0,
