@@ -67,6 +67,7 @@ void Service::setState(const Value& group, const std::string& st, double duratio
   if (!g) return;
   g->stateTime = 0;
   g->stateDuration = duration;
+  g->dropTime = -1;
   group.set("state", st);
   Value timer = state().newTable();
   timer.set("duration", duration);
@@ -124,20 +125,25 @@ void Service::startOrdering(const Value& group) {
   setState(group, "Waiting", -1);
 }
 
-// Mood falls one step per drop time while the group waits for something.
+// Mood falls one step per drop time while the group waits for something. The step's length
+// is worked out when a state begins and after each step, not every frame.
 void Service::tickMood(GroupClock& g, const Value& group, double ms) {
-  if (group.get("moodDropEnabled").isBoolean() && !group.get("moodDropEnabled").toBool()) return;
-  Value main = group.get("main");
-  std::string st = group.get("state").toString();
-  bool queued = st == "Paying" || st == "LookingForCounterPositionToPay";
-  std::string place = queued ? "queue" : group.get("tablePlace").toString("counter");
-  double drop = calcValue("moodDropTime", main) * placeMultiplier(place, "MoodDuration");
-  if (g.firstMoodStep && place == "table") drop *= calcValue("tableStartMoodDropTimeMultiplier", main);
-  if (!(drop > 0)) return;
+  if (g.dropTime < 0) {
+    g.dropping = !(group.get("moodDropEnabled").isBoolean() && !group.get("moodDropEnabled").toBool());
+    Value main = group.get("main");
+    std::string st = group.get("state").toString();
+    bool queued = st == "Paying" || st == "LookingForCounterPositionToPay";
+    std::string place = queued ? "queue" : group.get("tablePlace").toString("counter");
+    g.dropTime = calcValue("moodDropTime", main) * placeMultiplier(place, "MoodDuration");
+    if (g.firstMoodStep && place == "table")
+      g.dropTime *= calcValue("tableStartMoodDropTimeMultiplier", main);
+  }
+  if (!g.dropping || !(g.dropTime > 0)) return;
   g.moodTime += ms;
-  if (g.moodTime < drop) return;
-  g.moodTime -= drop;
+  if (g.moodTime < g.dropTime) return;
+  g.moodTime -= g.dropTime;
   g.firstMoodStep = false;
+  g.dropTime = -1;
   int mood = int(group.get<double>("mood", 3));
   if (mood <= 1) {
     leave(group, false);
