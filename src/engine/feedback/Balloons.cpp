@@ -17,14 +17,6 @@ using script::Value;
 
 std::uint32_t selfIndex(Call& c) { return Engine::of(c.state()).indexOf(c.value(1)); }
 
-// What the balloon says: its text id, else the literal text of its label.
-std::string spokenText(const Value& balloon) {
-  std::string id = balloon.rawget("textId").toString();
-  if (!id.empty()) return id;
-  auto label = balloon.callMethod("getChild", {"message"});
-  return label && label->isTable() ? label->get("text").toString() : std::string();
-}
-
 // Builds a descriptor's `children` below node, and theirs below them.
 void buildChildren(const Value& node, const Value& desc, int depth) {
   Value children = desc.isTable() ? desc.get("children") : Value();
@@ -53,9 +45,7 @@ int onShow(Call& c) {
   std::uint32_t self = selfIndex(c);
   if (self == kNoNode) return 0;
   e.graph().at(self).visible = true;
-  Value balloon = c.value(1);
-  std::uint32_t owner = e.indexOf(balloon.rawget("owner"));
-  Feedback::of(c.state()).record("balloon", owner == kNoNode ? self : owner, spokenText(balloon));
+  Feedback::of(c.state()).recordBalloon("balloon", self);
   return 0;
 }
 
@@ -69,7 +59,7 @@ int removeFromParent(Call& c) {
   std::uint32_t self = selfIndex(c);
   if (self == kNoNode) return 0;
   Feedback& f = Feedback::of(c.state());
-  f.record("balloonRemoved", self, c.value(1).rawget("textId").toString());
+  f.recordBalloon("balloonRemoved", self);
   f.engine().removeNode(self);
   return 0;
 }

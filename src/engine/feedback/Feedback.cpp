@@ -14,17 +14,35 @@ Feedback& Feedback::of(script::State& state) {
 }
 
 void Feedback::nodeRemoved(std::uint32_t index) {
+  if (index == promptLevel_) promptPending_ = clickPrompt_ = false;
   hiding_.erase(index);
   loops_.erase(index);
+  videos_.erase(index);
 }
 
-void Feedback::frame(double ms) {
+void Feedback::frame(double) {
+  double now = engine_.now();
+  if (promptPending_ && now >= promptAt_) {
+    promptPending_ = false;
+    clickPrompt_ = true;
+    record("clickToContinue", promptLevel_, "");
+  }
   std::vector<std::uint32_t> due;
-  for (auto& [balloon, left] : hiding_)
-    if ((left -= ms) <= 0) due.push_back(balloon);
+  for (const auto& [balloon, at] : hiding_)
+    if (now >= at) due.push_back(balloon);
   for (std::uint32_t balloon : due)
     if (hiding_.count(balloon)) closeBalloon(balloon);
+  due.clear();
+  for (const auto& [video, at] : videos_)
+    if (now >= at) due.push_back(video);
+  for (std::uint32_t video : due) {
+    if (!videos_.erase(video)) continue;
+    script::Value object = engine_.objectOf(video);
+    if (object.isTable() && object.get("onEndReached").isFunction()) object.callMethod("onEndReached");
+  }
 }
+
+void Feedback::playVideo(std::uint32_t video, double ms) { videos_[video] = engine_.now() + ms; }
 
 void Feedback::startStory(std::uint32_t level, bool animated, bool showBars) {
   inStory_ = true;
@@ -40,17 +58,29 @@ void Feedback::endStory(std::uint32_t level, bool animated) {
 }
 
 void Feedback::showClickToContinue(std::uint32_t level, double delay) {
-  if (clickPrompt_) return;
-  clickPrompt_ = true;
-  char text[32];
-  std::snprintf(text, sizeof text, "after %.0f ms", delay < 0 ? 0 : delay);
-  record("clickToContinue", level, text);
+  if (clickPrompt_ || promptPending_) return;
+  promptPending_ = true;
+  promptAt_ = engine_.now() + delay;
+  promptLevel_ = level;
+  if (delay <= 0) frame(0);
 }
 
 void Feedback::hideClickToContinue(std::uint32_t level) {
+  promptPending_ = false;
   if (!clickPrompt_) return;
   clickPrompt_ = false;
   record("clickToContinueHidden", level, "");
+}
+
+void Feedback::recordBalloon(const std::string& kind, std::uint32_t balloon) {
+  script::Value self = engine_.objectOf(balloon);
+  std::uint32_t owner = engine_.indexOf(self.rawget("owner"));
+  std::string text = self.rawget("textId").toString();
+  if (text.empty()) {
+    auto label = self.callMethod("getChild", {"message"});
+    if (label && label->isTable()) text = label->get("text").toString();
+  }
+  record(kind, owner == kNoNode ? balloon : owner, text);
 }
 
 void Feedback::hideBalloon(std::uint32_t balloon, double ms) {
@@ -60,8 +90,9 @@ void Feedback::hideBalloon(std::uint32_t balloon, double ms) {
     return;
   }
   // A balloon already closing keeps the earlier end.
+  double at = engine_.now() + ms;
   auto it = hiding_.find(balloon);
-  if (it == hiding_.end() || it->second > ms) hiding_[balloon] = ms;
+  if (it == hiding_.end() || it->second > at) hiding_[balloon] = at;
 }
 
 // A closed balloon leaves its owner's registry, under whatever key it stands there, so that
@@ -82,7 +113,7 @@ void Feedback::closeBalloon(std::uint32_t balloon) {
         registry.set(key.toString(), script::Nil{});
     }
   }
-  record("balloonClosed", balloon, self.rawget("textId").toString());
+  recordBalloon("balloonClosed", balloon);
   engine_.removeNode(balloon);
 }
 

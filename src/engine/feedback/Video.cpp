@@ -19,29 +19,13 @@ int play(Call& c) {
   Value self = c.value(1);
   std::uint32_t index = e.indexOf(self);
   if (index == kNoNode) return 0;
-  self.set("playedMs", 0);
-  self.set("isPlaying", true);
-  Feedback::of(c.state()).record("video", index, self.get("file").toString());
+  Feedback& f = Feedback::of(c.state());
+  f.record("video", index, self.get("file").toString());
+  f.playVideo(index, self.get<double>("length", 0));
   return 0;
 }
 
-int onTick(Call& c) {
-  Engine& e = Engine::of(c.state());
-  Value self = c.value(1);
-  std::uint32_t index = e.indexOf(self);
-  if (index == kNoNode) return 0;
-  double ms = c.number(2, 0);
-  e.tickNode(index, ms);
-  if (!self.rawget("isPlaying").toBool()) return 0;
-  double played = self.rawget("playedMs").toNumber(0) + ms;
-  self.set("playedMs", played);
-  if (played < self.get<double>("length", 0)) return 0;
-  self.set("isPlaying", false);
-  if (self.get("onEndReached").isFunction()) self.callMethod("onEndReached");
-  return 0;
-}
-
-const script::Method kVideo[] = {{"play", play}, {"onTick", onTick}};
+const script::Method kVideo[] = {{"play", play}};
 
 }  // namespace
 

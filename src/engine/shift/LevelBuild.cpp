@@ -3,7 +3,9 @@
 #include "engine/loop/Engine.h"
 #include "engine/service/Service.h"
 #include "engine/shift/Campaign.h"
+#include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
+#include "script/NumberText.h"
 
 namespace mivella::engine {
 namespace {
@@ -109,13 +111,16 @@ void ShiftSystem::setUpLevel() {
 
   Value view = level.get("viewPos");
   bool locked = !(level.get("lockToPlayArea").isBoolean() && !level.get("lockToPlayArea").toBool());
-  record("view", number(view.isTable() ? view.get<double>("x", 1024) : 1024) + " " +
-                     number(view.isTable() ? view.get<double>("y", 768) : 768) + " zoom " +
-                     number(level.get<double>("viewZoom", 1)) + (locked ? " locked" : " free"));
+  record("view", script::plainNumber(view.isTable() ? view.get<double>("x", 1024) : 1024) + " " +
+                     script::plainNumber(view.isTable() ? view.get<double>("y", 768) : 768) + " zoom " +
+                     script::plainNumber(level.get<double>("viewZoom", 1)) + (locked ? " locked" : " free"));
+  // The view stays black from the start until the opening sequence fades it in, so the room
+  // never shows before its set-up scene has run.
   if (!(level.get("hasStoryFadeOut").isBoolean() && !level.get("hasStoryFadeOut").toBool()))
     record("storyFadeOut", "");
   Value mood = level.get("musicMood");
-  if (mood.isString()) state_.protectedCall(level.get("setMusicAndMood"), {level, "", mood, false});
+  if (mood.isString())
+    state_.protectedCall(level.get("setMusicAndMood"), {level, script::Nil{}, mood, false});
 }
 
 }  // namespace mivella::engine

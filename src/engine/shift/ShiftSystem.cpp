@@ -1,5 +1,6 @@
 #include "engine/shift/ShiftSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -55,6 +56,12 @@ Value ShiftSystem::level() const { return run_.active ? run_.object : Value(); }
 
 double ShiftSystem::shiftTime() const { return run_.started ? engine_.now() - run_.startTime : 0; }
 
+double ShiftSystem::elapsedTimeFraction() const {
+  if (!run_.started) return 0;
+  double fraction = run_.length > 0 ? shiftTime() / run_.length : 1;
+  return run_.finished ? std::max(fraction, 1.0) : fraction;
+}
+
 bool ShiftSystem::report(const std::string& message) {
   engine_.reportError(message);
   return false;
@@ -62,12 +69,6 @@ bool ShiftSystem::report(const std::string& message) {
 
 void ShiftSystem::record(const std::string& kind, const std::string& ref) {
   engine_.record(kind, run_.active ? run_.node : kNoNode, ref);
-}
-
-std::string ShiftSystem::number(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14g", x);
-  return buffer;
 }
 
 std::optional<Value> ShiftSystem::hook(const char* name) {
@@ -101,6 +102,7 @@ bool ShiftSystem::enterSlot(int episode, int slot) {
 }
 
 bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
+  const std::string left = run_.active ? run_.id : "";
   leaveLevel();
   if (!modulesLoaded_) {
     modulesLoaded_ = true;
@@ -113,9 +115,10 @@ bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
   run_.id = id;
   run_.slot = slot;
   if (!loadDescription(id) || !buildLevel(id)) {
-    returnToMap();
+    backToMap(left);
     return false;
   }
+  if (onChange_) onChange_(left, id);
   setUpLevel();
   if (run_.active) startOpening();
   return run_.active;
@@ -163,10 +166,13 @@ void ShiftSystem::leaveLevel() {
   run_.entries.clear();
 }
 
-void ShiftSystem::returnToMap() {
+void ShiftSystem::returnToMap() { backToMap(run_.active ? run_.id : ""); }
+
+void ShiftSystem::backToMap(const std::string& left) {
   leaveLevel();
   run_ = Run{};
   record("map", "");
+  if (onChange_) onChange_(left, "");
 }
 
 // --- the opening ---------------------------------------------------------------------------------

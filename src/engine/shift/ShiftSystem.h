@@ -64,9 +64,17 @@ class ShiftSystem final : public script::Attachment {
   bool shiftFinished() const { return run_.finished; }
   bool shiftCompleted() const { return run_.completed; }
   double shiftTime() const;  // ms since the shift started
+  // The share of the shift's time that has passed: the trigger list's length is the shift's
+  // time; 1 or more once the last entry is due, and once the shift has finished.
+  double elapsedTimeFraction() const;
   const std::vector<ShiftResult>& results() const { return results_; }
   void setShiftEndListener(std::function<void(const ShiftResult&)> listener) {
     onResult_ = std::move(listener);
+  }
+  // Told of every change of level: the level left ("" from the map) and the one entered ("" for
+  // the map), so a caller sees where the next-level rule took the player.
+  void setLevelChangeListener(std::function<void(const std::string&, const std::string&)> listener) {
+    onChange_ = std::move(listener);
   }
 
   // The engine's halves of the level's operations.
@@ -79,7 +87,6 @@ class ShiftSystem final : public script::Attachment {
 
   // Appends to the engine's record under the level's node (named after its id).
   void record(const std::string& kind, const std::string& ref);
-  static std::string number(double x);  // as the record writes numbers
 
   // Internal, for the timers of the trigger list.
   void fireDueTrigger();
@@ -102,6 +109,7 @@ class ShiftSystem final : public script::Attachment {
     std::vector<script::Value> entries;
     std::size_t nextEntry = 0;
     double delayFactor = 1;
+    double length = 0;  // ms from the start to the last entry's time
     bool closing = false;
     bool leaving = false;         // a change of level is on its way
     bool nextLevelFired = false;  // "nextLevel" counts once per level
@@ -113,9 +121,10 @@ class ShiftSystem final : public script::Attachment {
   void setUpLevel();
   void startOpening();
   void leaveLevel();
+  void backToMap(const std::string& left);
   void completeShiftEnd();
   void readTriggerList();
-  void scheduleNextTrigger(bool first);
+  void scheduleNextTrigger();
   void startClosing();
   void defer(std::function<void()> action);
   bool report(const std::string& message);  // one message naming level or file; false
@@ -127,6 +136,7 @@ class ShiftSystem final : public script::Attachment {
   std::uint64_t entries_ = 0;
   std::vector<ShiftResult> results_;
   std::function<void(const ShiftResult&)> onResult_;
+  std::function<void(const std::string&, const std::string&)> onChange_;
   std::vector<std::function<void()>> deferred_;
   bool deferredScheduled_ = false;
   bool modulesLoaded_ = false;

@@ -19,7 +19,15 @@ bool safeId(const std::string& id) {
   });
 }
 
-int loadSequences(Call& c) { return c.push(loadSequenceFile(c.state(), c.string(1))); }
+// The script half of the task system, which builds sequences, loaded when not yet there.
+void needTaskSystem(script::State& s) {
+  if (!s.global("taskSystem").get("createAnimation").isFunction()) s.dofile("script/TaskSystem");
+}
+
+int loadSequences(Call& c) {
+  needTaskSystem(c.state());
+  return c.push(loadSequenceFile(c.state(), c.string(1)));
+}
 
 int runFor(Call& c) {
   Engine::of(c.state()).runFor(c.number(1));
@@ -28,8 +36,8 @@ int runFor(Call& c) {
 
 int playSequence(Call& c) {
   script::State& s = c.state();
+  needTaskSystem(s);
   Value system = s.global("taskSystem");
-  if (!system.get("createAnimation").isFunction()) s.dofile("script/TaskSystem");
   Value root = system.callMethod("createAnimation", {c.value(1), c.value(2)}).value_or(Value());
   if (!root.isTable()) return c.push(false);
   Engine& e = Engine::of(s);

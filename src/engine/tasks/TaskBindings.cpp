@@ -5,7 +5,7 @@
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
 #include "engine/tasks/TaskRuntime.h"
-#include "engine/tasks/WalkTasks.h"
+#include "engine/walk/WalkTasks.h"
 #include "script/Binding.h"
 #include "script/NativeModule.h"
 #include "script/State.h"
@@ -39,6 +39,11 @@ int taskUpdate(Call& c) {
   return c.push(t->expired());
 }
 int taskNothing(Call&) { return 0; }
+
+int taskTimer(Call& c) {
+  Value timer = tasks(c).timerView(c.value(1));
+  return timer.isNil() ? c.pushNil() : c.push(timer);
+}
 
 // --- the timer ----------------------------------------------------------------------------------
 // A gone task's timer reads nothing.
@@ -186,13 +191,14 @@ const script::Property kTimerProperties[] = {{"duration", timerDuration, setTime
                                              {"clampedFraction", timerClampedFraction, script::kReadOnly},
                                              {"infinite", timerInfinite, script::kReadOnly},
                                              {"expired", timerExpired, script::kReadOnly}};
+const script::Property kTaskProperties[] = {{"timer", taskTimer, script::kReadOnly}};
 const script::Method kAnimFunctions[] = {{"animation", animAnimation}};
 
 void install(script::State& s) {
   Engine& e = Engine::of(s);
   TaskRuntime* runtime = e.find<TaskRuntime>();
   if (!runtime) runtime = &e.add(std::make_unique<TaskRuntime>(e));
-  s.getClass("Task").methods(kTaskMethods);
+  s.getClass("Task").methods(kTaskMethods).properties(kTaskProperties);
   s.getClass("ScriptTask").methods(kTaskMethods);
   installWalkTasks(s);
   s.getClass("TaskGroup").methods(kGroupMethods);

@@ -5,6 +5,7 @@
 
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/walk/WalkTasks.h"
 
 namespace mivella::engine {
 
@@ -15,9 +16,9 @@ namespace {
 // A frame in which a queue or a sequence starts this many tasks is one that never ends.
 constexpr int kMaxStartsPerFrame = 10000;
 
-bool isFalse(const std::optional<Value>& v) { return v && v->isBoolean() && !v->toBool(); }
-
 }  // namespace
+
+bool TaskRuntime::answeredFalse(const std::optional<Value>& v) { return v && v->isBoolean() && !v->toBool(); }
 
 TaskRuntime::TaskRuntime(Engine& engine) : engine_(engine), state_(engine.state()) {}
 
@@ -114,6 +115,8 @@ void TaskRuntime::install() {
       "local ids, n = setmetatable({}, {__mode = 'k'}), 0\n"
       "return function(t) local id = ids[t] if not id then n = n + 1 id = n ids[t] = id end return id end",
       "=task queues");
+  setmetatable_ = state_.global("setmetatable");
+  timerClass_ = state_.global("classes").rawget("TaskTimer");
   Value descriptor = state_.newTable();
   descriptor.set("class", "TaskSystem");
   taskSystem_ = buildObject(state_, descriptor, kNoNode, "TaskSystem");
@@ -141,6 +144,19 @@ void TaskRuntime::noteOrigin(const Value& task, std::string sequenceId, std::str
   el(id).entry = std::move(entry);
 }
 
+Value TaskRuntime::timerView(const Value& task) {
+  std::uint32_t id = elementOf(task);
+  if (id == kNone || el(id).kind != Kind::kTask) return Value();
+  if (el(id).timerSlot < 0) {
+    // Not a field of the task: code that copies a task's fields must not carry its timer away.
+    Value timer = state_.newTable();
+    timer.set("__task", task.rawget("__cpp"));
+    setmetatable_.call({timer, timerClass_});
+    el(id).timerSlot = engine_.keep(timer);
+  }
+  return engine_.kept(el(id).timerSlot);
+}
+
 // --- building -------------------------------------------------------------------------------
 
 std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32_t& id) {
@@ -154,10 +170,6 @@ std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32
   Element& e = el(id);
   e.object = engine_.indexOf(task);
   byObject_[e.object] = id;
-  Value timer = state_.newTable();
-  timer.set("__task", task.rawget("__cpp"));
-  state_.global("setmetatable").call({timer, state_.global("classes").rawget("TaskTimer")});
-  task.set("timer", timer);
   return task;
 }
 
@@ -169,117 +181,12 @@ Value TaskRuntime::buildContainer(Kind kind, const Value& descriptor) {
   return task;
 }
 
-// --- queues -----------------------------------------------------------------------------------
-
-std::uint32_t TaskRuntime::queueFor(const Value& actor) {
-  // Tasks without an actor share one queue of their own.
-  double key = 0;
-  if (actor.isTable()) key = identity_.call({actor})->toNumber();
-  auto it = queueByIdentity_.find(key);
-  if (it != queueByIdentity_.end()) return it->second;
-  auto q = static_cast<std::uint32_t>(queues_.size());
-  queues_.push_back(Queue{actor, engine_.indexOf(actor), {}});
-  queueByIdentity_[key] = q;
-  return q;
-}
-
-std::optional<Value> TaskRuntime::addTask(const Value& descriptor, bool atFront) {
-  std::uint32_t id;
-  std::optional<Value> task = buildTask(descriptor, id);
-  if (!task) return std::nullopt;
-  Value actor = task->get("actor");
-  if (actor.isString() && !actor.toString().empty()) {
-    Value sprite = state_.global("scene").isTable()
-                       ? *state_.global("scene").callMethod("getSpriteExt", {actor})
-                       : Value();
-    Value level = state_.global("level");
-    if (level.isTable() && level.get("resolveSprite").isFunction())
-      sprite = level.callMethod("resolveSprite", {actor}).value_or(Value());
-    if (sprite.isTable()) {
-      task->set("actor", sprite);
-      actor = sprite;
-    }
-  }
-  std::uint32_t q = queueFor(actor);
-  el(id).queue = q;
-  auto& list = queues_[q].tasks;
-  // A task put at the front waits behind the one already running.
-  if (atFront && !list.empty() && el(list.front()).phase == Phase::kRunning)
-    list.insert(list.begin() + 1, id);
-  else if (atFront)
-    list.insert(list.begin(), id);
-  else
-    list.push_back(id);
-  return task;
-}
-
-void TaskRuntime::cancel(std::uint32_t id, bool hooks) {
-  Ref ref = refOf(id);
-  if (hooks && el(id).phase == Phase::kRunning) {
-    Value task = objectOf(id);
-    hook(task, "cancel");
-    if (valid(ref)) tellSystem("onTaskCancel", task);
-  }
-  if (!valid(ref)) return;
-  if (el(id).root != kNone && el(id).phase == Phase::kRunning) {
-    end(id);  // a sequence goes on past a cancelled task
-    return;
-  }
-  if (el(id).queue != kNone) {
-    auto& list = queues_[el(id).queue].tasks;
-    list.erase(std::remove(list.begin(), list.end(), id), list.end());
-  }
-  release(id);
-}
-
-void TaskRuntime::cancelTask(const Value& task) {
-  std::uint32_t id = elementOf(task);
-  if (id != kNone && el(id).kind == Kind::kTask) cancel(id, true);
-}
-
-void TaskRuntime::cancelAllTasksFor(const Value& actor) {
-  if (!actor.isTable()) return;
-  auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());
-  if (it == queueByIdentity_.end()) return;
-  std::vector<Ref> tasks;
-  for (std::uint32_t id : queues_[it->second].tasks) tasks.push_back(refOf(id));
-  for (Ref r : tasks)
-    if (valid(r)) cancel(r.id, true);
-}
-
-void TaskRuntime::abortWorkTasksFor(const Value& actor, const Value& target) {
-  if (!actor.isTable()) return;
-  auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());
-  if (it == queueByIdentity_.end()) return;
-  Value derivesFrom = state_.global("derivesFrom");
-  Value rawequal = state_.global("rawequal");
-  std::vector<Ref> work;
-  for (std::uint32_t id : queues_[it->second].tasks) {
-    Value task = objectOf(id);
-    auto isWork = derivesFrom.call({task, "WorkTask"});
-    if (isWork && isWork->toBool() && rawequal.call({task.get("target"), target})->toBool())
-      work.push_back(refOf(id));
-  }
-  for (Ref r : work)
-    if (valid(r)) cancel(r.id, true);
-}
-
-bool TaskRuntime::hasTaskFor(const Value& actor) {
-  if (!actor.isTable()) return false;
-  auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());
-  if (it == queueByIdentity_.end()) return false;
-  for (std::uint32_t id : queues_[it->second].tasks)
-    if (el(id).phase == Phase::kPending) return true;
-  return false;
-}
-
 // --- sequences --------------------------------------------------------------------------------
 
 Value TaskRuntime::newAnimation(const Value& description, const Value& values) {
   Value desc = description.isTable() ? description : state_.newTable();
   Value root = buildContainer(Kind::kRoot, desc);
   std::uint32_t id = elementOf(root);
-  el(id).made = updating_;
   el(id).valuesSlot = engine_.keep(values.isTable() ? values : state_.newTable());
   Value sid = root.get("id");
   el(id).sequenceId = sid.isString() ? sid.toString() : root.get("name").toString();
@@ -365,6 +272,18 @@ void TaskRuntime::memberEnded(std::uint32_t parent, bool tail) {
     treeEnded(parent);
 }
 
+std::vector<TaskRuntime::Ref> TaskRuntime::refsOf(const std::vector<std::uint32_t>& ids) const {
+  std::vector<Ref> refs;
+  refs.reserve(ids.size());
+  for (std::uint32_t id : ids) refs.push_back(refOf(id));
+  return refs;
+}
+
+// Hooks run while elements start may end or abort anything, so what was listed is checked again.
+void TaskRuntime::startIfValid(Ref r) {
+  if (valid(r)) start(r.id);
+}
+
 void TaskRuntime::start(std::uint32_t id) {
   Element& e = el(id);
   if (e.phase != Phase::kPending) return;
@@ -376,7 +295,8 @@ void TaskRuntime::start(std::uint32_t id) {
   // that starts with it have started, so that a member completing at once cannot end the
   // group before the others start.
   if (parent != kNone) (tail ? el(parent).tailActive : el(parent).active) += 2;
-  std::vector<std::uint32_t> with = e.with;
+  Ref parentRef = parent != kNone ? refOf(parent) : Ref{};
+  std::vector<Ref> with = refsOf(e.with);
   Ref ref = refOf(id);
   switch (e.kind) {
     case Kind::kTask:
@@ -386,14 +306,13 @@ void TaskRuntime::start(std::uint32_t id) {
     case Kind::kRoot: {
       ++e.active;
       if (e.kind == Kind::kRoot) tellSystem("onAnimationStarted", objectOf(id));
-      std::vector<std::uint32_t> starters = el(id).starters;
-      for (std::uint32_t s : starters) start(s);
+      for (Ref s : refsOf(el(id).starters)) startIfValid(s);
       if (valid(ref)) memberEnded(id, false);
       break;
     }
   }
-  for (std::uint32_t w : with) start(w);
-  if (parent != kNone) memberEnded(parent, tail);
+  for (Ref w : with) startIfValid(w);
+  if (valid(parentRef)) memberEnded(parent, tail);
 }
 
 bool TaskRuntime::resolveActorOf(std::uint32_t id, const Value& task) {
@@ -424,6 +343,7 @@ void TaskRuntime::startTask(std::uint32_t id) {
     if (valid(ref)) end(id);  // passed over: the rest of the sequence runs
     return;
   }
+  if (approach(id, task)) return;
   Value before = task.get("duration");
   if (before.isNumber()) el(id).timer.duration = before.toNumber();
   std::size_t errors = state_.errors().size();
@@ -436,12 +356,33 @@ void TaskRuntime::startTask(std::uint32_t id) {
     el(id).timer.duration = after.toNumber();
   tellSystem("onTaskStart", task);
   if (!valid(ref) || el(id).phase != Phase::kRunning) return;
-  if (failed || isFalse(answer)) {
+  if (failed || answeredFalse(answer)) {
     complete(id, false);
     return;
   }
-  if (el(id).root != kNone) el(el(id).root).running.push_back(ref);
+  if (el(id).root != kNone && !el(id).approached) el(el(id).root).running.push_back(ref);
   updateTask(id, 0);  // a task that is complete at once lets the next start in this frame
+}
+
+// Where the task says its actor must stand (getWorkTarget), the actor walks first; the task
+// starts on arrival, in that frame. Answers whether the walk is under way.
+bool TaskRuntime::approach(std::uint32_t id, const Value& task) {
+  Element& e = el(id);
+  if (e.approached) {
+    e.approaching = false;
+    return false;
+  }
+  Value actor = task.get("actor");
+  Ref ref = refOf(id);
+  std::optional<Value> target = actor.isTable() ? hook(task, "getWorkTarget") : std::nullopt;
+  double x, y;
+  if (!valid(ref) || !target || !pointOf(state_, *target, x, y)) return false;
+  el(id).approached = el(id).approaching = true;
+  el(id).goalX = x;
+  el(id).goalY = y;
+  if (el(id).root != kNone) el(el(id).root).running.push_back(ref);
+  updateTask(id, 0);
+  return true;
 }
 
 void TaskRuntime::updateTask(std::uint32_t id, double ms) {
@@ -452,6 +393,11 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
   }
   el(id).pass = pass_;
   Value task = objectOf(id);
+  if (el(id).approaching) {
+    Value actor = task.get("actor");
+    if (!actor.isTable() || walkToward(actor, el(id).goalX, el(id).goalY, ms)) startTask(id);
+    return;
+  }
   std::size_t errors = state_.errors().size();
   Value fn = task.get("update");
   bool done;
@@ -482,8 +428,9 @@ void TaskRuntime::complete(std::uint32_t id, bool withFinish) {
 void TaskRuntime::end(std::uint32_t id) {
   Element& e = el(id);
   e.phase = Phase::kEnded;
-  std::vector<std::uint32_t> after = e.after;
+  std::vector<Ref> after = refsOf(e.after);
   std::uint32_t parent = e.parent;
+  Ref parentRef = parent != kNone ? refOf(parent) : Ref{};
   bool tail = e.tail;
   if (e.kind == Kind::kTask && e.root != kNone) {
     auto& running = el(e.root).running;
@@ -497,9 +444,10 @@ void TaskRuntime::end(std::uint32_t id) {
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
   }
   // Still counted in its container, so the container stays open while the followers start.
-  for (std::uint32_t a : after) start(a);
-  release(id);
-  if (parent != kNone) memberEnded(parent, tail);
+  Ref me = refOf(id);
+  for (Ref a : after) startIfValid(a);
+  if (valid(me)) release(id);
+  if (valid(parentRef)) memberEnded(parent, tail);
 }
 
 void TaskRuntime::treeEnded(std::uint32_t root) {
@@ -508,8 +456,7 @@ void TaskRuntime::treeEnded(std::uint32_t root) {
   tellSystem("onAnimationFinished", objectOf(root));
   if (!valid(ref)) return;
   ++el(root).tailActive;
-  std::vector<std::uint32_t> after = el(root).after;
-  for (std::uint32_t a : after) start(a);
+  for (Ref a : refsOf(el(root).after)) startIfValid(a);
   if (valid(ref)) memberEnded(root, true);
 }
 
@@ -523,13 +470,14 @@ void TaskRuntime::release(std::uint32_t id) {
   Element& e = el(id);
   if (!e.used) return;
   std::uint32_t object = e.object;
-  int values = e.valuesSlot;
+  int values = e.valuesSlot, timer = e.timerSlot;
   if (object != kNone) byObject_.erase(object);
   std::uint32_t gen = e.gen + 1;
   e = Element{};
   e.gen = gen;
   freeElements_.push_back(id);
   engine_.releaseSlot(values);
+  engine_.releaseSlot(timer);
   if (object != kNone) engine_.removeNode(object);
 }
 
@@ -542,7 +490,8 @@ void TaskRuntime::advanceQueue(std::uint32_t q, double ms) {
       if (valid(r)) cancel(r.id, true);
     return;
   }
-  for (int guard = 0; guard < kMaxStartsPerFrame && !queues_[q].tasks.empty(); ++guard) {
+  for (int guard = 0; guard < kMaxStartsPerFrame && q < queues_.size() && !queues_[q].tasks.empty();
+       ++guard) {
     std::uint32_t id = queues_[q].tasks.front();
     Ref ref = refOf(id);
     if (el(id).phase == Phase::kPending) {
@@ -562,97 +511,22 @@ void TaskRuntime::advanceRoot(std::uint32_t root, double ms) {
 }
 
 void TaskRuntime::update(double ms) {
+  if (updating_) return;  // a frame run from inside a hook of this one
   updating_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{updating_};
   ++pass_;
   for (std::uint32_t q = 0; q < queues_.size(); ++q) advanceQueue(q, ms);
-  std::vector<Ref> roots;
-  for (std::uint32_t id : roots_)
-    if (!el(id).made) roots.push_back(refOf(id));
-  for (Ref r : roots) {
+  // The sequences there are now: one made during this update starts in the next.
+  for (Ref r : refsOf(roots_)) {
     if (!valid(r)) continue;
     if (el(r.id).phase == Phase::kPending)
       start(r.id);
     else
       advanceRoot(r.id, ms);
   }
-  for (std::uint32_t id : roots_) el(id).made = false;
-  updating_ = false;
-}
-
-// --- input --------------------------------------------------------------------------------------
-
-bool TaskRuntime::skip(const Value& rootObject) {
-  std::uint32_t root = elementOf(rootObject);
-  if (root == kNone || el(root).kind != Kind::kRoot) return false;
-  if (isFalse(rootObject.get("animSkippable"))) return false;
-  Ref rootRef = refOf(root);
-  bool wasSkipping = skipping_;
-  skipping_ = true;
-  bool any = false;
-  for (int guard = 0; guard < kMaxStartsPerFrame && valid(rootRef); ++guard) {
-    if (el(root).phase == Phase::kPending) {
-      start(root);
-      continue;
-    }
-    bool progressed = false;
-    std::vector<Ref> running = el(root).running;
-    for (Ref r : running) {
-      if (!valid(r) || el(r.id).phase != Phase::kRunning) continue;
-      Value task = objectOf(r.id);
-      if (isFalse(task.get("skippable"))) continue;
-      std::optional<Value> answer = hook(task, "skip");
-      if (!valid(r) || isFalse(answer)) continue;
-      // A skipped task is finished as well: its end effect (a place reached, a loop stopped)
-      // is a change of state like any other.
-      complete(r.id, true);
-      progressed = any = true;
-    }
-    if (!progressed) break;
-  }
-  skipping_ = wasSkipping;
-  return any;
-}
-
-bool TaskRuntime::skipAll() {
-  std::vector<Ref> roots;
-  for (std::uint32_t id : roots_) roots.push_back(refOf(id));
-  bool any = false;
-  for (Ref r : roots)
-    if (valid(r)) any = skip(objectOf(r.id)) || any;
-  return any;
-}
-
-bool TaskRuntime::offerClick() {
-  std::vector<Ref> running;
-  for (std::uint32_t root : roots_)
-    for (Ref r : el(root).running) running.push_back(r);
-  for (const Queue& q : queues_)
-    if (!q.tasks.empty() && el(q.tasks.front()).phase == Phase::kRunning)
-      running.push_back(refOf(q.tasks.front()));
-  for (Ref r : running) {
-    if (!valid(r) || el(r.id).phase != Phase::kRunning) continue;
-    std::optional<Value> taken = hook(objectOf(r.id), "click");
-    if (taken && taken->toBool()) return true;
-  }
-  return false;
-}
-
-void TaskRuntime::abortAll() {
-  std::vector<Ref> running;
-  for (std::uint32_t id = 0; id < elements_.size(); ++id)
-    if (elements_[id].used && elements_[id].kind == Kind::kTask && elements_[id].phase == Phase::kRunning)
-      running.push_back(refOf(id));
-  for (Ref r : running) {
-    if (!valid(r)) continue;
-    Value task = objectOf(r.id);
-    hook(task, "cancel");
-    if (valid(r)) tellSystem("onTaskCancel", task);
-  }
-  for (std::uint32_t id = 0; id < elements_.size(); ++id)
-    if (elements_[id].used) release(id);
-  queues_.clear();
-  queueByIdentity_.clear();
-  roots_.clear();
 }
 
 }  // namespace mivella::engine

@@ -44,6 +44,7 @@ class TaskRuntime final : public Component {
   void cancelAllTasksFor(const script::Value& actor);
   void abortWorkTasksFor(const script::Value& actor, const script::Value& target);
   bool hasTaskFor(const script::Value& actor);
+  std::vector<script::Value> waitingTasksFor(const script::Value& actor);  // queued, not yet started
 
   // Sequences. The root carries the description's keys and keeps values as its actors.
   script::Value newAnimation(const script::Value& description, const script::Value& values);
@@ -87,6 +88,9 @@ class TaskRuntime final : public Component {
     double fraction() const { return duration > 0 ? time / duration : (infinite() ? 0 : 1); }
   };
   Timer* timerOf(const script::Value& taskOrTimer);
+  // The script view of a task's timer (`task.timer`), made when first asked for; nothing for
+  // anything but a running or waiting task.
+  script::Value timerView(const script::Value& task);
 
   std::size_t runningSequences() const;
   std::size_t liveElements() const { return elements_.size() - freeElements_.size(); }
@@ -112,14 +116,17 @@ class TaskRuntime final : public Component {
     std::vector<std::uint32_t> after;     // atEnd / atEndGroup: start when this ends
     int active = 0;                       // members started and not ended (groups, roots)
     Timer timer;
+    // A task with a work target: the actor first goes there, then the task starts.
+    bool approached = false, approaching = false;
+    double goalX = 0, goalY = 0;
     std::uint64_t pass = 0;  // the frame pass that last updated or started it
     // Sequences: the actors, the running tasks in start order, the tasks after the tree.
     int valuesSlot = -1;
+    int timerSlot = -1;
     std::vector<Ref> running;
     int tailActive = 0;
     bool treeEnded = false;
     bool tail = false;  // hung on a root's end: counted in its tail, not its tree
-    bool made = false;  // made during the current update: starts in the next one
     // Where a task came from, for messages.
     std::string sequenceId, entry;
   };
@@ -129,6 +136,7 @@ class TaskRuntime final : public Component {
     std::vector<std::uint32_t> tasks;
   };
 
+  static bool answeredFalse(const std::optional<script::Value>& answer);  // false, not nothing
   std::uint32_t newElement(Kind kind);
   Element& el(std::uint32_t id) { return elements_[id]; }
   Ref refOf(std::uint32_t id) const { return {id, elements_[id].gen}; }
@@ -141,9 +149,12 @@ class TaskRuntime final : public Component {
   script::Value buildContainer(Kind kind, const script::Value& descriptor);
   std::uint32_t queueFor(const script::Value& actor);
 
+  std::vector<Ref> refsOf(const std::vector<std::uint32_t>& ids) const;
+  void startIfValid(Ref r);
   void start(std::uint32_t id);
   void startTask(std::uint32_t id);
   void updateTask(std::uint32_t id, double ms);
+  bool approach(std::uint32_t id, const script::Value& task);
   void complete(std::uint32_t id, bool withFinish);
   void end(std::uint32_t id);
   void memberEnded(std::uint32_t parent, bool tail);
@@ -162,6 +173,7 @@ class TaskRuntime final : public Component {
   script::State& state_;
   script::Value taskSystem_;
   script::Value identity_;  // a script function answering a number per table
+  script::Value setmetatable_, timerClass_;
   std::vector<Element> elements_;
   std::vector<std::uint32_t> freeElements_;
   std::unordered_map<std::uint32_t, std::uint32_t> byObject_;  // graph index -> element

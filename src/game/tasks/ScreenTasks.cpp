@@ -59,8 +59,10 @@ Value step(script::State& s, const char* key, double value, double duration) {
 Value coverOf(script::State& s, const Value& self, const Value& layer) {
   Value name = self.get("spriteName");
   Value scene = s.global("scene");
-  if (!name.isNil() && hasHook(scene, "getChild")) {
-    auto found = scene.callMethod("getChild", {name});
+  // A cover kept by an earlier fade stands on the floater layer, below the scene's own children.
+  for (const char* lookup : {"getChild", "getSpriteExt"}) {
+    if (name.isNil() || !hasHook(scene, lookup)) break;
+    auto found = scene.callMethod(lookup, {name});
     if (found && found->isTable()) return *found;
   }
   Value desc;

@@ -1,6 +1,7 @@
 // The module "script/TaskSystem": the script half of the task system. It queues one or many
 // task descriptors, answers the hooks the engine calls when a task or a sequence starts or
 // ends, finds story-sequence descriptions by id and builds a running sequence tree from one.
+#include <memory>
 #include <set>
 #include <string>
 
@@ -188,6 +189,36 @@ Value resolveActor(State& s, const Value& given, const Value& params, bool allow
 
 engine::TaskRuntime& runtime(State& s) { return engine::TaskRuntime::of(s); }
 
+// The copy of a list entry that becomes a task: shallow (positions stay shared with the
+// description), disabled entries left out, every text that names a parameter replaced by its
+// value (numbers never are, so a duration of 1 stays 1 with actor 1 in the table), marked as
+// scripted. A script function, made once per state: the copy is the hot part of a tree build.
+class EntryCopy : public script::Attachment {
+ public:
+  explicit EntryCopy(State& s)
+      : fn(*s.run("return function(entry, values)\n"
+                  "  if entry.taskEnabled == false then return nil end\n"
+                  "  local copy = {}\n"
+                  "  for k, v in pairs(entry) do\n"
+                  "    if type(v) ~= 'number' and type(values) == 'table' and values[v] ~= nil then v = "
+                  "values[v] end\n"
+                  "    copy[k] = v\n"
+                  "  end\n"
+                  "  copy.isScripted = true\n"
+                  "  return copy\n"
+                  "end",
+                  "=sequence entries")) {}
+  Value fn;
+};
+
+const char kEntryCopyKey = 0;
+
+const Value& entryCopy(State& s) {
+  auto* copy = static_cast<EntryCopy*>(s.attachment(&kEntryCopyKey));
+  if (!copy) copy = &static_cast<EntryCopy&>(s.attach(&kEntryCopyKey, std::make_unique<EntryCopy>(s)));
+  return copy->fn;
+}
+
 // Which list entries a tree has already named, while one sequence is being built.
 struct TreeBuild {
   std::set<std::string> named;
@@ -217,17 +248,8 @@ void buildTree(State& s, TreeBuild& build, const Value& self, const Value& id, c
       tasks.reportBadEntry(sequenceId, key, "the tree names this entry twice; it plays once");
       continue;
     }
-    Value copy = shallowCopy(s, entry);
-    if (isFalse(copy.get("taskEnabled"))) continue;
-    // A text naming a parameter takes its value; numbers never do, so a duration of 1 stays 1.
-    if (values.isTable())
-      for (const Value& k : copy.sortedKeys()) {
-        Value v = field(copy, k);
-        if (!v.isString()) continue;
-        Value replacement = values.get(v.toString());
-        if (!replacement.isNil()) setField(copy, k, replacement);
-      }
-    copy.set("isScripted", true);
+    Value copy = entryCopy(s).call({entry, values}).value_or(Value());
+    if (!copy.isTable()) continue;
     Value cls = copy.get("class");
     std::string className = cls.isString() ? cls.toString() : "Task";
     if (!tasks.isTaskClass(className)) {

@@ -142,7 +142,7 @@ TEST_F(BalloonsTest, AHideOverTimeClosesLaterAndLeavesTheRegistry) {
   EXPECT_TRUE(truth("owner:findMessageDialog('H') == b"));
   engine().runFrames(5);
   EXPECT_TRUE(truth("owner:findMessageDialog('H') == nil and b.__deleted"));
-  EXPECT_EQ(recorded("balloonClosed"), std::vector<std::string>{"H H"});
+  EXPECT_EQ(recorded("balloonClosed"), std::vector<std::string>{"wrenna H"});
   EXPECT_EQ(engine().record().back().frame, 7u);
 }
 

@@ -116,7 +116,8 @@ TEST_F(TaskRuntimeTest, TheProtocolAndTheTimer) {
   EXPECT_TRUE(truth("f.timer.infinite and not f.timer.expired and f.timer.fraction == 0"));
   frames(100);
   EXPECT_FALSE(truth("f.__deleted")) << "a negative duration never runs out";
-  EXPECT_TRUE(truth("d.timer.duration == nil")) << "a gone task's timer reads nothing";
+  EXPECT_TRUE(truth("d.timer == nil")) << "a gone task has no timer";
+  EXPECT_TRUE(truth("rawget(f, 'timer') == nil")) << "the timer is no field a copy of the task would carry";
 }
 
 TEST_F(TaskRuntimeTest, QueuesRunOneAfterAnotherPerActor) {
@@ -166,6 +167,37 @@ TEST_F(TaskRuntimeTest, CancellingLetsNewTasksTakeOverAtOnce) {
   EXPECT_EQ(str("table.concat(cancelled, ' ')"), "1 5");
 }
 
+TEST_F(TaskRuntimeTest, ACancelledSequenceTaskLetsItsBranchGoOn) {
+  run(R"lua(
+    root = taskSystem:newAnimation({id = "a"}, {})
+    stuck = root:add(rec(1, -1))
+    stuck:atEnd(rec(2, 0))
+  )lua");
+  frames(1);
+  run("late = root:atEnd(rec(3, 0))");  // hung on the root while its tree runs
+  frames(1);
+  run("taskSystem:cancelTask(stuck)");
+  EXPECT_EQ(taskLog(), "start 1, cancel 1, start 2, finish 2, start 3, finish 3");
+  EXPECT_EQ(startOf(3), 2);
+  EXPECT_TRUE(truth("root.__deleted"));
+}
+
+TEST_F(TaskRuntimeTest, ATaskWithAWorkTargetStartsWhenItsActorStandsThere) {
+  run(R"lua(
+    helper = scene:addChild({name = "helper", x = 0, y = 0})
+    helper.animationWalkSpeed = 1000
+    function Rec:getWorkTarget() return self.spot end
+    taskSystem:addTask(rec(1, 0, {actor = helper, spot = {x = 48, y = 0}}))
+    taskSystem:addTask(rec(2, 0, {actor = helper}))
+  )lua");
+  frames(3);
+  EXPECT_EQ(startOf(1), -1);
+  EXPECT_EQ(num("helper.x"), 32);
+  frames(1);
+  EXPECT_EQ(startOf(1), 4) << "16 units a frame from its turn on";
+  EXPECT_EQ(startOf(2), 4) << "no work target: it starts where the actor stands";
+}
+
 TEST_F(TaskRuntimeTest, WorkTasksAbortedPerTarget) {
   run(R"lua(
     worker = scene:addChild({name = "worker"})
@@ -189,6 +221,10 @@ TEST_F(TaskRuntimeTest, WalksGoStraightAtTheActorsSpeed) {
                         directionOnFinish = "down"})
     taskSystem:addTask({class = "WalkToTask", actor = walker, target = {600, 400}, newAnimationWalkSpeed = 1000})
     taskSystem:addTask({class = "DirectionTask", actor = walker, direction = "left"})
+    shelf = scene:addChild({name = "shelf", x = 0, y = 0})
+    shelf.workPos = {x = 620, y = 400}
+    taskSystem:addTask({class = "WorkTask", actor = walker, target = shelf})
+    taskSystem:addTask({class = "ExitTask", actor = walker, exit = {x = 620, y = 420}})
   )lua");
   frames(63);  // 500 units at 500 units/s: 1000 ms
   EXPECT_NEAR(num("walker.x"), 300 * 992.0 / 1000, 1e-9);
@@ -199,6 +235,8 @@ TEST_F(TaskRuntimeTest, WalksGoStraightAtTheActorsSpeed) {
   EXPECT_EQ(num("walker.x"), 600);
   EXPECT_EQ(num("walker.animationWalkSpeed"), 1000) << "the new speed stays the actor's";
   EXPECT_EQ(str("walker.direction"), "left");
+  frames(5);
+  EXPECT_TRUE(truth("walker.x == 620 and walker.y == 420")) << "to the work position, then out";
 }
 
 TEST_F(TaskRuntimeTest, SkipRunsTheRestUntilATaskThatWillNotBeSkipped) {
@@ -261,6 +299,29 @@ TEST_F(TaskRuntimeTest, LeavingALevelAbortsEverything) {
   EXPECT_TRUE(truth("r.__deleted and q.__deleted and waiting.__deleted and finished == 0"));
   frames(2);
   EXPECT_EQ(startOf(2), -1);
+  EXPECT_EQ(mivella::engine::TaskRuntime::of(state()).liveElements(), 0u);
+}
+
+// "nextLevel" leaves the level from inside a task's start, in the middle of a frame.
+TEST_F(TaskRuntimeTest, LeavingFromInsideATask) {
+  state().setGlobal("leave", state().function(+[](mivella::script::Call& c) {
+    mivella::engine::TaskRuntime::of(c.state()).abortAll();
+    return 0;
+  }));
+  run(R"lua(
+    Leave = deriveScriptClass("Leave", "ScriptTask")
+    function Leave:start() leave() return false end
+    local a, b = scene:addChild({}), scene:addChild({})
+    taskSystem:addTask(rec(1, 0, {actor = a}))
+    taskSystem:addTask({class = "Leave", actor = a})
+    taskSystem:addTask(rec(2, 0, {actor = a}))
+    taskSystem:addTask(rec(3, 0, {actor = b}))
+    local r = taskSystem:newAnimation({id = "s"}, {})
+    r:add({class = "Leave"}):also(rec(4)):atEnd(rec(5))
+  )lua");
+  frames(1);
+  EXPECT_EQ(taskLog(), "start 1, finish 1");
+  frames(1);
   EXPECT_EQ(mivella::engine::TaskRuntime::of(state()).liveElements(), 0u);
 }
 

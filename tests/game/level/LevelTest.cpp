@@ -186,5 +186,23 @@ TEST_F(GameLevelTest, TrayReturnAsksTheSourceThenTheEvent) {
   EXPECT_TRUE(truth("level:onRemoveProductFromTray(nil, {}) == nil"));
 }
 
+TEST_F(GameLevelTest, TheHintSourceIsTheFirstMakerWhoseUseChainNamesAnObject) {
+  run("source = { name = 'source' } "
+      "level:getSpriteExt('wrenna').getObjectThatCanMakeIngredient = function(self, i) "
+      "  return { getFirstObjectInUseChain = function() return nil end } end "
+      "level:getSpriteExt('counter').getObjectThatCanMakeIngredient = function(self, i) "
+      "  if i == 'milk' then return { getFirstObjectInUseChain = function(m, product) return source end } "
+      "end end");
+  EXPECT_TRUE(truth("rawequal(level:getObjectThatCanMakeIngredient('milk', 'shake'), source)"));
+  EXPECT_TRUE(truth("level:getObjectThatCanMakeIngredient('tea', 'shake') == nil"));
+}
+
+TEST_F(GameLevelTest, DeliveriesArePaidThenToldToTheEvent) {
+  run("paid = 0 level.onProductsDelivered = function(self, order, products) paid = paid + #products end "
+      "event = { onDeliver = function(self, order, products) return #products == 0 end }");
+  EXPECT_TRUE(truth("level:onDeliver({}, { 'a', 'b' }, {}) == nil and paid == 2"));
+  EXPECT_TRUE(truth("level:onDeliver({}, {}, {}) == true and paid == 2"));
+}
+
 }  // namespace
 }  // namespace mivella::test

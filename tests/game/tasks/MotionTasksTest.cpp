@@ -81,7 +81,8 @@ TEST_F(MotionTasksTest, AShakeStaysWithinItsReachAndReturns) {
 TEST_F(MotionTasksTest, SpriteAnimationCycles) {
   run(R"(
     a = character("a", {frameCount = 4})
-    queue{class = "PlayAnimationTask", actor = a, animation = "wave", cycles = 1, frameTime = 100, wait = true}
+    queue{class = "PlayAnimationTask", actor = a, animation = "wave", cycles = 1, frameTime = 100, wait = true,
+          loopSound = "whirr"}
     markAfter(a, "once")
     b = character("b", {frameCount = 4})
     queue{class = "PlayAnimationTask", actor = b, animation = "loop", cycles = -1, duration = -1}
@@ -95,6 +96,8 @@ TEST_F(MotionTasksTest, SpriteAnimationCycles) {
   frames(25);
   EXPECT_TRUE(truth("marks.once ~= nil"));
   EXPECT_GE(num("marks.once"), 400);
+  EXPECT_EQ(recorded("loopSound"), std::vector<std::string>{"a whirr:sound"});
+  EXPECT_EQ(recorded("loopSoundStopped"), std::vector<std::string>{"a whirr:sound"});
   EXPECT_EQ(str("b.animation"), "loop");
 }
 

@@ -14,11 +14,14 @@ TEST_F(PresentationTasksTest, APlainLineWaitsForTheClickAndEndsWhenItsBalloonHas
     t = queue{class = "MessageTask", actor = w, textId = "EP1_HELLO"}
     markAfter(w, "said")
   )");
-  frames(5);
+  frames(94);
   EXPECT_TRUE(truth("w:findMessageDialog('EP1_HELLO') ~= nil and marks.said == nil"));
   EXPECT_EQ(str("t.dlg.tipType .. t.dlg.tipSide .. t.dlg.maxLineCount"), "pointcenter4");
   EXPECT_EQ(num("t.dlg:getChild('message').maxWidth"), 550);
+  EXPECT_TRUE(recorded("clickToContinue").empty());
+  frames(1);  // the prompt appears 1500 ms after the balloon
   EXPECT_EQ(recorded("clickToContinue").size(), 1u);
+  EXPECT_EQ(engine().record().back().frame, 95u);
   EXPECT_TRUE(engine::TaskRuntime::of(state()).offerClick());
   EXPECT_TRUE(truth("clicked ~= nil"));
   frames(1);
@@ -133,6 +136,26 @@ TEST_F(PresentationTasksTest, FadeLengthsAndColours) {
   EXPECT_LT(num("marks.held"), 3540);
 }
 
+// A scene card from the blueprints held between its fades; a later fade reuses a named cover.
+TEST_F(PresentationTasksTest, SceneCardsAndNamedCovers) {
+  run(R"(
+    blueprints = {meanwhile = {class = "Sprite", frameCount = 3}}
+    a = character("a")
+    card = queue{class = "FadeScreenTask", actor = a, blueprint = "meanwhile", image = "meanwhile",
+                 section = "cards", fadeIn = 160, fadeDelay = 160, fadeOut = 160}
+    kept = queue{class = "FadeScreenTask", actor = character("b"), fadeIn = 16, removeAtEnd = false,
+                 spriteName = "black"}
+  )");
+  frames(1);
+  EXPECT_TRUE(truth("card.cover.frameCount == 3 and card.cover.name == 'COVER_meanwhile:cards'"));
+  EXPECT_TRUE(truth("card.cover.draw == 'color' and card.cover.image == 'meanwhile:cards'"));
+  frames(40);
+  EXPECT_TRUE(truth("card.cover.__deleted and not kept.cover.__deleted"));
+  run("again = queue{class = 'FadeScreenTask', actor = a, spriteName = 'black', fadeOut = 16}");
+  frames(1);
+  EXPECT_TRUE(truth("again.cover == kept.cover"));
+}
+
 TEST_F(PresentationTasksTest, OverheadsStayOrGoWithTheTask) {
   run(R"(
     a = character("a")
@@ -164,6 +187,23 @@ TEST_F(PresentationTasksTest, TheTenthClickEndsTheVideo) {
   frames(1);
   EXPECT_TRUE(truth("marks.seen ~= nil and video.__deleted"));
   EXPECT_EQ(recorded("video"), std::vector<std::string>{"video intro.ogv"});
+}
+
+TEST_F(PresentationTasksTest, AVideoAtItsEndFadesAndGoes) {
+  run(R"(
+    a = character("a")
+    classes.TheoraVideo.length = 320
+    t = queue{class = "PlayMovieTask", actor = a, movie = "intro.ogv"}
+    markAfter(a, "seen")
+  )");
+  frames(2);
+  run("video = t.video");
+  EXPECT_NEAR(num("video.scale"), 1, 1e-9);
+  EXPECT_NEAR(num("video.y"), (1536 - 1152) / 2.0, 1e-9);
+  frames(20);
+  EXPECT_TRUE(truth("marks.seen ~= nil and t.videoEnded and not video.__deleted"));
+  frames(40);
+  EXPECT_TRUE(truth("video.__deleted"));
 }
 
 TEST_F(PresentationTasksTest, MusicTasks) {

@@ -31,6 +31,25 @@ TEST_F(SkipTest, ASkippedSceneLeavesNoSoundBalloonOrCoverBehind) {
   EXPECT_TRUE(recorded("overhead").empty());
 }
 
+TEST_F(SkipTest, RunningTasksEndTheirEffectsAtOnce) {
+  run(R"(
+    a = character("a", {frameCount = 4})
+    root = taskSystem:newAnimation({id = "scene", name = "scene"}, {})
+    anim = root:add{class = "PlayAnimationTask", actor = a, animation = "dance", cycles = 5, frameTime = 100,
+                    wait = true}
+    fade = anim:also{class = "FadeScreenTask", actor = a, fadeIn = 2000}
+    line = anim:also{class = "MessageTask", actor = a, textId = "LINE"}
+  )");
+  frames(3);
+  EXPECT_TRUE(truth("a:isCyclingAnimation() and a:findMessageDialog('LINE') ~= nil"));
+  run("cover = fade.cover");
+  engine::TaskRuntime::of(state()).skip(*state().run("return root"));
+  EXPECT_TRUE(truth("not a:isCyclingAnimation() and a.frame == 3"));
+  EXPECT_TRUE(truth("cover.__deleted and a:findMessageDialog('LINE') == nil"));
+  frames(100);
+  EXPECT_TRUE(recorded("clickToContinue").empty()) << "a prompt asked for before the skip never shows";
+}
+
 TEST_F(SkipTest, AYesNoLineSkippedAllTheSameAnswersNo) {
   run(R"(
     w = character("wrenna")
