@@ -23,7 +23,8 @@ constexpr const char* kBusy = R"(
   -- Nobody's clock runs out while the frames are timed.
   local function group(place, walkSpeed)
     return level:spawnCustomerGroup{ place = place, customers = { 'regular', 'regular' },
-      defaultValues = { thinkTime = 1e9, eatTime = 1e9, moodDropTime = 1e9, animationWalkSpeed = walkSpeed },
+      defaultValues = { thinkTime = 1e9, eatTime = 1e9, moodDropTime = 1e9, walkSpeed = walkSpeed,
+                       animationWalkSpeed = walkSpeed },
       customOrder = { steps = { { '#cake', '#pie' } } } }
   end
   local walking, tables, counters = {}, {}, {}
@@ -47,7 +48,7 @@ constexpr const char* kServe = R"(
   end
   for i = 6, 8 do serve(tables[i]) end -- eating
   for i = 5, 8 do serve(counters[i]) end -- paying
-  hero.animationWalkSpeed = 1
+  hero.walkSpeed, hero.animationWalkSpeed = 1, 1
   taskSystem:addTask{ class = 'WalkToTask', actor = hero, target = { x = 5000, y = 900 } }
 )";
 
