@@ -67,6 +67,7 @@ void Service::setState(const Value& group, const std::string& st, double duratio
   if (!g) return;
   g->stateTime = 0;
   g->stateDuration = duration;
+  g->dropTime = -1;
   group.set("state", st);
   Value timer = state().newTable();
   timer.set("duration", duration);
@@ -124,20 +125,25 @@ void Service::startOrdering(const Value& group) {
   setState(group, "Waiting", -1);
 }
 
-// Mood falls one step per drop time while the group waits for something.
+// Mood falls one step per drop time while the group waits for something. The step's length
+// is worked out when a state begins and after each step, not every frame.
 void Service::tickMood(GroupClock& g, const Value& group, double ms) {
-  if (group.get("moodDropEnabled").isBoolean() && !group.get("moodDropEnabled").toBool()) return;
-  Value main = group.get("main");
-  std::string st = group.get("state").toString();
-  bool queued = st == "Paying" || st == "LookingForCounterPositionToPay";
-  std::string place = queued ? "queue" : group.get("tablePlace").toString("counter");
-  double drop = calcValue("moodDropTime", main) * placeMultiplier(place, "MoodDuration");
-  if (g.firstMoodStep && place == "table") drop *= calcValue("tableStartMoodDropTimeMultiplier", main);
-  if (!(drop > 0)) return;
+  if (g.dropTime < 0) {
+    g.dropping = !(group.get("moodDropEnabled").isBoolean() && !group.get("moodDropEnabled").toBool());
+    Value main = group.get("main");
+    std::string st = group.get("state").toString();
+    bool queued = st == "Paying" || st == "LookingForCounterPositionToPay";
+    std::string place = queued ? "queue" : group.get("tablePlace").toString("counter");
+    g.dropTime = calcValue("moodDropTime", main) * placeMultiplier(place, "MoodDuration");
+    if (g.firstMoodStep && place == "table")
+      g.dropTime *= calcValue("tableStartMoodDropTimeMultiplier", main);
+  }
+  if (!g.dropping || !(g.dropTime > 0)) return;
   g.moodTime += ms;
-  if (g.moodTime < drop) return;
-  g.moodTime -= drop;
+  if (g.moodTime < g.dropTime) return;
+  g.moodTime -= g.dropTime;
   g.firstMoodStep = false;
+  g.dropTime = -1;
   int mood = int(group.get<double>("mood", 3));
   if (mood <= 1) {
     leave(group, false);
@@ -384,6 +390,34 @@ int customerWorkFinish(Call& c) {
   return 0;
 }
 
+// Appearance layers by name; headless, a table of the character's and a record.
+int setAppearance(Call& c) {
+  Value self = c.value(1);
+  Value layers = self.get("appearances");
+  if (!layers.isTable()) {
+    layers = c.state().newTable();
+    self.set("appearances", layers);
+  }
+  layers.set(c.string(2), c.value(3));
+  service(c).record("appearance", self, c.string(2) + " " + c.value(3).toString());
+  return 0;
+}
+int removeAppearance(Call& c) {
+  Value layers = c.value(1).get("appearances");
+  if (layers.isTable() && !layers.get(c.string(2)).isNil()) {
+    layers.set(c.string(2), Value());
+    service(c).record("appearance", c.value(1), c.string(2) + " off");
+  }
+  return 0;
+}
+int resetStationaryTimer(Call& c) {
+  c.value(1).set("stationaryTime", 0);
+  return 0;
+}
+
+const script::Method kCharacterMethods[] = {{"setAppearance", setAppearance},
+                                            {"removeAppearance", removeAppearance},
+                                            {"resetStationaryTimer", resetStationaryTimer}};
 const script::Method kGroupMethods[] = {{"init", groupInit},
                                         {"onWorkStart", groupWorkStart},
                                         {"onWorkFinish", groupWorkFinish},
@@ -398,6 +432,7 @@ const script::Method kCustomerMethods[] = {{"onWorkStart", customerWorkStart},
 }  // namespace
 
 void installGroups(script::State& s) {
+  s.getClass("Character").methods(kCharacterMethods);
   s.getClass("CustomerGroup").methods(kGroupMethods).record().set("__isGroup", true);
   s.getClass("Customer").methods(kCustomerMethods).record().set("isCustomerClass", true);
 }

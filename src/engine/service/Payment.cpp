@@ -195,10 +195,13 @@ void Service::payDelivery(const Value& order, const Value& names, const Value& g
   }
   group.set("extraTip", group.get<double>("extraTip", 0) + extra);
 
+  // The bonuses reward good service: a group served after its mood fell below normal pays
+  // for its products and nothing more.
+  bool pleased = mood >= 3;
   Value step = order.get("currentStep");
   bool stepDone = step.get("productNames").length() == 0;
   bool orderDone = stepDone && order.get<double>("stepIndex", 1) >= double(order.get("steps").length());
-  if (stepDone && n >= 2 && n == step.get("originalProductNames").length()) {
+  if (pleased && stepDone && n >= 2 && n == step.get("originalProductNames").length()) {
     double bonus = calcValue("moneyFullOrderAtOncePerProduct", who) * double(n);
     score(bonus);
     floater("fullOrder", group, bonus, 0);
@@ -211,7 +214,7 @@ void Service::payDelivery(const Value& order, const Value& names, const Value& g
   }
   Value tray = order.get("lastTray");
   Value chain = tray.isTable() ? tray.get("chain") : Value();
-  if (chain.isTable()) {
+  if (pleased && chain.isTable()) {
     bool known = false;
     for (std::size_t i = 1; i <= chain.length(); ++i)
       known = known || state().global("rawequal").call({chain.get(double(i)), group})->toBool();

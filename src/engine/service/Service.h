@@ -101,7 +101,9 @@ class Service final : public Component {
     double stateTime = 0, stateDuration = -1;
     double moodTime = 0;
     bool firstMoodStep = true;
-    double payIn = -1;  // ms until a scheduled checkout
+    double payIn = -1;      // ms until a scheduled checkout
+    double dropTime = -1;   // the current mood step's length; -1: to be worked out
+    bool dropping = false;  // whether the mood falls in the current state
   };
   void tickGroup(GroupClock& g, double ms);
   void tickMood(GroupClock& g, const script::Value& group, double ms);

@@ -19,8 +19,9 @@ using script::Value;
 const char kShiftKey = 0;
 
 // The game's half of the level classes; the engine's half is installed first.
-constexpr const char* kLevelModules[] = {"script/level/Level", "script/level/MivLevel",
-                                         "script/level/SequenceHooks", "script/level/CustomerSpawning"};
+constexpr const char* kLevelModules[] = {"script/level/Level",         "script/level/MivLevel",
+                                         "script/level/SequenceHooks", "script/level/CustomerSpawning",
+                                         "script/Characters",          "script/CleanerEntertainerRestocker"};
 // What a level's sequences are built from, loaded when the first level is entered.
 constexpr const char* kSequenceModules[] = {
     "script/TaskSystem",  "script/ControlTasks", "script/ActorTasks", "script/PresentationTasks",
