@@ -35,6 +35,16 @@ bool TaskRuntime::skip(const Value& rootObject) {
     for (Ref r : running) {
       if (!valid(r) || el(r.id).phase != Phase::kRunning) continue;
       Value task = objectOf(r.id);
+      if (el(r.id).approaching) {  // the actor is there at once, and the task starts
+        Value actor = task.get("actor");
+        if (actor.isTable()) {
+          actor.set("x", el(r.id).goalX);
+          actor.set("y", el(r.id).goalY);
+        }
+        startTask(r.id);
+        progressed = any = true;
+        continue;
+      }
       if (answeredFalse(task.get("skippable"))) continue;
       std::optional<Value> answer = hook(task, "skip");
       if (!valid(r) || answeredFalse(answer)) continue;
@@ -66,7 +76,7 @@ bool TaskRuntime::offerClick() {
     if (!q.tasks.empty() && el(q.tasks.front()).phase == Phase::kRunning)
       running.push_back(refOf(q.tasks.front()));
   for (Ref r : running) {
-    if (!valid(r) || el(r.id).phase != Phase::kRunning) continue;
+    if (!valid(r) || el(r.id).phase != Phase::kRunning || el(r.id).approaching) continue;
     std::optional<Value> taken = hook(objectOf(r.id), "click");
     if (taken && taken->toBool()) return true;
   }

@@ -54,7 +54,7 @@ std::optional<Value> TaskRuntime::addTask(const Value& descriptor, bool atFront)
 
 void TaskRuntime::cancel(std::uint32_t id, bool hooks) {
   Ref ref = refOf(id);
-  if (hooks && el(id).phase == Phase::kRunning) {
+  if (hooks && el(id).phase == Phase::kRunning && !el(id).approaching) {
     Value task = objectOf(id);
     hook(task, "cancel");
     if (valid(ref)) tellSystem("onTaskCancel", task);
@@ -101,6 +101,16 @@ void TaskRuntime::abortWorkTasksFor(const Value& actor, const Value& target) {
   }
   for (Ref r : work)
     if (valid(r)) cancel(r.id, true);
+}
+
+std::vector<Value> TaskRuntime::waitingTasksFor(const Value& actor) {
+  std::vector<Value> out;
+  if (!actor.isTable()) return out;
+  auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());
+  if (it == queueByIdentity_.end()) return out;
+  for (std::uint32_t id : queues_[it->second].tasks)
+    if (el(id).phase == Phase::kPending && el(id).object != kNone) out.push_back(objectOf(id));
+  return out;
 }
 
 bool TaskRuntime::hasTaskFor(const Value& actor) {

@@ -5,6 +5,7 @@
 
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/walk/WalkTasks.h"
 
 namespace mivella::engine {
 
@@ -186,7 +187,6 @@ Value TaskRuntime::newAnimation(const Value& description, const Value& values) {
   Value desc = description.isTable() ? description : state_.newTable();
   Value root = buildContainer(Kind::kRoot, desc);
   std::uint32_t id = elementOf(root);
-  el(id).made = updating_;
   el(id).valuesSlot = engine_.keep(values.isTable() ? values : state_.newTable());
   Value sid = root.get("id");
   el(id).sequenceId = sid.isString() ? sid.toString() : root.get("name").toString();
@@ -272,6 +272,18 @@ void TaskRuntime::memberEnded(std::uint32_t parent, bool tail) {
     treeEnded(parent);
 }
 
+std::vector<TaskRuntime::Ref> TaskRuntime::refsOf(const std::vector<std::uint32_t>& ids) const {
+  std::vector<Ref> refs;
+  refs.reserve(ids.size());
+  for (std::uint32_t id : ids) refs.push_back(refOf(id));
+  return refs;
+}
+
+// Hooks run while elements start may end or abort anything, so what was listed is checked again.
+void TaskRuntime::startIfValid(Ref r) {
+  if (valid(r)) start(r.id);
+}
+
 void TaskRuntime::start(std::uint32_t id) {
   Element& e = el(id);
   if (e.phase != Phase::kPending) return;
@@ -283,7 +295,8 @@ void TaskRuntime::start(std::uint32_t id) {
   // that starts with it have started, so that a member completing at once cannot end the
   // group before the others start.
   if (parent != kNone) (tail ? el(parent).tailActive : el(parent).active) += 2;
-  std::vector<std::uint32_t> with = e.with;
+  Ref parentRef = parent != kNone ? refOf(parent) : Ref{};
+  std::vector<Ref> with = refsOf(e.with);
   Ref ref = refOf(id);
   switch (e.kind) {
     case Kind::kTask:
@@ -293,14 +306,13 @@ void TaskRuntime::start(std::uint32_t id) {
     case Kind::kRoot: {
       ++e.active;
       if (e.kind == Kind::kRoot) tellSystem("onAnimationStarted", objectOf(id));
-      std::vector<std::uint32_t> starters = el(id).starters;
-      for (std::uint32_t s : starters) start(s);
+      for (Ref s : refsOf(el(id).starters)) startIfValid(s);
       if (valid(ref)) memberEnded(id, false);
       break;
     }
   }
-  for (std::uint32_t w : with) start(w);
-  if (parent != kNone) memberEnded(parent, tail);
+  for (Ref w : with) startIfValid(w);
+  if (valid(parentRef)) memberEnded(parent, tail);
 }
 
 bool TaskRuntime::resolveActorOf(std::uint32_t id, const Value& task) {
@@ -331,6 +343,7 @@ void TaskRuntime::startTask(std::uint32_t id) {
     if (valid(ref)) end(id);  // passed over: the rest of the sequence runs
     return;
   }
+  if (approach(id, task)) return;
   Value before = task.get("duration");
   if (before.isNumber()) el(id).timer.duration = before.toNumber();
   std::size_t errors = state_.errors().size();
@@ -347,8 +360,29 @@ void TaskRuntime::startTask(std::uint32_t id) {
     complete(id, false);
     return;
   }
-  if (el(id).root != kNone) el(el(id).root).running.push_back(ref);
+  if (el(id).root != kNone && !el(id).approached) el(el(id).root).running.push_back(ref);
   updateTask(id, 0);  // a task that is complete at once lets the next start in this frame
+}
+
+// Where the task says its actor must stand (getWorkTarget), the actor walks first; the task
+// starts on arrival, in that frame. Answers whether the walk is under way.
+bool TaskRuntime::approach(std::uint32_t id, const Value& task) {
+  Element& e = el(id);
+  if (e.approached) {
+    e.approaching = false;
+    return false;
+  }
+  Value actor = task.get("actor");
+  Ref ref = refOf(id);
+  std::optional<Value> target = actor.isTable() ? hook(task, "getWorkTarget") : std::nullopt;
+  double x, y;
+  if (!valid(ref) || !target || !pointOf(state_, *target, x, y)) return false;
+  el(id).approached = el(id).approaching = true;
+  el(id).goalX = x;
+  el(id).goalY = y;
+  if (el(id).root != kNone) el(el(id).root).running.push_back(ref);
+  updateTask(id, 0);
+  return true;
 }
 
 void TaskRuntime::updateTask(std::uint32_t id, double ms) {
@@ -359,6 +393,11 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
   }
   el(id).pass = pass_;
   Value task = objectOf(id);
+  if (el(id).approaching) {
+    Value actor = task.get("actor");
+    if (!actor.isTable() || walkToward(actor, el(id).goalX, el(id).goalY, ms)) startTask(id);
+    return;
+  }
   std::size_t errors = state_.errors().size();
   Value fn = task.get("update");
   bool done;
@@ -389,8 +428,9 @@ void TaskRuntime::complete(std::uint32_t id, bool withFinish) {
 void TaskRuntime::end(std::uint32_t id) {
   Element& e = el(id);
   e.phase = Phase::kEnded;
-  std::vector<std::uint32_t> after = e.after;
+  std::vector<Ref> after = refsOf(e.after);
   std::uint32_t parent = e.parent;
+  Ref parentRef = parent != kNone ? refOf(parent) : Ref{};
   bool tail = e.tail;
   if (e.kind == Kind::kTask && e.root != kNone) {
     auto& running = el(e.root).running;
@@ -404,9 +444,10 @@ void TaskRuntime::end(std::uint32_t id) {
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
   }
   // Still counted in its container, so the container stays open while the followers start.
-  for (std::uint32_t a : after) start(a);
-  release(id);
-  if (parent != kNone) memberEnded(parent, tail);
+  Ref me = refOf(id);
+  for (Ref a : after) startIfValid(a);
+  if (valid(me)) release(id);
+  if (valid(parentRef)) memberEnded(parent, tail);
 }
 
 void TaskRuntime::treeEnded(std::uint32_t root) {
@@ -415,8 +456,7 @@ void TaskRuntime::treeEnded(std::uint32_t root) {
   tellSystem("onAnimationFinished", objectOf(root));
   if (!valid(ref)) return;
   ++el(root).tailActive;
-  std::vector<std::uint32_t> after = el(root).after;
-  for (std::uint32_t a : after) start(a);
+  for (Ref a : refsOf(el(root).after)) startIfValid(a);
   if (valid(ref)) memberEnded(root, true);
 }
 
@@ -450,7 +490,8 @@ void TaskRuntime::advanceQueue(std::uint32_t q, double ms) {
       if (valid(r)) cancel(r.id, true);
     return;
   }
-  for (int guard = 0; guard < kMaxStartsPerFrame && !queues_[q].tasks.empty(); ++guard) {
+  for (int guard = 0; guard < kMaxStartsPerFrame && q < queues_.size() && !queues_[q].tasks.empty();
+       ++guard) {
     std::uint32_t id = queues_[q].tasks.front();
     Ref ref = refOf(id);
     if (el(id).phase == Phase::kPending) {
@@ -470,21 +511,22 @@ void TaskRuntime::advanceRoot(std::uint32_t root, double ms) {
 }
 
 void TaskRuntime::update(double ms) {
+  if (updating_) return;  // a frame run from inside a hook of this one
   updating_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{updating_};
   ++pass_;
   for (std::uint32_t q = 0; q < queues_.size(); ++q) advanceQueue(q, ms);
-  std::vector<Ref> roots;
-  for (std::uint32_t id : roots_)
-    if (!el(id).made) roots.push_back(refOf(id));
-  for (Ref r : roots) {
+  // The sequences there are now: one made during this update starts in the next.
+  for (Ref r : refsOf(roots_)) {
     if (!valid(r)) continue;
     if (el(r.id).phase == Phase::kPending)
       start(r.id);
     else
       advanceRoot(r.id, ms);
   }
-  for (std::uint32_t id : roots_) el(id).made = false;
-  updating_ = false;
 }
 
 }  // namespace mivella::engine

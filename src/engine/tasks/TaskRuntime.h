@@ -44,6 +44,7 @@ class TaskRuntime final : public Component {
   void cancelAllTasksFor(const script::Value& actor);
   void abortWorkTasksFor(const script::Value& actor, const script::Value& target);
   bool hasTaskFor(const script::Value& actor);
+  std::vector<script::Value> waitingTasksFor(const script::Value& actor);  // queued, not yet started
 
   // Sequences. The root carries the description's keys and keeps values as its actors.
   script::Value newAnimation(const script::Value& description, const script::Value& values);
@@ -115,6 +116,9 @@ class TaskRuntime final : public Component {
     std::vector<std::uint32_t> after;     // atEnd / atEndGroup: start when this ends
     int active = 0;                       // members started and not ended (groups, roots)
     Timer timer;
+    // A task with a work target: the actor first goes there, then the task starts.
+    bool approached = false, approaching = false;
+    double goalX = 0, goalY = 0;
     std::uint64_t pass = 0;  // the frame pass that last updated or started it
     // Sequences: the actors, the running tasks in start order, the tasks after the tree.
     int valuesSlot = -1;
@@ -123,7 +127,6 @@ class TaskRuntime final : public Component {
     int tailActive = 0;
     bool treeEnded = false;
     bool tail = false;  // hung on a root's end: counted in its tail, not its tree
-    bool made = false;  // made during the current update: starts in the next one
     // Where a task came from, for messages.
     std::string sequenceId, entry;
   };
@@ -146,9 +149,12 @@ class TaskRuntime final : public Component {
   script::Value buildContainer(Kind kind, const script::Value& descriptor);
   std::uint32_t queueFor(const script::Value& actor);
 
+  std::vector<Ref> refsOf(const std::vector<std::uint32_t>& ids) const;
+  void startIfValid(Ref r);
   void start(std::uint32_t id);
   void startTask(std::uint32_t id);
   void updateTask(std::uint32_t id, double ms);
+  bool approach(std::uint32_t id, const script::Value& task);
   void complete(std::uint32_t id, bool withFinish);
   void end(std::uint32_t id);
   void memberEnded(std::uint32_t parent, bool tail);

@@ -182,6 +182,22 @@ TEST_F(TaskRuntimeTest, ACancelledSequenceTaskLetsItsBranchGoOn) {
   EXPECT_TRUE(truth("root.__deleted"));
 }
 
+TEST_F(TaskRuntimeTest, ATaskWithAWorkTargetStartsWhenItsActorStandsThere) {
+  run(R"lua(
+    helper = scene:addChild({name = "helper", x = 0, y = 0})
+    helper.animationWalkSpeed = 1000
+    function Rec:getWorkTarget() return self.spot end
+    taskSystem:addTask(rec(1, 0, {actor = helper, spot = {x = 48, y = 0}}))
+    taskSystem:addTask(rec(2, 0, {actor = helper}))
+  )lua");
+  frames(3);
+  EXPECT_EQ(startOf(1), -1);
+  EXPECT_EQ(num("helper.x"), 32);
+  frames(1);
+  EXPECT_EQ(startOf(1), 4) << "16 units a frame from its turn on";
+  EXPECT_EQ(startOf(2), 4) << "no work target: it starts where the actor stands";
+}
+
 TEST_F(TaskRuntimeTest, WorkTasksAbortedPerTarget) {
   run(R"lua(
     worker = scene:addChild({name = "worker"})
@@ -283,6 +299,29 @@ TEST_F(TaskRuntimeTest, LeavingALevelAbortsEverything) {
   EXPECT_TRUE(truth("r.__deleted and q.__deleted and waiting.__deleted and finished == 0"));
   frames(2);
   EXPECT_EQ(startOf(2), -1);
+  EXPECT_EQ(mivella::engine::TaskRuntime::of(state()).liveElements(), 0u);
+}
+
+// "nextLevel" leaves the level from inside a task's start, in the middle of a frame.
+TEST_F(TaskRuntimeTest, LeavingFromInsideATask) {
+  state().setGlobal("leave", state().function(+[](mivella::script::Call& c) {
+    mivella::engine::TaskRuntime::of(c.state()).abortAll();
+    return 0;
+  }));
+  run(R"lua(
+    Leave = deriveScriptClass("Leave", "ScriptTask")
+    function Leave:start() leave() return false end
+    local a, b = scene:addChild({}), scene:addChild({})
+    taskSystem:addTask(rec(1, 0, {actor = a}))
+    taskSystem:addTask({class = "Leave", actor = a})
+    taskSystem:addTask(rec(2, 0, {actor = a}))
+    taskSystem:addTask(rec(3, 0, {actor = b}))
+    local r = taskSystem:newAnimation({id = "s"}, {})
+    r:add({class = "Leave"}):also(rec(4)):atEnd(rec(5))
+  )lua");
+  frames(1);
+  EXPECT_EQ(taskLog(), "start 1, finish 1");
+  frames(1);
   EXPECT_EQ(mivella::engine::TaskRuntime::of(state()).liveElements(), 0u);
 }
 

@@ -66,6 +66,16 @@ TEST_F(TaskSystemTest, CreateAnimationFindsByIdAndNamesTheSequence) {
   EXPECT_TRUE(truth("taskSystem:getAnimationDesc('t') == nil"));
 }
 
+TEST_F(TaskSystemTest, SequentialAnimationAndDebugText) {
+  run("debug = true player = {episode = 2, shift = 5} "
+      "taskSystem:createSequentialAnimation({rec(1, 100), rec(2), rec(3)}, 'seq', nil, true, false) "
+      "function Rec:start() starts[self.n] = frame info = self.debugInformation end");
+  frames(8);
+  EXPECT_EQ(startOf(1), 1);
+  EXPECT_EQ(startOf(3), 8);
+  EXPECT_EQ(str("info"), "episode: 2 shift: 5 animation: 'seq' task: 3");
+}
+
 TEST_F(TaskSystemTest, ParametersReplaceTextsButNeverNumbers) {
   run(R"lua(
     target = scene:addChild({name = "target"})
