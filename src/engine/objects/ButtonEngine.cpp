@@ -83,6 +83,18 @@ int getDisplayStock(Call& c) {
   return b ? c.push(b->displayStock) : c.pushNil();
 }
 
+// The running state timer: how long the button has been in its state and how long it lasts.
+int getTimer(Call& c) {
+  Stations::Button* b = selfButton(c);
+  if (!b) return c.pushNil();
+  Value timer = c.state().newTable();
+  timer.set("time", b->elapsed);
+  timer.set("duration", b->timed ? b->duration : -1);
+  timer.set("active", b->timed);
+  timer.set("clampedTimeLeft", b->timed ? std::max(0.0, b->duration - b->elapsed) : 0);
+  return c.push(timer);
+}
+
 int checkStock(Call& c) {
   Stations::Button* b = selfButton(c);
   return c.push(b && (!b->usesStock || b->stock > 0));
@@ -194,7 +206,8 @@ const script::Property kProperties[] = {{"state", getState, setState},
                                         {"stock", getStock, setStock},
                                         {"maxStock", getMaxStock, setMaxStock},
                                         {"usesStock", getUsesStock, setUsesStock},
-                                        {"displayStock", getDisplayStock, script::kReadOnly}};
+                                        {"displayStock", getDisplayStock, script::kReadOnly},
+                                        {"timer", getTimer, script::kReadOnly}};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The module "engine/objects": the engine's own half of Object (the click controller, the
-// engine's worker choice and work start, the appearance, the work counts) and the work phase
-// of a WorkTask, which begins when the walk there ends.
+// engine's worker choice and work start, the appearance) and work tasks counted on their
+// object.
 #include "engine/objects/ObjectEngine.h"
 
 #include <string>
@@ -79,7 +79,6 @@ int calcValue(Call& c) {
 }
 
 int getWorkTaskCount(Call& c) { return c.push(Stations::of(c.state()).workTaskCount(indexOf(c, 1))); }
-int getPendingWork(Call& c) { return c.push(Stations::of(c.state()).pendingWorkFor(indexOf(c, 1))); }
 
 const script::Method kObjectMethods[] = {{"cpp_onClick", cppOnClick},
                                          {"cpp_getWorkCharacter", cppGetWorkCharacter},
@@ -90,14 +89,11 @@ const script::Method kObjectMethods[] = {{"cpp_onClick", cppOnClick},
                                          {"addObjectToController", addObjectToController},
                                          {"updateAppearance", updateAppearance}};
 const script::Property kObjectProperties[] = {{"workTaskCount", getWorkTaskCount, script::kReadOnly}};
-const script::Property kWorkerProperties[] = {
-    {"pendingWorkTaskWithCount", getPendingWork, script::kReadOnly}};
 const script::Method kValueMethods[] = {{"calcValue", calcValue}};
 
 void install(script::State& s) {
   Stations::of(s);
   script::ClassBuilder sprite = s.getClass("SpriteExt");
-  sprite.properties(kWorkerProperties);
   if (sprite.record().rawget("calcValue").isNil()) sprite.methods(kValueMethods);
   s.getClass("Object").methods(kObjectMethods).properties(kObjectProperties);
   installWorkCycle(s);

@@ -7,7 +7,7 @@ class State;
 
 namespace mivella::engine {
 
-// WorkTask's work phase: after the walk, the object's work start, updates and finish.
+// WorkTask counted on its object.
 void installWorkCycle(script::State& state);
 // IngredientButton's engine half: its states and timers, its stock and the flying copy.
 void installButtonEngine(script::State& state);

@@ -10,39 +10,13 @@ Stations& Stations::of(script::State& state) {
   return e.add(std::make_unique<Stations>(e));
 }
 
-Stations::Work& Stations::countWork(std::uint32_t task, std::uint32_t target, std::uint32_t worker) {
-  auto [it, made] = work_.try_emplace(task);
-  if (made) {
-    it->second.target = target;
-    it->second.worker = worker;
-    it->second.counted = true;
-    ++onObject_[target];
-    ++onWorker_[worker];
-  }
-  return it->second;
-}
-
-Stations::Work* Stations::work(std::uint32_t task) {
-  auto it = work_.find(task);
-  return it == work_.end() ? nullptr : &it->second;
-}
-
-void Stations::uncountWork(std::uint32_t task) {
-  Work* w = work(task);
-  if (!w || !w->counted) return;
-  w->counted = false;
-  if (auto it = onObject_.find(w->target); it != onObject_.end() && it->second > 0) --it->second;
-  if (auto it = onWorker_.find(w->worker); it != onWorker_.end() && it->second > 0) --it->second;
+void Stations::countWork(std::uint32_t task, std::uint32_t target) {
+  if (workTarget_.try_emplace(task, target).second) ++onObject_[target];
 }
 
 int Stations::workTaskCount(std::uint32_t object) const {
   auto it = onObject_.find(object);
   return it == onObject_.end() ? 0 : it->second;
-}
-
-int Stations::pendingWorkFor(std::uint32_t worker) const {
-  auto it = onWorker_.find(worker);
-  return it == onWorker_.end() ? 0 : it->second;
 }
 
 void Stations::join(std::uint32_t owner, std::uint32_t member) {
@@ -164,10 +138,12 @@ void Stations::frame(double ms) {
 }
 
 void Stations::nodeRemoved(std::uint32_t index) {
-  uncountWork(index);
-  work_.erase(index);
+  if (auto it = workTarget_.find(index); it != workTarget_.end()) {
+    if (auto count = onObject_.find(it->second); count != onObject_.end() && count->second > 0)
+      --count->second;
+    workTarget_.erase(it);
+  }
   onObject_.erase(index);
-  onWorker_.erase(index);
   buttons_.erase(index);
   controller_.erase(index);
   for (auto it = controller_.begin(); it != controller_.end();)

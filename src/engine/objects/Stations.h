@@ -2,9 +2,8 @@
 // The engine's half of the stations: what the clickable objects of a room keep in C++ and
 // what moves them every frame.
 //
-// - Work: every WorkTask is counted on its object (`workTaskCount`) and on its worker
-//   (`pendingWorkTaskWithCount`) from the moment it is queued until its work ends or the
-//   task goes; the task's phase (walking there, working, refused) lives here too.
+// - Work: every WorkTask is counted on its object (`workTaskCount`) from the moment it is
+//   queued until the task goes.
 // - The click controller: objects joined to another object's clicks (`addObjectToController`)
 //   pass their clicks on to it.
 // - Ingredient buttons: the state ("inactive", "prepare", "available", "decay") with its
@@ -35,24 +34,9 @@ class Stations final : public Component {
   void nodeRemoved(std::uint32_t index) override;
   Engine& engine() { return engine_; }
 
-  // Work tasks.
-  enum class Phase : std::uint8_t { kWalking, kWorking, kRefused };
-  struct Work {
-    std::uint32_t target = kNoNode, worker = kNoNode;
-    Phase phase = Phase::kWalking;
-    double elapsed = 0;
-    bool counted = false;
-  };
-  // Counts the task once on its target and its worker; answers its record.
-  Work& countWork(std::uint32_t task, std::uint32_t target, std::uint32_t worker);
-  Work* work(std::uint32_t task);
-  void uncountWork(std::uint32_t task);  // the work has ended: the task no longer counts
+  // Work tasks: each counts once on its target until it goes.
+  void countWork(std::uint32_t task, std::uint32_t target);
   int workTaskCount(std::uint32_t object) const;
-  int pendingWorkFor(std::uint32_t worker) const;
-  // The walk's own steps of WorkTask (engine store slots), which the work phase follows.
-  struct WalkSteps {
-    int start = 0, update = 0, finish = 0, skip = 0;
-  } walk;
 
   // The click controller: member's clicks go to owner.
   void join(std::uint32_t owner, std::uint32_t member);
@@ -88,8 +72,8 @@ class Stations final : public Component {
   double value(std::uint32_t node, const char* key, double fallback);
 
   Engine& engine_;
-  std::unordered_map<std::uint32_t, Work> work_;
-  std::unordered_map<std::uint32_t, int> onObject_, onWorker_;
+  std::unordered_map<std::uint32_t, std::uint32_t> workTarget_;  // task -> object
+  std::unordered_map<std::uint32_t, int> onObject_;
   std::unordered_map<std::uint32_t, std::uint32_t> controller_;
   std::map<std::uint32_t, Button> buttons_;  // by index, so timers run in a fixed order
   struct Landing {

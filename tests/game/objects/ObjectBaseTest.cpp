@@ -128,8 +128,8 @@ TEST_F(WorkTimingTest, ARefusedWorkNeverFinishes) {
   frames(3);
   EXPECT_EQ(str("hero.animation"), "shakeno");
   frames(60);
-  EXPECT_EQ(workLog(), "actor start false");
-  EXPECT_EQ(num("hero.pendingWorkTaskWithCount"), 0);
+  EXPECT_EQ(workLog(), "actor start false, actor finish");  // no finish on the object
+  EXPECT_EQ(num("station.workTaskCount"), 0);
 }
 
 TEST_F(ObjectBaseTest, KeywordAnimationsAndSounds) {

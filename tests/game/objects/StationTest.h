@@ -20,8 +20,9 @@ class StationTest : public ScriptTest {
     options.script.dataRoot = std::string(MIVELLA_SOURCE_DATA_DIR) + "/../tests/fixtures/stations";
     options.script.strict = strict;
     restart(options);
-    for (const char* module : {"script/Main", "script/TaskSystem", "script/objects/Object",
-                               "script/objects/IngredientButton", "script/objects/StatusTimers"})
+    for (const char* module :
+         {"script/Main", "script/TaskSystem", "script/objects/Object", "script/objects/IngredientButton",
+          "script/objects/StatusTimers", "script/objects/Cooker", "script/objects/Tree"})
       load(module);
   }
   void enter(const std::string& level) { ASSERT_TRUE(engine::ShiftSystem::of(state()).enterLevel(level)); }
