@@ -22,6 +22,8 @@ constexpr double kCarelessMin = 1500, kCarelessMax = 4500;
 constexpr double kGoodReading = 800, kCarelessReading = 2500;
 // Groups the register was clicked for have paid and gone by then; one still there is clicked for again.
 constexpr double kCheckoutPatience = 5000;
+// The longest a walk and a work may take before the player stops waiting for them.
+constexpr double kWorkPatience = 20000;
 // A spot of the screen where nothing stands: a click there only moves a story on.
 constexpr double kNowhere = -4096;
 
@@ -111,9 +113,15 @@ bool Autoplayer::shown(std::uint32_t node) {
   return !(clickable.isBoolean() && !clickable.toBool());
 }
 
+// The heroine walks to or works at what was clicked last, or has more work lined up: a
+// player waits for her before the next click (and gives up waiting after a while).
 bool Autoplayer::heroBusy() {
-  std::uint32_t hero = engine_.indexOf(state_.global("hero"));
-  return hero != kNoNode && Stations::of(state_).pendingWorkFor(hero) > 0;
+  Value hero = state_.global("hero");
+  auto* tasks = engine_.find<TaskRuntime>();
+  if (hero.isTable() && tasks && tasks->hasTaskFor(hero)) return true;
+  if (working_ == kNoNode || !engine_.graph().alive(working_)) return false;
+  if (engine_.time() - workingSince_ > kWorkPatience) return false;
+  return Stations::of(state_).workTaskCount(working_) > 0;
 }
 
 std::vector<Value> Autoplayer::groups() {
@@ -140,16 +148,11 @@ std::vector<std::string> Autoplayer::stillNeeded(const Value& group, const Value
 // --- what the player does -------------------------------------------------------------------
 
 void Autoplayer::clicked(const Value& object, const std::string& intent) {
+  working_ = engine_.indexOf(object);
+  workingSince_ = engine_.time();
   lastIntent_ = intent;
   ++clicks_;
   input_.click(object);
-  pause(kGoodPause, kCarelessMin, kCarelessMax);
-}
-
-void Autoplayer::clicked(const std::string& name, const std::string& intent) {
-  lastIntent_ = intent;
-  ++clicks_;
-  input_.click(name);
   pause(kGoodPause, kCarelessMin, kCarelessMax);
 }
 

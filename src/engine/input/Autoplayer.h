@@ -64,7 +64,6 @@ class Autoplayer {
   std::vector<std::uint32_t> sceneNodes();
   bool shown(std::uint32_t node);
   void clicked(const script::Value& object, const std::string& intent);
-  void clicked(const std::string& name, const std::string& intent);
   void pause(double goodMs, double carelessMinMs, double carelessMaxMs);
   std::uint64_t draw(std::uint64_t n);
 
@@ -76,6 +75,8 @@ class Autoplayer {
   double lastContinue_ = -1e18;
   std::vector<std::pair<double, double>> checkedOut_;  // group handle, time the register was clicked
   std::uint32_t target_ = UINT32_MAX;                  // the group a careless player is serving
+  std::uint32_t working_ = UINT32_MAX;                 // what the heroine was sent to last
+  double workingSince_ = 0;
   std::string lastIntent_;
   int clicks_ = 0;
 };

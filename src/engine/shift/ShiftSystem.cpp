@@ -22,10 +22,13 @@ const char kShiftKey = 0;
 constexpr const char* kLevelModules[] = {"script/level/Level",         "script/level/MivLevel",
                                          "script/level/SequenceHooks", "script/level/CustomerSpawning",
                                          "script/Characters",          "script/CleanerEntertainerRestocker"};
-// What a level's sequences are built from, loaded when the first level is entered.
+// What a level's sequences and objects are built from, loaded when the first level is entered.
 constexpr const char* kSequenceModules[] = {
-    "script/TaskSystem",  "script/ControlTasks", "script/ActorTasks", "script/PresentationTasks",
-    "script/MotionTasks", "script/EffectTasks",  "script/ScreenTasks"};
+    "script/TaskSystem", "script/ControlTasks", "script/ActorTasks", "script/PresentationTasks",
+    "script/MotionTasks", "script/EffectTasks", "script/ScreenTasks",
+    // The classes a room's stations are built from.
+    "script/objects/Object", "script/objects/StatusObject", "script/objects/StatusTimers",
+    "script/objects/IngredientButton", "script/objects/Cooker", "script/objects/Grow", "script/objects/Tree"};
 
 int deferredTimer(script::Call& c) {
   ShiftSystem::of(c.state()).runDeferred();

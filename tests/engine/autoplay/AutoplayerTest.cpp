@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/shift/ShiftSystem.h"
+#include "engine/tasks/TaskRuntime.h"
 #include "support/ScriptTest.h"
 
 namespace mivella::test {
