@@ -1,4 +1,4 @@
-# The two commands of the README: `make run` (a headless start of the game) and `make test`.
+# The two commands of the README: `make run` (the first map slot played by the autoplayer) and `make test`.
 PACKAGES := cmake pkg-config g++ make libluajit2-5.1-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
@@ -22,7 +22,7 @@ build: deps
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	./$(BUILD)/mivella start $(ARGS)
+	./$(BUILD)/mivella play --slot 1.1 --autoplay --answer no $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)

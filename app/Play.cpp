@@ -135,6 +135,16 @@ void printReport(script::State& state, const Settings& s, bool finished) {
   std::cout << "played " << what(s) << " (seed " << state.options().seed
             << "): " << script::plainNumber(engine.time()) << " ms, " << engine.frame() << " frames"
             << (finished ? "" : ", not to its end") << "\n";
+  // Each level entered, with the sequences it played, in the order of the record.
+  std::vector<std::pair<std::string, std::string>> levels;
+  for (const auto& entry : engine.record()) {
+    if (entry.kind == "level") levels.emplace_back(entry.ref, "");
+    if (entry.kind != "sequence" || levels.empty()) continue;
+    std::string& list = levels.back().second;
+    list += (list.empty() ? "" : ", ") + entry.ref;
+  }
+  for (const auto& [level, sequences] : levels)
+    std::cout << level << ": sequences " << (sequences.empty() ? "none" : sequences) << "\n";
   for (const auto& end : engine::shiftEnds(state))
     std::cout << end.level << ": score " << script::plainNumber(end.score) << ", stars " << end.stars
               << ", customers served " << end.served << ", lost " << end.lost << "\n";

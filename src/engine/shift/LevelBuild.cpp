@@ -4,6 +4,7 @@
 #include "engine/service/Service.h"
 #include "engine/shift/Campaign.h"
 #include "engine/shift/PlayerProgress.h"
+#include "engine/shift/ProductGroups.h"
 #include "engine/shift/ShiftSystem.h"
 #include "script/NumberText.h"
 
@@ -48,6 +49,7 @@ bool ShiftSystem::buildLevel(const std::string& id) {
   for (std::size_t i = 1; nodes.isTable() && i <= nodes.length(); ++i) {
     Value node = nodes.get(static_cast<double>(i));
     try {
+      if (!takeProductSlot(desc, node)) continue;
       buildObject(state_, node, gameLayer, "SpriteExt");
     } catch (const script::ScriptError& e) {
       report("Level '" + id + "': room node " + std::to_string(i) + " (" +

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/loop/Engine.h"
 #include "engine/tasks/TaskRuntime.h"
 #include "script/Binding.h"
 #include "script/NativeModule.h"
@@ -286,6 +287,9 @@ int createAnimation(Call& c) {
   if (!id.isString() || id.toString().empty()) return c.pushNil();
   Value desc = self.callMethod("getAnimationDesc", {id}).value_or(Value());
   if (!desc.isTable()) return c.pushNil();
+  // The record names every sequence played, under the level that plays it.
+  engine::Engine& engine = engine::Engine::of(s);
+  engine.record("sequence", engine.indexOf(s.global("level")), id.toString());
   Value name = desc.get("name");
   if (name.isNil() || (name.isString() && name.toString().empty())) desc.set("name", id);
   Value values = params.isTable() ? shallowCopy(s, params) : s.newTable();
