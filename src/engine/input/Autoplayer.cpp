@@ -17,6 +17,7 @@ using script::Value;
 // How long a player takes, in ms of play: the good one looks again soon after a click; the
 // careless one lets the screen change for seconds before it reacts.
 constexpr double kGoodPause = 250;
+constexpr double kGoodGlance = 100;
 constexpr double kCarelessMin = 1500, kCarelessMax = 4500;
 // A story line is read before it is clicked away.
 constexpr double kGoodReading = 800, kCarelessReading = 2500;
@@ -79,7 +80,7 @@ void Autoplayer::look() {
   if (engine_.time() < nextLook_ || engine_.sceneRoot() == kNoNode) return;
   if (clickHintArrow() || clickToContinue()) return;
   Value level = state_.global("level");
-  if (!level.isTable() || heroBusy()) return;
+  if (!level.isTable() || heroBusy()) return pause(kGoodGlance, kGoodGlance, kGoodGlance);
   std::vector<Value> all = groups();
   Value tray = Service::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
@@ -87,8 +88,8 @@ void Autoplayer::look() {
   if (checkOut(all) || deliver(all, tray, true) || cleanTable() || collect(all, tray) ||
       deliver(all, tray, false))
     return;
-  // Nothing to do: the careless player looks away for a while.
-  if (policy_ == AutoplayPolicy::kCareless) pause(0, kCarelessMin, kCarelessMax);
+  // Nothing to do: a glance later, or, for the careless player, a while later.
+  pause(kGoodGlance, kCarelessMin, kCarelessMax);
 }
 
 // --- what the player sees -------------------------------------------------------------------

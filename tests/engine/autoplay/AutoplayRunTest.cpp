@@ -1,0 +1,60 @@
+// The autoplayer on the command line: the first shift played by it in a process of its own,
+// as `make run` plays it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/Program.h"
+
+namespace mivella::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutoplayRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() /
+        ("mivella-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "home");
+    ::setenv("HOME", (dir_ / "home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // A minute of the first shift with the player at the controls; answers the record's text.
+  std::string recordOf(const std::string& seed, const std::string& policy = "good") {
+    std::string file = (dir_ / ("record-" + seed + "-" + policy + ".txt")).string();
+    ProgramRun run = runProgram(
+        {"--seed", seed, "play", "room1_1", "--autoplay", policy, "--for", "60000", "--record", file});
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  fs::path dir_;
+};
+
+TEST_F(AutoplayRun, TheSameSeedPlaysTheSameBytesAndAnotherSeedOtherCustomers) {
+  std::string first = recordOf("7");
+  ASSERT_NE(first.find("answer node=TUTORIAL_QUESTION ref=no"), std::string::npos) << first;
+  ASSERT_NE(first.find("groupState"), std::string::npos);
+  EXPECT_EQ(recordOf("7"), first);
+  EXPECT_NE(recordOf("8"), first);
+}
+
+TEST_F(AutoplayRun, APolicyIsGoodOrCareless) {
+  ProgramRun run = runProgram({"play", "room1_1", "--autoplay", "careless", "--for", "1000"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  expectRefused({"play", "room1_1", "--autoplay", "sloppy"}, "play takes one level, not also 'sloppy'");
+}
+
+}  // namespace
+}  // namespace mivella::test
