@@ -19,7 +19,9 @@ Value catalogue(State& state) {
   return sections;
 }
 
-std::string describe(std::string_view reference) { return "resource reference '" + std::string(reference) + "'"; }
+std::string describe(std::string_view reference) {
+  return "resource reference '" + std::string(reference) + "'";
+}
 
 double field(const Value& table, std::string_view key) {
   Value v = table.rawget(key);
@@ -57,13 +59,15 @@ ResourceRef parseResourceRef(std::string_view reference, std::string_view defaul
   if (reference.empty()) script::raise("Empty resource reference");
   std::size_t colon = reference.find(':');
   if (colon == std::string_view::npos) {
-    if (defaultSection.empty()) script::raise(describe(reference) + " names no section and there is no default section");
+    if (defaultSection.empty())
+      script::raise(describe(reference) + " names no section and there is no default section");
     return {std::string(reference), std::string(defaultSection)};
   }
   std::string_view id = reference.substr(0, colon), section = reference.substr(colon + 1);
   if (id.empty()) script::raise(describe(reference) + " has no id before the colon");
   if (section.empty()) script::raise(describe(reference) + " has no section after the colon");
-  if (section.find(':') != std::string_view::npos) script::raise(describe(reference) + " has more than one colon");
+  if (section.find(':') != std::string_view::npos)
+    script::raise(describe(reference) + " has more than one colon");
   return {std::string(id), std::string(section)};
 }
 
@@ -117,14 +121,34 @@ std::optional<ResourceEntry> findResource(State& state, const ResourceRef& ref) 
   return entryFrom(e, ref);
 }
 
-std::optional<ResourceEntry> findResource(State& state, std::string_view reference, std::string_view defaultSection) {
+std::optional<ResourceEntry> findResource(State& state, std::string_view reference,
+                                          std::string_view defaultSection) {
   return findResource(state, parseResourceRef(reference, defaultSection));
+}
+
+std::optional<int> catalogueFrameCount(State& state, const Value& node, std::string_view name) {
+  std::size_t colon = name.find(':');
+  std::string_view id = name.substr(0, colon), section;
+  std::string fallback;
+  if (colon == std::string_view::npos) {
+    fallback = node.get<std::string>("defaultSection", "");
+    section = fallback;
+  } else {
+    section = name.substr(colon + 1);
+  }
+  if (id.empty() || section.empty() || section.find(':') != std::string_view::npos) return std::nullopt;
+  Value inSection = catalogue(state).rawget(section);
+  Value entry = inSection.isTable() ? inSection.rawget(id) : Value();
+  Value frames = entry.isTable() ? entry.rawget("f") : Value();
+  if (!frames.isTable() || frames.length() == 0) return std::nullopt;
+  return static_cast<int>(frames.length());
 }
 
 std::size_t resourceCount(State& state) {
   std::size_t n = 0;
   Value sections = catalogue(state);
-  for (const Value& section : sections.sortedKeys()) n += sections.rawget(section.toString()).sortedKeys().size();
+  for (const Value& section : sections.sortedKeys())
+    n += sections.rawget(section.toString()).sortedKeys().size();
   return n;
 }
 

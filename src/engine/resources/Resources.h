@@ -62,6 +62,12 @@ std::optional<ResourceEntry> findResource(script::State& state, const ResourceRe
 std::optional<ResourceEntry> findResource(script::State& state, std::string_view reference,
                                           std::string_view defaultSection);
 
+// How many frames the catalogue gives the image a node names (a bare id in the node's
+// `defaultSection`); nothing when it has no such entry or the name is no resource reference.
+// A named animation of a sprite is such an image: its frames are the animation's.
+std::optional<int> catalogueFrameCount(script::State& state, const script::Value& node,
+                                       std::string_view name);
+
 // Entries in the state's catalogue, counting each id and section once.
 std::size_t resourceCount(script::State& state);
 

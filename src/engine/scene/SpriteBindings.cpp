@@ -5,6 +5,7 @@
 
 #include "engine/animation/Builder.h"
 #include "engine/loop/Engine.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/NodeBindings.h"
 #include "script/Binding.h"
 #include "script/NodeView.h"
@@ -62,11 +63,18 @@ int getCurrentFrameTime(Call& c) {
 
 // --- frame animations ---------------------------------------------------------------------------
 
+// The catalogue's frame count of the animation about to play, when it knows the animation.
+void takeFrameCount(Call& c, std::uint32_t node, const std::string& name) {
+  if (auto frames = catalogueFrameCount(c.state(), c.value(1), name))
+    Engine::of(c.state()).graph().at(node).frameCount = *frames;
+}
+
 // playAnimation(name, cycles, frameTime, whenFinished): cycles of 0 or less loop.
 int playAnimation(Call& c) {
   Engine& e = Engine::of(c.state());
   std::uint32_t self = requireNode(c);
   std::string name = c.string(2);
+  takeFrameCount(c, self, name);
   int cycles = static_cast<int>(c.number(3, 1));
   double frameTime = c.number(4, 0);
   Value whenFinished = c.value(5);
@@ -81,6 +89,7 @@ int playDefaultAnimation(Call& c) {
   Value object = c.value(1);
   std::string name = object.get<std::string>("baseAnimation", "default");
   int cycles = static_cast<int>(object.get<double>("defaultCycles", -1));
+  takeFrameCount(c, self, name);
   e.releaseSlot(e.frames().play(self, name, cycles, 0, -1));
   return 0;
 }

@@ -1,0 +1,94 @@
+-- The shared resource catalogue: the images of the first venue, its opening story and the
+-- speech balloons, each by its id and section. An animation is one image whose frames lie
+-- side by side in one sheet, stored at half the unit size; its number of frames is the
+-- animation's, so that frame timing and the tasks that wait for an animation run as drawn.
+-- Every entry lists its keys in alphabetical order and leaves out the fields that are 0.
+
+local list = {}
+
+-- One image of `frames` frames, each w x h units, in a sheet of the given file.
+local function image(section, id, w, h, frames, file, extra)
+  local f = {}
+  for i = 1, frames or 1 do
+    f[i] = { h = h / 2, sh = h, sw = w, w = w / 2, x = i > 1 and (i - 1) * w / 2 or nil }
+  end
+  local entry = {
+    class = "Image",
+    f = f,
+    file = file or ("images/" .. section .. "/" .. id:gsub("#", "_") .. ".png"),
+    h = h,
+    id = id,
+    sections = section,
+    w = w,
+  }
+  for k, v in pairs(extra or {}) do
+    entry[k] = v
+  end
+  list[#list + 1] = entry
+end
+
+-- Speech balloons: the pieces they are drawn from, kept in memory as the balloons are built.
+for _, piece in ipairs({
+  "balloon_bottom", "balloon_bottomleft", "balloon_bottomright", "balloon_bubble", "balloon_left",
+  "balloon_middle", "balloon_pointer_clear", "balloon_pointer_doubletip", "balloon_pointer_left",
+  "balloon_right", "balloon_top", "balloon_topleft", "balloon_topright",
+}) do
+  image("gamescene", piece, 40, 40, 1, nil, { buffer = "software" })
+end
+image("gamescene", "balloon_pointer3", 60, 48, 1, "images/balloon/balloon_pointer_large.png", { buffer = "software" })
+
+-- The stations' buttons of the first venue, under every choice of its product groups, and the
+-- cooked products of the barbecue and the tap.
+local buttons = {
+  "flowers1-a", "flowers1-b", "flowers2-a", "flowers2-b", "flowers3-a", "flowers3-b",
+  "lemonade1-a", "lemonade1-b", "lemonade1-c", "lemonade1-d",
+  "lemonade2-a", "lemonade2-b", "lemonade2-c", "lemonade2-d",
+  "pastries-a", "pastries-b", "pastries-c", "pastries-d", "snacks-a", "snacks-b", "snacks-c", "snacks-d",
+  "veggie-a", "veggie-b", "veggie-c", "drinks-a", "drinks-b", "drinks-c", "barbecue-a", "barbecue-b", "barbecue-c",
+}
+for part = 1, 5 do
+  for _, v in ipairs({ "a", "b", "c" }) do
+    buttons[#buttons + 1] = "sandwich" .. part .. "-" .. v
+  end
+end
+for _, name in ipairs(buttons) do
+  image("gamescene", "button#" .. name, 120, 110)
+  image("gamescene", "product#" .. name, 90, 80)
+end
+for _, cooked in ipairs({ "drinks-a", "drinks-b", "drinks-c", "barbecue-a", "barbecue-b", "barbecue-c" }) do
+  -- Cooking shows in six steps; the ready product is one picture.
+  image("gamescene", "button#" .. cooked .. "_prepare", 120, 110, 6)
+  image("gamescene", "button#" .. cooked .. ".ready", 120, 110)
+  image("gamescene", "product#" .. cooked .. ".ready", 90, 80)
+end
+image("gamescene", "plate", 110, 70)
+image("gamescene", "glass", 60, 90)
+image("gamescene", "button#reservation", 100, 100)
+
+-- The mouse under the table: it pops up, looks about and hides again.
+image("gamescene", "pop_up", 140, 120, 8)
+image("gamescene", "hide", 140, 120, 6)
+image("gamescene", "mouse", 140, 120, 1)
+
+-- The heroine and her daughter in the first venue's story.
+image("wrenna", "default", 180, 320)
+image("wrenna", "pickup-liesl", 200, 330, 6)
+image("wrenna", "liesl-wriggle", 200, 330, 4)
+image("liesl", "default", 110, 190)
+image("liesl", "play", 120, 190, 10)
+
+-- The first venue's room: its sign and door, and the scenery of the park.
+image("room1", "door", 160, 260, 6)
+image("room1", "accidentfree", 220, 140)
+image("room1", "accidentfree_1", 220, 140)
+image("room1", "sunlight", 2048, 1536)
+image("room1", "cloudy", 2048, 600)
+image("room1", "barbecue_glow", 200, 120, 8)
+image("room1", "mill1", 180, 260, 12)
+image("room1", "mill2", 150, 220, 12)
+image("room1", "birdhouse", 120, 200)
+image("room1", "bird", 60, 50, 4)
+image("room1", "fly", 70, 60, 6)
+image("room1", "enter", 60, 50, 5)
+
+resourceList = list
