@@ -77,6 +77,15 @@ bool Input::takesClicks(std::uint32_t index) {
 }
 
 bool Input::isBalloon(std::uint32_t index) {
+  double handle = engine_.graph().handleOf(index);
+  auto known = balloonClass_.find(index);
+  if (known != balloonClass_.end() && known->second.first == handle) return known->second.second;
+  bool balloon = isBalloonClass(index);
+  balloonClass_[index] = {handle, balloon};
+  return balloon;
+}
+
+bool Input::isBalloonClass(std::uint32_t index) {
   auto record = state_.global("getmetatable").call({engine_.objectOf(index)});
   script::Value cls = record ? *record : script::Value();
   for (int depth = 0; cls.isTable() && depth < 64; ++depth) {

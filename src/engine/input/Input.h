@@ -19,6 +19,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/input/InputFile.h"
@@ -72,10 +74,13 @@ class Input final : public Component {
 
   void perform(const InputAction& action);
 
+  void nodeRemoved(std::uint32_t index) override { balloonClass_.erase(index); }
+
  private:
   ClickResult route(std::uint32_t target, const std::string& label, bool hasPoint, double x, double y);
   bool takesClicks(std::uint32_t node);
   bool isBalloon(std::uint32_t node);
+  bool isBalloonClass(std::uint32_t node);
   bool inBalloon(std::uint32_t node);
   bool storyLocked();
   bool press(std::uint32_t node);
@@ -89,6 +94,9 @@ class Input final : public Component {
   InputRoutes routes_;
   std::optional<bool> autoAnswer_;
   std::vector<double> answered_;  // handles of the balloons answered automatically
+  // Whether a node's class is a balloon's, by node index and handle: the answer is asked of
+  // every node before every frame, and a node keeps its class.
+  std::unordered_map<std::uint32_t, std::pair<double, bool>> balloonClass_;
   std::vector<InputAction> timeline_;
   std::size_t next_ = 0;
 };
