@@ -17,7 +17,7 @@ using script::Value;
 // How long a player takes, in ms of play: the good one looks again soon after a click; the
 // careless one lets the screen change for seconds before it reacts.
 constexpr double kGoodPause = 250;
-constexpr double kGoodGlance = 100;
+constexpr double kGoodGlance = 200;
 constexpr double kCarelessMin = 1500, kCarelessMax = 4500;
 // A story line is read before it is clicked away.
 constexpr double kGoodReading = 800, kCarelessReading = 2500;
@@ -78,6 +78,12 @@ void Autoplayer::pause(double goodMs, double carelessMinMs, double carelessMaxMs
 
 void Autoplayer::look() {
   if (engine_.time() < nextLook_ || engine_.sceneRoot() == kNoNode) return;
+  // One look at the whole screen: what is there, and which of it are stations.
+  nodes_ = sceneNodes();
+  buttons_.clear();
+  Stations& stations = Stations::of(state_);
+  for (std::uint32_t n : nodes_)
+    if (stations.findButton(n)) buttons_.push_back(n);
   if (clickHintArrow() || clickToContinue()) return;
   Value level = state_.global("level");
   if (!level.isTable() || heroBusy()) return pause(kGoodGlance, kGoodGlance, kGoodGlance);
@@ -161,7 +167,7 @@ void Autoplayer::clicked(const Value& object, const std::string& intent) {
 bool Autoplayer::clickHintArrow() {
   std::uint32_t best = kNoNode;
   double importance = 0;
-  for (std::uint32_t n : sceneNodes()) {
+  for (std::uint32_t n : nodes_) {
     Value object = engine_.objectOf(n);
     if (!object.isTable() || object.get("needsHintArrow").isNil() || !shown(n)) continue;
     double i = object.get<double>("hintArrowImportance", 0);
@@ -239,7 +245,7 @@ bool Autoplayer::deliver(const std::vector<Value>& all, const Value& tray, bool 
 }
 
 bool Autoplayer::cleanTable() {
-  for (std::uint32_t n : sceneNodes()) {
+  for (std::uint32_t n : nodes_) {
     Value object = engine_.objectOf(n);
     if (!object.isTable() || object.get("plateState").toString() != "dirty" || !shown(n)) continue;
     clicked(object, "clean " + engine_.graph().name(n));
@@ -315,7 +321,7 @@ bool Autoplayer::collectPart(const std::string& product, const Value& tray) {
 // A shown station of that ingredient that can be worked now.
 std::optional<Value> Autoplayer::readyButton(const std::string& ingredient) {
   Stations& stations = Stations::of(state_);
-  for (std::uint32_t n : sceneNodes()) {
+  for (std::uint32_t n : buttons_) {
     const Stations::Button* b = stations.findButton(n);
     if (!b || b->state != "available" || (b->usesStock && b->stock <= 0)) continue;
     Value object = engine_.objectOf(n);
@@ -327,7 +333,7 @@ std::optional<Value> Autoplayer::readyButton(const std::string& ingredient) {
 
 bool Autoplayer::cooking(const std::string& ingredient) {
   Stations& stations = Stations::of(state_);
-  for (std::uint32_t n : sceneNodes()) {
+  for (std::uint32_t n : buttons_) {
     const Stations::Button* b = stations.findButton(n);
     if (b && b->state == "prepare" && engine_.objectOf(n).get("ingredientName").toString() == ingredient)
       return true;

@@ -71,6 +71,7 @@ class Autoplayer {
   Engine& engine_;
   Input& input_;
   AutoplayPolicy policy_;
+  std::vector<std::uint32_t> nodes_, buttons_;  // what the last look saw
   double nextLook_ = 0;
   double lastContinue_ = -1e18;
   std::vector<std::pair<double, double>> checkedOut_;  // group handle, time the register was clicked
