@@ -270,6 +270,12 @@ void Service::leave(const Value& group, bool paid) {
   if (st == "Leaving") return;
   bool wasPlaced = st != "Unplaced";
   if (!paid && wasPlaced) record("leftUnpaid", group, group.get("name").toString());
+  // The shift's counts of customers served and lost, which its end reports.
+  Value l = level();
+  if (wasPlaced && l.isTable()) {
+    const char* key = paid ? "customersServed" : "customersLost";
+    l.set(key, l.get<double>(key, 0) + double(members(group).size()));
+  }
   setState(group, "Leaving", -1);
   Value delivered = group.get("order").get("allDeliveredProductNames");
   leavePlace(group, delivered.isTable() && delivered.length() > 0);

@@ -8,6 +8,7 @@
 
 #include "engine/input/Autoplayer.h"
 #include "engine/input/Input.h"
+#include "engine/input/Levels.h"
 #include "engine/loop/Engine.h"
 #include "engine/shift/ShiftSystem.h"
 #include "engine/tasks/TaskRuntime.h"
@@ -148,10 +149,18 @@ TEST_F(AutoplayerTest, TheCarelessPlayerPicksAtRandomFromTheSeed) {
 TEST_F(AutoplayerTest, PlaysAWholeShiftToItsEnd) {
   enter("room1_1");
   Autoplayer player(state(), AutoplayPolicy::kGood);
-  ASSERT_TRUE(playUntil(player, "level.hasShiftFinished", 10 * 60000)) << printed();
-  EXPECT_GT(num("level.score"), 0);
+  ASSERT_TRUE(playUntil(
+      player, [&] { return !engine::shiftEnds(state()).empty(); }, 10 * 60000))
+      << printed();
+  engine::ShiftEndReport end = engine::shiftEnds(state()).front();
+  EXPECT_GT(end.score, 0);
+  EXPECT_EQ(end.lost, 0);
+  EXPECT_GT(end.served, 0);
+  EXPECT_EQ(end.stars, end.score >= 300 ? 3 : end.score >= 200 ? 2 : end.score >= 100 ? 1 : 0);
   EXPECT_EQ(num("#(level.customerGroups or {})"), 0);
   EXPECT_TRUE(recorded("leftUnpaid").empty());
+  EXPECT_EQ(num("player:getBestScore(1, 1)"), end.score) << "the progress keeps the shift's score";
+  EXPECT_EQ(num("player:getStars(1, 1)"), end.stars);
 }
 
 }  // namespace
