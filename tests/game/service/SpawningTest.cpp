@@ -107,6 +107,18 @@ TEST_F(SpawningTest, UniqueAndSelfExclusiveProductsAreNeverRepeated) {
   EXPECT_LE(orderOf("{ place = 'counter', customers = { 'regular' } }", 9, true).size(), 5u);
 }
 
+TEST_F(SpawningTest, AnEntryWithoutAPlaceGoesWherePlaceChancesSendItIfThePlaceHasRoom) {
+  run("level.placeChances = { table = 0, counter = 100 } a = level:spawnCustomerGroup{ customers = { 'kid' } "
+      "}");
+  EXPECT_EQ(str("a.place .. ' ' .. a.tablePlace"), "counter counter");
+  run("level.placeChances = { table = 100, counter = 0 } b = level:spawnCustomerGroup{ customers = { 'kid' } "
+      "}");
+  EXPECT_EQ(str("b.place"), "table");
+  run("for _, t in ipairs({ 'table-a:2', 'table-b:4' }) do level:getSpriteExt(t).usedInGameplay = false end"
+      " c = level:spawnCustomerGroup{ customers = { 'kid' } }");
+  EXPECT_EQ(str("c.place"), "counter");
+}
+
 TEST_F(SpawningTest, PredefinedOrdersAndTheCounterStepRule) {
   run("g = level:spawnCustomerGroup{ place = 'counter', customers = { 'regular' },"
       " orders = { { steps = { { '#pie' } } }, { steps = { { '#cake' } } } } }");
