@@ -90,6 +90,12 @@ TEST_F(SpawningTest, TableGroupsOrderOnlyEdibleProductsAndCounterGroupsMayOrderD
     engine().runFrames(2);
   }
   EXPECT_TRUE(drinkAtCounter);
+  // A product weighing 0 for kids is never theirs while others are allowed.
+  for (int i = 0; i < 20; ++i) {
+    for (const auto& name : orderOf("{ place = 'counter', customers = { 'kid' } }", 3, false))
+      EXPECT_NE(name, "#bread#jam");
+    engine().runFrames(2);
+  }
 }
 
 TEST_F(SpawningTest, UniqueAndSelfExclusiveProductsAreNeverRepeated) {
