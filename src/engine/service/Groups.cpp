@@ -41,9 +41,9 @@ bool same(script::State& s, const Value& a, const Value& b) {
 // --- the states ------------------------------------------------------------------------------
 
 void Service::addGroup(const Value& group) {
-  GroupClock clock;
-  clock.node = engine_.indexOf(group);
-  groups_.push_back(clock);
+  auto clock = std::make_unique<GroupClock>();
+  clock->node = engine_.indexOf(group);
+  groups_.push_back(std::move(clock));
   Value l = level();
   if (l.isTable()) {
     Value list = l.get("customerGroups");

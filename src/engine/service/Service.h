@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -116,7 +117,8 @@ class Service final : public Component {
   void checkRooms();
 
   Engine& engine_;
-  std::vector<GroupClock> groups_;
+  // Held by pointer: a hook run during a group's tick may add groups.
+  std::vector<std::unique_ptr<GroupClock>> groups_;
   std::map<std::uint32_t, std::uint32_t> trays_;  // carrier node -> tray node
   std::set<std::string> reported_;                // bad input is told once per level
   std::uint64_t levelSeen_ = 0;
