@@ -323,9 +323,10 @@ int groupInit(Call& c) {
   self.set("size", double(built.length()));
   self.set("bill", 0);
   self.set("extraTip", 0);
+  // The descriptor's start mood (the spawner's, with the difficulty's adder), else the main
+  // customer's own value or the level's.
   Value mood = desc.get("startMood");
-  int start =
-      mood.isNumber() ? int(std::lround(mood.toNumber())) : int(std::lround(sv.calcValue("startMood")));
+  int start = int(std::lround(mood.isNumber() ? mood.toNumber() : sv.calcValue("startMood", built.get(1.0))));
   self.set("mood", std::clamp(start, 1, 5));
   if (built.length() == 0) {
     sv.badInput("customer group '" + self.get("name").toString() + "'", "has no customers; it does not come");
