@@ -68,10 +68,11 @@ void Service::setState(const Value& group, const std::string& st, double duratio
   g->stateTime = 0;
   g->stateDuration = duration;
   g->dropTime = -1;
+  g->state = st;
   group.set("state", st);
   Value timer = state().newTable();
   timer.set("duration", duration);
-  timer.set("time", 0);
+  timer.set("startTime", engine_.now());
   group.set("stateTimer", timer);
   record("groupState", group, group.get("name").toString() + " " + st);
   Value l = level();
@@ -156,9 +157,16 @@ void Service::tickGroup(GroupClock& g, double ms) {
   Value group = engine_.objectOf(g.node);
   if (!group.isTable()) return;
   g.stateTime += ms;
-  Value timer = group.get("stateTimer");
-  if (timer.isTable()) timer.set("time", g.stateTime);
   std::string st = group.get("state").toString();
+  if (st != g.state) {
+    // A script set the state itself (a ride ending its meal): the clock starts again.
+    bool fromMeal = g.state == "Eating";
+    g.state = st;
+    g.stateTime = 0;
+    g.stateDuration = -1;
+    g.dropTime = -1;
+    if (fromMeal && st == "LookingForCounterPositionToPay") leavePlace(group, true);
+  }
   bool due = g.stateDuration >= 0 && g.stateTime >= g.stateDuration;
   if (st == "Unplaced") {
     leave(group, false);

@@ -105,6 +105,7 @@ class Service final : public Component {
     double payIn = -1;      // ms until a scheduled checkout
     double dropTime = -1;   // the current mood step's length; -1: to be worked out
     bool dropping = false;  // whether the mood falls in the current state
+    std::string state;      // the state the clock was started for
   };
   void tickGroup(GroupClock& g, double ms);
   void tickMood(GroupClock& g, const script::Value& group, double ms);

@@ -133,3 +133,27 @@ TEST_F(ServiceTest, WorkingAtACustomerServesTheGroupAndAtADirtyTableCleansIt) {
 
 }  // namespace
 }  // namespace mivella::test
+
+namespace mivella::test {
+namespace {
+
+// A ride runs the meal itself: it ends it with onDoneEating, or sets the state that follows.
+TEST_F(ServiceTest, ARideRunsTheMealAndEndsItEitherWay) {
+  for (const char* end : {"rode:onDoneEating()", "rode.state = 'LookingForCounterPositionToPay'"}) {
+    enter("room1_1");
+    run("t = level:getSpriteExt('table-a:2') function t:onStartEating(g) rode = g end"
+        " g = level:spawnCustomerGroup{ place = 'table', customers = { 'regular' }, customOrder = { steps = "
+        "{ { '#cake' } } } }");
+    ASSERT_TRUE(runUntil("g.state == 'Waiting'"));
+    run("level:getTray(hero):commitProduct(hero, '#cake') g:deliverFrom(hero)");
+    EXPECT_TRUE(truth("rode == g and g.state == 'Eating' and g.stateTimer.duration == -1"));
+    engine().runFor(30000);
+    EXPECT_EQ(str("g.state"), "Eating") << end;
+    run(end);
+    ASSERT_TRUE(runUntil("g.state == 'Paying'", 5000)) << end;
+    EXPECT_EQ(str("t.plateState"), "dirty") << end;
+  }
+}
+
+}  // namespace
+}  // namespace mivella::test
