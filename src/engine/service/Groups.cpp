@@ -278,6 +278,14 @@ void Service::leave(const Value& group, bool paid) {
   if (st == "Leaving") return;
   bool wasPlaced = st != "Unplaced";
   if (!paid && wasPlaced) record("leftUnpaid", group, group.get("name").toString());
+  // The shift's end report counts customers, not groups: served when they paid, lost otherwise.
+  if (wasPlaced) {
+    Value level = state().global("level");
+    if (level.isTable()) {
+      const char* key = paid ? "customersServed" : "customersLost";
+      level.set(key, level.get<double>(key, 0) + static_cast<double>(members(group).size()));
+    }
+  }
   setState(group, "Leaving", -1);
   Value delivered = group.get("order").get("allDeliveredProductNames");
   leavePlace(group, delivered.isTable() && delivered.length() > 0);

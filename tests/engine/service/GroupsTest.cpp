@@ -74,6 +74,8 @@ TEST_F(ServiceTest, AGroupWhoseMoodWouldFallBelowTheLowestStepLeavesWithoutPayin
   EXPECT_EQ(num("#level.customerGroups"), 0);
   EXPECT_TRUE(truth("g.customers[1].__deleted"));
   EXPECT_EQ(num("level.score"), 0);
+  EXPECT_EQ(num("level.customersLost or 0"), 1);
+  EXPECT_EQ(num("level.customersServed or 0"), 0);
 }
 
 TEST_F(ServiceTest, DeliveryTakesTheOrderedProductAndLeavesTheOtherOnTheTray) {
