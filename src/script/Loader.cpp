@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "script/Binding.h"
 #include "script/Boundary.h"
 #include "script/NativeModule.h"
 #include "script/Watchdog.h"
@@ -63,7 +64,8 @@ int runDataFile(Call& call) {
 }
 
 // KQ.loadfile(name, mandatory): a runnable chunk for a native module or a data file, or nothing.
-int kqLoadfile(lua_State* L) {
+int kqLoadfile(Call& call) {
+  lua_State* L = call.L();
   size_t len = 0;
   const char* raw = luaL_checklstring(L, 1, &len);
   std::string name(raw, len);
@@ -111,17 +113,18 @@ std::vector<std::string> nativeModuleNames() {
   return names;
 }
 
+namespace {
+const Method kKq[] = {{"loadfile", kqLoadfile}};
+}  // namespace
+
 void installLoader(lua_State* L) {
-  lua_getglobal(L, "KQ");
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_pushvalue(L, -1);
-    lua_setglobal(L, "KQ");
+  State& state = State::from(L);
+  Value kq = state.global("KQ");
+  if (!kq.isTable()) {
+    kq = state.newTable();
+    state.setGlobal("KQ", kq);
   }
-  lua_pushcfunction(L, counted<kqLoadfile>);
-  lua_setfield(L, -2, "loadfile");
-  lua_pop(L, 1);
+  addFunctions(state, kq, kKq);
 }
 
 }  // namespace mivella::script

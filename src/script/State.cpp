@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "script/Binding.h"
 #include "script/Boundary.h"
 #include "script/Loader.h"
 #include "script/Watchdog.h"
@@ -41,7 +42,8 @@ int panic(lua_State* L) {
   return 0;
 }
 
-int luaPrint(lua_State* L) {
+int luaPrint(Call& call) {
+  lua_State* L = call.L();
   int n = lua_gettop(L);
   std::string line;
   lua_getglobal(L, "tostring");
@@ -59,6 +61,8 @@ int luaPrint(lua_State* L) {
   State::from(L).print(line);
   return 0;
 }
+
+const Method kGlobals[] = {{"print", luaPrint}};
 
 int messageHandler(lua_State* L) {
   if (!lua_isstring(L, 1)) {
@@ -155,8 +159,7 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
     lua_pushnil(L_);
     lua_setglobal(L_, name);
   }
-  lua_pushcfunction(L_, counted<luaPrint>);
-  lua_setglobal(L_, "print");
+  addFunctions(*this, globals(), kGlobals);
   guardLibraryRecursion(L_);
   installLoader(L_);
 }
@@ -250,12 +253,15 @@ Value State::newTable() {
   return pop();
 }
 
+Value State::globals() {
+  lua_pushvalue(L_, LUA_GLOBALSINDEX);
+  return pop();
+}
+
 Value State::function(Binding fn) {
   pushBinding(L_, fn);
   return pop();
 }
-
-void State::bind(const Value& table, std::string_view name, Binding fn) { table.set(name, function(fn)); }
 
 std::optional<Value> State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
   Watchdog::Scope watch(*this, fn);

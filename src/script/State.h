@@ -178,10 +178,10 @@ class State {
   std::optional<Value> dofile(std::string_view module);
 
   Value global(std::string_view name);
+  Value globals();  // the global table itself
   void setGlobal(std::string_view name, const Arg& value);
   Value newTable();
   Value function(Binding fn);  // a C++ function as a script value (behind the one exception boundary)
-  void bind(const Value& table, std::string_view name, Binding fn);
   ClassBuilder deriveClass(std::string_view name, std::string_view base);  // keeps an existing record
   ClassBuilder getClass(std::string_view name);                            // raises when absent
 

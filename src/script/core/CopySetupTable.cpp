@@ -2,6 +2,7 @@
 #include <string>
 
 #include "script/Lua.h"
+#include "script/State.h"
 #include "script/core/Classes.h"
 
 namespace mivella::script::core {
@@ -63,7 +64,8 @@ void copySkipEntries(lua_State* L, int from, int into) {
 
 // copySetupTable(object, descriptor). The skip set is built afresh for every call: a
 // descriptor's own skipKeys must not leak into a set its class shares with later objects.
-int copySetupTable(lua_State* L) {
+int copySetupTable(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 2);
   if (!lua_istable(L, 2)) return 0;
   lua_newtable(L);
