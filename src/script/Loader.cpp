@@ -10,6 +10,7 @@
 #include "script/Binding.h"
 #include "script/Boundary.h"
 #include "script/NativeModule.h"
+#include "script/Paths.h"
 #include "script/Watchdog.h"
 
 namespace mivella::script {
@@ -20,20 +21,9 @@ std::map<std::string, Installer, std::less<>>& nativeModules() {
   return modules;
 }
 
+// No part may climb out of the data folder, nor name a drive.
 bool validModuleName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-      name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos)
-    return false;
-  // No path component may climb out of the data folder.
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
+  return name.find(':') == std::string_view::npos && isInsidePath(name);
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
