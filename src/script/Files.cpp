@@ -172,9 +172,10 @@ int removeStaleTemporaries(const fs::path& folder) {
 }
 
 int closeLock(lua_State* L) {
+  StackGuard guard(L, kAtReturn);
   int* fd = static_cast<int*>(lua_touserdata(L, 1));
   if (fd && *fd >= 0) ::close(std::exchange(*fd, -1));
-  return 0;
+  return guard.results(0);
 }
 
 // The lock lives as long as the state: a userdata whose collection closes the file.

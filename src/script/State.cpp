@@ -65,17 +65,18 @@ int luaPrint(Call& call) {
 const Method kGlobals[] = {{"print", luaPrint}};
 
 int messageHandler(lua_State* L) {
+  StackGuard guard(L, kAtReturn);
   if (!lua_isstring(L, 1)) {
     // Errors that are not texts still get a readable message.
     lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
     lua_replace(L, 1);
   }
   lua_getfield(L, LUA_REGISTRYINDEX, kTracebackKey);
-  if (!lua_isfunction(L, -1)) return 1;
+  if (!lua_isfunction(L, -1)) return guard.results(1);
   lua_pushvalue(L, 1);
   lua_pushinteger(L, 2);
   lua_call(L, 2, 1);
-  return 1;
+  return guard.results(1);
 }
 
 // The handler is made once per state (pushing a C function would allocate a closure per
@@ -626,10 +627,19 @@ int Call::pushNil() const {
 
 #ifdef MIVELLA_STACK_GUARD
 StackGuard::StackGuard(lua_State* L, int expectedDelta) : L_(L), top_(lua_gettop(L)), delta_(expectedDelta) {}
+StackGuard::StackGuard(lua_State* L, AtReturn, int expectedDelta)
+    : L_(L), top_(lua_gettop(L)), delta_(expectedDelta), atReturn_(true) {}
 StackGuard::~StackGuard() {
+  if (!atReturn_ && !std::uncaught_exceptions()) check(0);
+}
+int StackGuard::results(int n) {
+  check(n);
+  return n;
+}
+void StackGuard::check(int extra) const {
   int now = lua_gettop(L_);
-  if (now != top_ + delta_ && !std::uncaught_exceptions()) {
-    std::cerr << "stack imbalance: expected " << top_ + delta_ << ", got " << now << '\n';
+  if (now != top_ + delta_ + extra) {
+    std::cerr << "stack imbalance: expected " << top_ + delta_ + extra << ", got " << now << '\n';
     std::abort();
   }
 }
