@@ -109,7 +109,8 @@ void Engine::removeNode(std::uint32_t index) {
       releaseSlot(node.objectSlot);
     }
     releaseSlot(frames_.forget(n));
-    for (auto& c : components_) c->nodeRemoved(n);
+    // By index: a component may be added while another one works (one made on first use).
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->nodeRemoved(n);
     if (n == sceneRoot_) sceneRoot_ = kNoNode;
     graph_.free(n);
   }
@@ -130,7 +131,7 @@ void Engine::runFrame() {
   animator_.advance(end);
   time_ = end;
   now_ = end;
-  for (auto& c : components_) c->frame(step_);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->frame(step_);
   tickScene(step_);
 }
 

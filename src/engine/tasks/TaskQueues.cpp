@@ -103,6 +103,16 @@ void TaskRuntime::abortWorkTasksFor(const Value& actor, const Value& target) {
     if (valid(r)) cancel(r.id, true);
 }
 
+std::vector<Value> TaskRuntime::waitingTasksFor(const Value& actor) {
+  std::vector<Value> out;
+  if (!actor.isTable()) return out;
+  auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());
+  if (it == queueByIdentity_.end()) return out;
+  for (std::uint32_t id : queues_[it->second].tasks)
+    if (el(id).phase == Phase::kPending && el(id).object != kNone) out.push_back(objectOf(id));
+  return out;
+}
+
 bool TaskRuntime::hasTaskFor(const Value& actor) {
   if (!actor.isTable()) return false;
   auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());

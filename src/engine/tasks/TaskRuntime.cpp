@@ -5,7 +5,7 @@
 
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
-#include "engine/tasks/WalkTasks.h"
+#include "engine/walk/WalkTasks.h"
 
 namespace mivella::engine {
 

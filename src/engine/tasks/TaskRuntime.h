@@ -44,6 +44,7 @@ class TaskRuntime final : public Component {
   void cancelAllTasksFor(const script::Value& actor);
   void abortWorkTasksFor(const script::Value& actor, const script::Value& target);
   bool hasTaskFor(const script::Value& actor);
+  std::vector<script::Value> waitingTasksFor(const script::Value& actor);  // queued, not yet started
 
   // Sequences. The root carries the description's keys and keeps values as its actors.
   script::Value newAnimation(const script::Value& description, const script::Value& values);
