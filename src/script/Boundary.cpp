@@ -8,7 +8,8 @@ namespace {
 
 // The one exception boundary: a C++ exception thrown by a binding becomes a script error
 // with the same message. Lua's own errors are not caught here; they unwind through, and the
-// depth count with them.
+// depth count with them. It has no stack guard: a binding's results are its top values, and what
+// it leaves below them is the runtime's to drop, so no balance is owed.
 int trampoline(lua_State* L) {
   CallDepth depth(L);
   auto fn = reinterpret_cast<Binding>(lua_touserdata(L, lua_upvalueindex(1)));
