@@ -1,10 +1,2 @@
 #pragma once
-// Numbers as messages show them: the way the script language's tostring writes them.
-
-#include <string>
-
-namespace mivella::script {
-
-std::string plainNumber(double x);
-
-}  // namespace mivella::script
+#include "script/TextForms.h"  // kept for callers not yet moved
