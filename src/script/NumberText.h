@@ -1,2 +1,0 @@
-#pragma once
-#include "script/TextForms.h"  // kept for callers not yet moved
