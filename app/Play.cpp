@@ -16,7 +16,7 @@
 #include "engine/player/PlayerData.h"
 #include "engine/startup/Startup.h"
 #include "game/campaign/LevelId.h"
-#include "script/NumberText.h"
+#include "script/TextForms.h"
 #include "script/Watchdog.h"
 
 namespace mivella::app {

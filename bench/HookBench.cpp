@@ -110,6 +110,26 @@ void BM_HookMethod_Baseline(benchmark::State& bs) {
   rawCall(bs, [](lua_State* L, int obj) { lua_getfield(L, obj, "hook"); });
 }
 
+// callMethod's own raw sequence, from references: what is left is the wrapper's C++ work.
+void BM_HookMethodFromReferences(benchmark::State& bs) {
+  auto state = makeState();
+  lua_State* L = state->L();
+  auto obj = state->global("obj");
+  lua_rawgeti(L, LUA_REGISTRYINDEX, state->messageHandlerRef());
+  int handler = lua_gettop(L);
+  for (auto _ : bs) {
+    obj.pushOnto(L);
+    lua_pushlstring(L, "hook", 4);
+    lua_gettable(L, -2);
+    lua_insert(L, -2);
+    lua_pushnumber(L, 1);
+    if (lua_pcall(L, 2, 1, handler) != 0) bs.SkipWithError("the hook failed");
+    benchmark::DoNotOptimize(lua_tonumber(L, -1));
+    lua_pop(L, 1);
+  }
+  lua_settop(L, handler - 1);
+}
+
 // A script loop calling a C function, counted by the depth limit or not.
 int identity(lua_State* L) {
   lua_settop(L, 1);
@@ -140,5 +160,6 @@ BENCHMARK(BM_ProtectedCall_Baseline);
 BENCHMARK(BM_ProtectedCall);
 BENCHMARK(BM_HookMethod_Baseline);
 BENCHMARK(BM_HookMethod);
+BENCHMARK(BM_HookMethodFromReferences);
 BENCHMARK(BM_CountedCCall_Baseline);
 BENCHMARK(BM_CountedCCall);

@@ -8,8 +8,8 @@
 
 #include "script/Binding.h"
 #include "script/NativeModule.h"
-#include "script/NumberText.h"
 #include "script/State.h"
+#include "script/TextForms.h"
 
 namespace mivella::game {
 namespace {

@@ -40,4 +40,7 @@ class ClassBuilder {
 // Plain function tables (KQ, math, table, string extensions): table.name = fn for each.
 void addFunctions(State& state, const Value& table, std::span<const Method> list);
 
+// The engine registered a native class: every state asks KQ.getCppClassNames afresh.
+void nativeClassesChanged();
+
 }  // namespace mivella::script

@@ -8,7 +8,8 @@ namespace {
 
 // The one exception boundary: a C++ exception thrown by a binding becomes a script error
 // with the same message. Lua's own errors are not caught here; they unwind through, and the
-// depth count with them.
+// depth count with them. It has no stack guard: a binding's results are its top values, and what
+// it leaves below them is the runtime's to drop, so no balance is owed.
 int trampoline(lua_State* L) {
   CallDepth depth(L);
   auto fn = reinterpret_cast<Binding>(lua_touserdata(L, lua_upvalueindex(1)));
@@ -23,32 +24,37 @@ int trampoline(lua_State* L) {
   return lua_error(L);
 }
 
+// The library functions it counts leave their results above their arguments.
 int countedByUpvalue(lua_State* L) {
+  StackGuard guard(L, kAtReturn);
   CallDepth depth(L);
-  return reinterpret_cast<lua_CFunction>(lua_touserdata(L, lua_upvalueindex(1)))(L);
+  return guard.results(reinterpret_cast<lua_CFunction>(lua_touserdata(L, lua_upvalueindex(1)))(L));
 }
 
 // coroutine.wrap's function resumes on the caller's C stack: a function that wraps and calls
 // itself must meet the depth limit too.
 int countedResumer(lua_State* L) {
+  StackGuard guard(L, kAtReturn, -lua_gettop(L));
   CallDepth depth(L);
-  return callWithAllArguments(L, lua_upvalueindex(1));
+  return guard.results(callWithAllArguments(L, lua_upvalueindex(1)));
 }
 
 int countedWrap(lua_State* L) {
+  StackGuard guard(L, kAtReturn, -lua_gettop(L));
   luaL_checktype(L, 1, LUA_TFUNCTION);
   lua_settop(L, 1);
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
   lua_call(L, 1, 1);
   lua_pushcclosure(L, countedResumer, 1);
-  return 1;
+  return guard.results(1);
 }
 
 int countedResume(lua_State* L) {
+  StackGuard guard(L, kAtReturn, -lua_gettop(L));
   CallDepth depth(L);
   luaL_checktype(L, 1, LUA_TTHREAD);
-  return callWithAllArguments(L, lua_upvalueindex(1));
+  return guard.results(callWithAllArguments(L, lua_upvalueindex(1)));
 }
 
 // Replaces lib[name] with wrapper, the original as its upvalue.

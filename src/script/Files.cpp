@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "script/Lua.h"
+#include "script/Paths.h"
 #include "script/State.h"
 #include "script/TextForms.h"
 
@@ -59,16 +60,10 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
+// Owned parts: each is handed to the system as a NUL-terminated name.
 std::vector<std::string> splitName(std::string_view name) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    parts.emplace_back(name.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
+  auto parts = splitPath(name);
+  return {parts.begin(), parts.end()};
 }
 
 std::optional<std::string> savingOff(State& state) {
@@ -177,9 +172,10 @@ int removeStaleTemporaries(const fs::path& folder) {
 }
 
 int closeLock(lua_State* L) {
+  StackGuard guard(L, kAtReturn);
   int* fd = static_cast<int*>(lua_touserdata(L, 1));
   if (fd && *fd >= 0) ::close(std::exchange(*fd, -1));
-  return 0;
+  return guard.results(0);
 }
 
 // The lock lives as long as the state: a userdata whose collection closes the file.
@@ -247,14 +243,8 @@ SaveFolderStatus openSaveFolder(State& state, const fs::path& folder) {
 
 std::optional<std::string> checkSaveName(std::string_view name) {
   auto refuse = [&](const char* why) { return "Invalid file name '" + std::string(name) + "': " + why; };
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-      name.find('\0') != std::string_view::npos)
-    return refuse("saved files are named inside the save folder");
-  auto parts = splitName(name);
-  for (const auto& part : parts)
-    if (part.empty() || part == "." || part == "..")
-      return refuse("saved files are named inside the save folder");
-  if (parts.back().size() > kMaxSaveNameBytes)
+  if (!isInsidePath(name)) return refuse("saved files are named inside the save folder");
+  if (splitPath(name).back().size() > kMaxSaveNameBytes)
     return "Invalid file name '" + std::string(name) + "': a file name has at most " +
            std::to_string(kMaxSaveNameBytes) + " bytes";
   return std::nullopt;

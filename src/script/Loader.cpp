@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "script/Binding.h"
 #include "script/Boundary.h"
 #include "script/NativeModule.h"
+#include "script/Paths.h"
 #include "script/Watchdog.h"
 
 namespace mivella::script {
@@ -19,20 +21,9 @@ std::map<std::string, Installer, std::less<>>& nativeModules() {
   return modules;
 }
 
+// No part may climb out of the data folder, nor name a drive.
 bool validModuleName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-      name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos)
-    return false;
-  // No path component may climb out of the data folder.
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
+  return name.find(':') == std::string_view::npos && isInsidePath(name);
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
@@ -63,7 +54,8 @@ int runDataFile(Call& call) {
 }
 
 // KQ.loadfile(name, mandatory): a runnable chunk for a native module or a data file, or nothing.
-int kqLoadfile(lua_State* L) {
+int kqLoadfile(Call& call) {
+  lua_State* L = call.L();
   size_t len = 0;
   const char* raw = luaL_checklstring(L, 1, &len);
   std::string name(raw, len);
@@ -111,17 +103,18 @@ std::vector<std::string> nativeModuleNames() {
   return names;
 }
 
+namespace {
+const Method kKq[] = {{"loadfile", kqLoadfile}};
+}  // namespace
+
 void installLoader(lua_State* L) {
-  lua_getglobal(L, "KQ");
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_pushvalue(L, -1);
-    lua_setglobal(L, "KQ");
+  State& state = State::from(L);
+  Value kq = state.global("KQ");
+  if (!kq.isTable()) {
+    kq = state.newTable();
+    state.setGlobal("KQ", kq);
   }
-  lua_pushcfunction(L, counted<kqLoadfile>);
-  lua_setfield(L, -2, "loadfile");
-  lua_pop(L, 1);
+  addFunctions(state, kq, kKq);
 }
 
 }  // namespace mivella::script

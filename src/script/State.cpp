@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "script/Binding.h"
 #include "script/Boundary.h"
 #include "script/Loader.h"
 #include "script/Watchdog.h"
@@ -41,7 +42,8 @@ int panic(lua_State* L) {
   return 0;
 }
 
-int luaPrint(lua_State* L) {
+int luaPrint(Call& call) {
+  lua_State* L = call.L();
   int n = lua_gettop(L);
   std::string line;
   lua_getglobal(L, "tostring");
@@ -60,18 +62,21 @@ int luaPrint(lua_State* L) {
   return 0;
 }
 
+const Method kGlobals[] = {{"print", luaPrint}};
+
 int messageHandler(lua_State* L) {
+  StackGuard guard(L, kAtReturn);
   if (!lua_isstring(L, 1)) {
     // Errors that are not texts still get a readable message.
     lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
     lua_replace(L, 1);
   }
   lua_getfield(L, LUA_REGISTRYINDEX, kTracebackKey);
-  if (!lua_isfunction(L, -1)) return 1;
+  if (!lua_isfunction(L, -1)) return guard.results(1);
   lua_pushvalue(L, 1);
   lua_pushinteger(L, 2);
   lua_call(L, 2, 1);
-  return 1;
+  return guard.results(1);
 }
 
 // The handler is made once per state (pushing a C function would allocate a closure per
@@ -155,8 +160,7 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
     lua_pushnil(L_);
     lua_setglobal(L_, name);
   }
-  lua_pushcfunction(L_, counted<luaPrint>);
-  lua_setglobal(L_, "print");
+  addFunctions(*this, globals(), kGlobals);
   guardLibraryRecursion(L_);
   installLoader(L_);
 }
@@ -250,12 +254,15 @@ Value State::newTable() {
   return pop();
 }
 
+Value State::globals() {
+  lua_pushvalue(L_, LUA_GLOBALSINDEX);
+  return pop();
+}
+
 Value State::function(Binding fn) {
   pushBinding(L_, fn);
   return pop();
 }
-
-void State::bind(const Value& table, std::string_view name, Binding fn) { table.set(name, function(fn)); }
 
 std::optional<Value> State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
   Watchdog::Scope watch(*this, fn);
@@ -620,10 +627,19 @@ int Call::pushNil() const {
 
 #ifdef MIVELLA_STACK_GUARD
 StackGuard::StackGuard(lua_State* L, int expectedDelta) : L_(L), top_(lua_gettop(L)), delta_(expectedDelta) {}
+StackGuard::StackGuard(lua_State* L, AtReturn, int expectedDelta)
+    : L_(L), top_(lua_gettop(L)), delta_(expectedDelta), atReturn_(true) {}
 StackGuard::~StackGuard() {
+  if (!atReturn_ && !std::uncaught_exceptions()) check(0);
+}
+int StackGuard::results(int n) {
+  check(n);
+  return n;
+}
+void StackGuard::check(int extra) const {
   int now = lua_gettop(L_);
-  if (now != top_ + delta_ && !std::uncaught_exceptions()) {
-    std::cerr << "stack imbalance: expected " << top_ + delta_ << ", got " << now << '\n';
+  if (now != top_ + delta_ + extra) {
+    std::cerr << "stack imbalance: expected " << top_ + delta_ + extra << ", got " << now << '\n';
     std::abort();
   }
 }

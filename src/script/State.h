@@ -178,10 +178,10 @@ class State {
   std::optional<Value> dofile(std::string_view module);
 
   Value global(std::string_view name);
+  Value globals();  // the global table itself
   void setGlobal(std::string_view name, const Arg& value);
   Value newTable();
   Value function(Binding fn);  // a C++ function as a script value (behind the one exception boundary)
-  void bind(const Value& table, std::string_view name, Binding fn);
   ClassBuilder deriveClass(std::string_view name, std::string_view base);  // keeps an existing record
   ClassBuilder getClass(std::string_view name);                            // raises when absent
 
@@ -240,18 +240,32 @@ class State {
 
 // Stack balance guard in debug builds. Only for code whose script calls are protected: a script
 // error unwinding through an unprotected call would pass the guard with the stack unbalanced.
+//
+// A C function's errors unwind past its destructors, so its guard checks at its returns only:
+//   StackGuard guard(L, kAtReturn, expectedDelta);  ...  return guard.results(n);
+// expects the stack to end at entry + expectedDelta + n (a delta of -entry: the results replace
+// the arguments).
+struct AtReturn {};
+inline constexpr AtReturn kAtReturn{};
+
 class StackGuard {
  public:
 #ifdef MIVELLA_STACK_GUARD
   StackGuard(lua_State* L, int expectedDelta = 0);
+  StackGuard(lua_State* L, AtReturn, int expectedDelta = 0);
   ~StackGuard();
+  int results(int n);
 
  private:
+  void check(int extra) const;
   lua_State* L_;
   int top_;
   int delta_;
+  bool atReturn_ = false;
 #else
   StackGuard(lua_State*, int = 0) {}
+  StackGuard(lua_State*, AtReturn, int = 0) {}
+  int results(int n) { return n; }
 #endif
 };
 

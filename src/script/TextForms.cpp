@@ -59,6 +59,12 @@ void appendNumber(std::string& out, double d) {
   }
 }
 
+std::string plainNumber(double x) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.14g", x);
+  return buffer;
+}
+
 std::string numberText(double d) {
   std::string s;
   appendNumber(s, d);

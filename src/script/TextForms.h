@@ -30,6 +30,9 @@ bool isBareName(std::string_view s);
 // shortest form that is; "1/0", "-1/0" and "0/0" for the values without a finite form.
 void appendNumber(std::string& out, double d);
 std::string numberText(double d);
+// The number as messages show it: the runtime's own 14-digit tostring form, which need not read
+// back exactly. For what people read, never for what is saved.
+std::string plainNumber(double x);
 
 // A text in double quotes as the runtime reads it back byte for byte.
 void appendQuoted(std::string& out, std::string_view s);

@@ -103,6 +103,22 @@ TEST_F(ScriptTest, ClassBuilderErrorsInOrder) {
   EXPECT_TRUE(truth("type(getClass('Orphan')) == 'table'"));
 }
 
+// The native set is kept between lookups; a class the engine registers afterwards must count.
+TEST_F(ScriptTest, TopMostCppClassNameSeesLaterNativeClasses) {
+  run(R"(
+    deriveScriptClass("LateNative", "ScriptObject")
+    deriveScriptClass("LateKind", "LateNative")
+  )");
+  EXPECT_EQ(str("getTopMostCppClassName('LateKind')"), "ScriptObject");
+  static const mivella::engine::EngineClassRegistration late("LateNative", "ScriptObject");
+  EXPECT_EQ(str("getTopMostCppClassName('LateKind')"), "LateNative");
+  // A script's own answer is asked every time.
+  run("local own = KQ.getCppClassNames; KQ.getCppClassNames = function() return {LateKind = true} end; "
+      "first = getTopMostCppClassName('LateKind'); KQ.getCppClassNames = own");
+  EXPECT_EQ(str("first"), "LateKind");
+  EXPECT_EQ(str("getTopMostCppClassName('LateKind')"), "LateNative");
+}
+
 TEST_F(ScriptTest, TopMostCppClassNameAndDerivesFrom) {
   run(R"(
     deriveScriptClass("StatusObject", "ScriptObject")

@@ -68,3 +68,30 @@ TEST_F(ScriptTest, ErrorsKeepTheirTracebackWhereverTheCallIsMade) {
   lua_settop(L, 0);
   for (int i = 0; i < top; ++i) lua_pushnil(L);
 }
+
+#ifdef MIVELLA_STACK_GUARD
+namespace {
+int leavesAnExtraValue(lua_State* L) {
+  mivella::script::StackGuard guard(L, mivella::script::kAtReturn);
+  lua_pushnumber(L, 1);
+  lua_pushnumber(L, 2);
+  return guard.results(1);
+}
+int raisesWithItsStackInUse(lua_State* L) {
+  mivella::script::StackGuard guard(L, mivella::script::kAtReturn);
+  lua_pushnumber(L, 1);
+  return luaL_error(L, "raised");
+}
+}  // namespace
+
+// A C function's guard checks what it returns, and a script error unwinding through it is no imbalance.
+TEST_F(ScriptTest, StackGuardOfACFunction) {
+  lua_State* L = state().L();
+  lua_pushcfunction(L, raisesWithItsStackInUse);
+  lua_setglobal(L, "raises");
+  EXPECT_NE(error("raises()").find("raised"), std::string::npos);
+  lua_pushcfunction(L, leavesAnExtraValue);
+  lua_setglobal(L, "unbalanced");
+  EXPECT_DEATH(run("unbalanced()"), "stack imbalance: expected 1, got 2");
+}
+#endif

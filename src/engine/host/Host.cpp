@@ -42,6 +42,7 @@ const std::vector<std::string>& platformFlagNames() {
 
 EngineClassRegistration::EngineClassRegistration(const char* name, const char* base) {
   engineClasses()[name] = base;
+  script::nativeClassesChanged();
 }
 
 std::vector<std::string> engineClassNames() {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "script/Binding.h"
 #include "script/JsonWriter.h"
 #include "script/NativeModule.h"
 #include "script/State.h"
@@ -81,14 +82,15 @@ int decode(Call& call) {
   return call.push(tableFrom(call.state(), j));
 }
 
+const script::Method kJson[] = {{"encode", encode}, {"decode", decode}};
+
 void install(State& state) {
   Value json = state.global("json");
   if (!json.isTable()) {
     json = state.newTable();
     state.setGlobal("json", json);
   }
-  state.bind(json, "encode", encode);
-  state.bind(json, "decode", decode);
+  script::addFunctions(state, json, kJson);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/host/ObjectFactory.h"
 #include "engine/scene/NodeBindings.h"
 #include "script/NodeView.h"
-#include "script/NumberText.h"
+#include "script/TextForms.h"
 #include "script/Watchdog.h"
 
 namespace mivella::engine {

@@ -9,7 +9,7 @@
 #include "engine/scene/NodeBindings.h"
 #include "script/Binding.h"
 #include "script/NodeView.h"
-#include "script/NumberText.h"
+#include "script/TextForms.h"
 
 namespace mivella::engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ProductGroups.h"
 #include "engine/shift/ShiftSystem.h"
-#include "script/NumberText.h"
+#include "script/TextForms.h"
 
 namespace mivella::engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/shift/ShiftSystem.h"
 #include "script/Binding.h"
-#include "script/NumberText.h"
+#include "script/TextForms.h"
 
 MIVELLA_ENGINE_CLASS("MivLevel", "Level");
 MIVELLA_ENGINE_CLASS("HouseLevel", "MivLevel");

@@ -8,7 +8,7 @@
 #include "engine/shift/Campaign.h"
 #include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
-#include "script/NumberText.h"
+#include "script/TextForms.h"
 
 namespace mivella::engine {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/startup/Startup.h"
+#include "script/Paths.h"
 
 namespace mivella::engine {
 namespace {
@@ -96,14 +97,7 @@ SaveLocationHooks platformSaveHooks(std::string gameName, std::string language, 
 }
 
 fs::path resolveSaveFolder(std::string_view setting, bool localOnly, const SaveLocationHooks& hooks) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (start <= setting.size()) {
-    std::size_t end = setting.find('/', start);
-    if (end == std::string_view::npos) end = setting.size();
-    parts.push_back(setting.substr(start, end - start));
-    start = end + 1;
-  }
+  std::vector<std::string_view> parts = script::splitPath(setting);
   // A trailing "/" names no further folder.
   if (parts.size() > 1 && parts.back().empty()) parts.pop_back();
 
@@ -122,8 +116,7 @@ fs::path resolveSaveFolder(std::string_view setting, bool localOnly, const SaveL
   for (std::size_t i = first; i < parts.size(); ++i) {
     std::string name = expandPart(setting, parts[i], hooks);
     if (name.empty()) refuse(setting, "an empty folder name (a leading or doubled '/')");
-    if (name == "." || name == ".." || name.find('\\') != std::string::npos ||
-        name.find('\0') != std::string::npos)
+    if (!script::isInsidePart(name))
       refuse(setting, "the folder name \"" + name + "\" would leave the data folder");
     below /= name;
   }

@@ -5,7 +5,7 @@
 #include "engine/tasks/TaskRuntime.h"
 #include "engine/walk/Walking.h"
 #include "script/Binding.h"
-#include "script/NumberText.h"
+#include "script/TextForms.h"
 #include "script/State.h"
 
 MIVELLA_ENGINE_CLASS("WalkToTask", "Task");

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/tasks/TaskRuntime.h"
-#include "script/NumberText.h"
+#include "script/TextForms.h"
 
 namespace mivella::engine::walk {
 

@@ -9,7 +9,7 @@
 #include "game/level/LevelWalk.h"
 #include "script/Binding.h"
 #include "script/NativeModule.h"
-#include "script/NumberText.h"
+#include "script/TextForms.h"
 
 namespace mivella::game {
 namespace {

@@ -1,5 +1,8 @@
 // Class queries: walking an object's class chain and finding the engine-native class behind a
 // script class.
+#include <atomic>
+
+#include "script/Binding.h"
 #include "script/Lua.h"
 #include "script/core/Classes.h"
 
@@ -65,9 +68,55 @@ bool walkClasses(lua_State* L, Visit visit) {
   return false;
 }
 
+// The native class set, asked of KQ.getCppClassNames. The engine's answer only changes when a
+// class is registered, and building it costs more than the whole lookup, so each state keeps the
+// last answer with the function and the registration count it came from. A script's own
+// replacement is asked every time: nothing says its answer stays the same.
+constinit std::atomic<unsigned> nativeGeneration{0};
+char nativeSetKey;
+
+void pushNativeClassSet(lua_State* L) {
+  lua_getglobal(L, "KQ");
+  lua_getfield(L, -1, "getCppClassNames");
+  lua_remove(L, -2);
+  if (!lua_iscfunction(L, -1)) {
+    lua_call(L, 0, 1);
+    return;
+  }
+  double generation = nativeGeneration.load(std::memory_order_relaxed);
+  lua_pushlightuserdata(L, &nativeSetKey);
+  lua_rawget(L, LUA_REGISTRYINDEX);  // fn, {fn, generation, set} or nil
+  if (lua_istable(L, -1)) {
+    lua_rawgeti(L, -1, 1);
+    lua_rawgeti(L, -2, 2);
+    bool fresh = lua_rawequal(L, -2, -4) && lua_tonumber(L, -1) == generation;
+    lua_pop(L, 2);
+    if (fresh) {
+      lua_rawgeti(L, -1, 3);
+      lua_replace(L, -3);
+      lua_pop(L, 1);
+      return;
+    }
+  }
+  lua_pop(L, 1);
+  lua_pushvalue(L, -1);
+  lua_call(L, 0, 1);  // fn, set
+  lua_pushlightuserdata(L, &nativeSetKey);
+  lua_createtable(L, 3, 0);
+  lua_pushvalue(L, -4);
+  lua_rawseti(L, -2, 1);
+  lua_pushnumber(L, generation);
+  lua_rawseti(L, -2, 2);
+  lua_pushvalue(L, -3);
+  lua_rawseti(L, -2, 3);
+  lua_rawset(L, LUA_REGISTRYINDEX);
+  lua_remove(L, -2);
+}
+
 }  // namespace
 
-int getClass(lua_State* L) {
+int getClass(Call& call) {
+  lua_State* L = call.L();
   lua_getglobal(L, "classes");
   if (!lua_istable(L, -1)) return 0;
   lua_pushvalue(L, 1);
@@ -75,7 +124,8 @@ int getClass(lua_State* L) {
   return 1;
 }
 
-int forEachClass(lua_State* L) {  // (object, fn)
+int forEachClass(Call& call) {  // (object, fn)
+  lua_State* L = call.L();
   lua_settop(L, 2);
   bool found = walkClasses(L, [L] {
     lua_pushvalue(L, 2);
@@ -88,7 +138,8 @@ int forEachClass(lua_State* L) {  // (object, fn)
   return found ? 1 : 0;
 }
 
-int derivesFrom(lua_State* L) {  // (object, name)
+int derivesFrom(Call& call) {  // (object, name)
+  lua_State* L = call.L();
   lua_settop(L, 2);
   bool found = walkClasses(L, [L] {
     lua_getfield(L, -1, "className");
@@ -100,15 +151,14 @@ int derivesFrom(lua_State* L) {  // (object, name)
   return found ? 1 : 0;
 }
 
-int getTopMostCppClassName(lua_State* L) {
+int getTopMostCppClassName(Call& call) {
+  lua_State* L = call.L();
   if (lua_type(L, 1) != LUA_TSTRING) {
     lua_pushliteral(L, "");
     return 1;
   }
   lua_settop(L, 1);
-  lua_getglobal(L, "KQ");
-  lua_getfield(L, -1, "getCppClassNames");
-  lua_call(L, 0, 1);
+  pushNativeClassSet(L);
   int natives = lua_gettop(L);
   lua_getglobal(L, "classes");
   int classes = lua_gettop(L);
@@ -140,3 +190,7 @@ int getTopMostCppClassName(lua_State* L) {
 }
 
 }  // namespace mivella::script::core
+
+namespace mivella::script {
+void nativeClassesChanged() { core::nativeGeneration.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace mivella::script

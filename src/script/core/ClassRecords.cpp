@@ -3,6 +3,8 @@
 // (ObjectModel.lua).
 #include <string>
 
+#include "script/Binding.h"
+#include "script/Boundary.h"
 #include "script/Lua.h"
 #include "script/State.h"
 #include "script/core/Classes.h"
@@ -10,7 +12,8 @@
 namespace mivella::script::core {
 namespace {
 
-int kqAssert(lua_State* L) {
+int kqAssert(Call& call) {
+  lua_State* L = call.L();
   if (!lua_toboolean(L, 1)) {
     if (lua_gettop(L) >= 2) {
       lua_pushvalue(L, 2);
@@ -24,7 +27,8 @@ int kqAssert(lua_State* L) {
 }  // namespace
 
 // setupClass(name, base): the class builder. Leaves the record on the stack.
-int setupClass(lua_State* L) {
+int setupClass(Call& call) {
+  lua_State* L = call.L();
   if (!lua_isstring(L, 1) || lua_type(L, 1) != LUA_TSTRING)
     return luaL_error(L, "You need to provide a class name");
   bool hasBase = !lua_isnoneornil(L, 2);
@@ -67,7 +71,8 @@ int setupClass(lua_State* L) {
   return 1;
 }
 
-int deriveScriptClass(lua_State* L) {
+int deriveScriptClass(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 2);
   if (lua_type(L, 1) == LUA_TSTRING) {
     lua_getglobal(L, "classes");
@@ -83,42 +88,35 @@ int deriveScriptClass(lua_State* L) {
     }
     lua_pop(L, 1);
   }
-  lua_pushcfunction(L, setupClass);
+  pushBinding(L, setupClass);
   lua_insert(L, 1);
   lua_call(L, 2, 1);
   return 1;
 }
 
+namespace {
+
+const Method kKq[] = {{"assert", kqAssert}};
+
+const Method kGlobals[] = {
+    {"getClass", getClass},         {"deriveScriptClass", deriveScriptClass},
+    {"setupClass", setupClass},     {"derivesFrom", derivesFrom},
+    {"forEachClass", forEachClass}, {"getTopMostCppClassName", getTopMostCppClassName}};
+
+}  // namespace
+
 void installClassSystem(lua_State* L) {
-  lua_getglobal(L, "classes");
-  if (!lua_istable(L, -1)) {
-    lua_newtable(L);
-    lua_setglobal(L, "classes");
+  State& state = State::from(L);
+  if (!state.global("classes").isTable()) state.setGlobal("classes", state.newTable());
+  Value kq = state.global("KQ");
+  if (!kq.isTable()) {
+    kq = state.newTable();
+    state.setGlobal("KQ", kq);
   }
-  lua_pop(L, 1);
-  lua_getglobal(L, "KQ");
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_pushvalue(L, -1);
-    lua_setglobal(L, "KQ");
-  }
-  lua_pushcfunction(L, kqAssert);
-  lua_setfield(L, -2, "assert");
+  addFunctions(state, kq, kKq);
   double bit = 1;
-  for (int i = 1; i <= 32; ++i, bit *= 2) {
-    lua_pushnumber(L, bit);
-    lua_setfield(L, -2, ("bit" + std::to_string(i)).c_str());
-  }
-  lua_pop(L, 1);
-  const std::pair<const char*, lua_CFunction> globals[] = {
-      {"getClass", getClass},         {"deriveScriptClass", deriveScriptClass},
-      {"setupClass", setupClass},     {"derivesFrom", derivesFrom},
-      {"forEachClass", forEachClass}, {"getTopMostCppClassName", getTopMostCppClassName}};
-  for (const auto& [name, fn] : globals) {
-    lua_pushcfunction(L, fn);
-    lua_setglobal(L, name);
-  }
+  for (int i = 1; i <= 32; ++i, bit *= 2) kq.set("bit" + std::to_string(i), bit);
+  addFunctions(state, state.globals(), kGlobals);
 }
 
 }  // namespace mivella::script::core
@@ -135,7 +133,7 @@ Value defineClass(State& state, std::string_view name, std::string_view base) {
     lua_setglobal(L, "classes");
   }
   lua_pop(L, 1);
-  lua_pushcfunction(L, deriveScriptClass);
+  pushBinding(L, deriveScriptClass);
   lua_pushlstring(L, name.data(), name.size());
   if (base.empty())
     lua_pushnil(L);

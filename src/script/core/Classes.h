@@ -4,15 +4,19 @@
 
 struct lua_State;
 
+namespace mivella::script {
+class Call;
+}
+
 namespace mivella::script::core {
 
-int setupClass(lua_State* L);         // (name, base) -> record
-int deriveScriptClass(lua_State* L);  // (name, base) -> record
-int getClass(lua_State* L);           // (name) -> record
-int forEachClass(lua_State* L);       // (object, fn)
-int derivesFrom(lua_State* L);        // (object, name)
-int getTopMostCppClassName(lua_State* L);
-int copySetupTable(lua_State* L);  // (object, descriptor)
+int setupClass(Call& call);         // (name, base) -> record
+int deriveScriptClass(Call& call);  // (name, base) -> record
+int getClass(Call& call);           // (name) -> record
+int forEachClass(Call& call);       // (object, fn)
+int derivesFrom(Call& call);        // (object, name)
+int getTopMostCppClassName(Call& call);
+int copySetupTable(Call& call);  // (object, descriptor)
 
 void installClassSystem(lua_State* L);  // the globals of the class system
 void installUtilities(lua_State* L);    // the utility library

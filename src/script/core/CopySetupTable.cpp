@@ -2,6 +2,8 @@
 #include <string>
 
 #include "script/Lua.h"
+#include "script/State.h"
+#include "script/TextForms.h"
 #include "script/core/Classes.h"
 
 namespace mivella::script::core {
@@ -40,15 +42,6 @@ void findAccessor(lua_State* L, int object, int key, const char* map) {
   lua_settop(L, result);
 }
 
-std::string textForm(lua_State* L, int i) {
-  lua_getglobal(L, "tostring");
-  lua_pushvalue(L, i);
-  lua_call(L, 1, 1);
-  std::string s(toView(L, -1));
-  lua_pop(L, 1);
-  return s;
-}
-
 void copySkipEntries(lua_State* L, int from, int into) {
   if (!lua_istable(L, from)) return;
   lua_pushnil(L);
@@ -63,7 +56,8 @@ void copySkipEntries(lua_State* L, int from, int into) {
 
 // copySetupTable(object, descriptor). The skip set is built afresh for every call: a
 // descriptor's own skipKeys must not leak into a set its class shares with later objects.
-int copySetupTable(lua_State* L) {
+int copySetupTable(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 2);
   if (!lua_istable(L, 2)) return 0;
   lua_newtable(L);
@@ -117,7 +111,7 @@ int copySetupTable(lua_State* L) {
       lua_pop(L, 2);
       if (forbidden) {
         std::string msg = "Forbidden to assign to the key '" + std::string(toView(L, key)) +
-                          "' (self = " + textForm(L, 1) + " value = '" + textForm(L, value) + "'";
+                          "' (self = " + printableText(L, 1) + " value = '" + printableText(L, value) + "'";
         lua_pushlstring(L, msg.data(), msg.size());
         return lua_error(L);
       }
@@ -125,7 +119,7 @@ int copySetupTable(lua_State* L) {
         std::string msg = "Assigning the key '" + std::string(toView(L, key)) +
                           "' to an object that has a getter but not a setter with that name. This is not "
                           "allowed because it leads to unpredictable behavior.\nself = " +
-                          textForm(L, 1) + "\nvalue = " + textForm(L, value);
+                          printableText(L, 1) + "\nvalue = " + printableText(L, value);
         lua_getglobal(L, "print");
         lua_pushlstring(L, msg.data(), msg.size());
         lua_call(L, 1, 0);

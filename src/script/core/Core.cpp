@@ -1,4 +1,5 @@
 // The module "engine/core": the class system and the utility library, run first in every state.
+#include "script/Binding.h"
 #include "script/Lua.h"
 #include "script/NativeModule.h"
 #include "script/NaturalOrder.h"
@@ -8,31 +9,27 @@
 namespace mivella::script::core {
 namespace {
 
-int naturalCompareFn(lua_State* L) {
-  lua_pushnumber(L, naturalCompare((luaL_checkstring(L, 1), toView(L, 1)), (luaL_checkstring(L, 2), toView(L, 2))));
+int naturalCompareFn(Call& call) {
+  lua_State* L = call.L();
+  lua_pushnumber(
+      L, naturalCompare((luaL_checkstring(L, 1), toView(L, 1)), (luaL_checkstring(L, 2), toView(L, 2))));
   return 1;
 }
+
+const Method kString[] = {{"naturalCompare", naturalCompareFn}};
+
+const Method kScriptObject[] = {{"copySetupTable", copySetupTable}};
 
 void install(State& state) {
   lua_State* L = state.L();
   installClassSystem(L);
   installUtilities(L);
   installSerialiser(L);
-  lua_getglobal(L, "string");
-  lua_pushcfunction(L, naturalCompareFn);
-  lua_setfield(L, -2, "naturalCompare");
-  lua_pop(L, 1);
+  addFunctions(state, state.global("string"), kString);
   // ScriptObject's descriptor copy: the engine class is in the registry before this runs.
-  lua_getglobal(L, "classes");
-  if (lua_istable(L, -1)) {
-    lua_getfield(L, -1, "ScriptObject");
-    if (lua_istable(L, -1)) {
-      lua_pushcfunction(L, copySetupTable);
-      lua_setfield(L, -2, "copySetupTable");
-    }
-    lua_pop(L, 1);
-  }
-  lua_pop(L, 1);
+  Value classes = state.global("classes");
+  Value root = classes.isTable() ? classes.get("ScriptObject") : Value();
+  if (root.isTable()) addFunctions(state, root, kScriptObject);
 }
 
 }  // namespace

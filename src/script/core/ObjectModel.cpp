@@ -2,6 +2,7 @@
 // compiler can trace reads through the class chain. It is loaded once per state, on the first
 // class set up.
 #include "script/Lua.h"
+#include "script/State.h"
 #include "script/core/Classes.h"
 #include "script/core/ObjectModelChunk.h"
 
@@ -12,11 +13,12 @@ const char kLinkKey = 0;  // registry key of the chunk's link function
 
 // The chunk generates small checking functions; scripts have no loader, so it gets this one.
 int compile(lua_State* L) {
+  StackGuard guard(L, kAtReturn);
   size_t size = 0;
   const char* text = luaL_checklstring(L, 1, &size);
   if (size > 0 && text[0] == LUA_SIGNATURE[0]) return luaL_error(L, "object model: text expected");
   if (luaL_loadbuffer(L, text, size, "=object model check") != 0) return lua_error(L);
-  return 1;
+  return guard.results(1);
 }
 
 void pushLink(lua_State* L) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "script/Binding.h"
 #include "script/core/TextWalk.h"
 
 namespace mivella::script::core {
@@ -86,12 +87,14 @@ std::string oneLineText(lua_State* L, int i) {
 
 namespace {
 
-int tableToString(lua_State* L) {
+int tableToString(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 1);
   return pushText(L, oneLineText(L, 1));
 }
 
-int valToStr(lua_State* L) {
+int valToStr(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 1);
   OneLine w{L, {}};
   std::string out;
@@ -99,7 +102,8 @@ int valToStr(lua_State* L) {
   return pushText(L, out);
 }
 
-int keyToStr(lua_State* L) {
+int keyToStr(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 1);
   OneLine w{L, {}};
   std::string out;
@@ -107,12 +111,10 @@ int keyToStr(lua_State* L) {
   return pushText(L, out);
 }
 
+const Method kTable[] = {{"tostring", tableToString}, {"val_to_str", valToStr}, {"key_to_str", keyToStr}};
+
 }  // namespace
 
-void installOneLine(lua_State* L, int t) {
-  setFunction(L, t, "tostring", binding<tableToString>);
-  setFunction(L, t, "val_to_str", binding<valToStr>);
-  setFunction(L, t, "key_to_str", binding<keyToStr>);
-}
+void installOneLine(State& state, const Value& table) { addFunctions(state, table, kTable); }
 
 }  // namespace mivella::script::core

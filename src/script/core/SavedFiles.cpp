@@ -1,5 +1,6 @@
 #include "script/core/SavedFiles.h"
 
+#include "script/Binding.h"
 #include "script/DataReader.h"
 #include "script/Files.h"
 #include "script/Lua.h"
@@ -10,7 +11,8 @@
 namespace mivella::script::core {
 namespace {
 
-int saveStringToFile(lua_State* L) {
+int saveStringToFile(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 2);
   if (lua_type(L, 2) != LUA_TSTRING || lua_objlen(L, 2) == 0) return 0;  // nothing to write to
   size_t len = 0;
@@ -21,7 +23,8 @@ int saveStringToFile(lua_State* L) {
 }
 
 // KQ.create_file_path(file name): the missing folders of a file's path inside the save folder.
-int createFilePath(lua_State* L) {
+int createFilePath(Call& call) {
+  lua_State* L = call.L();
   auto error = createSaveFolders(State::from(L), textArg(L, 1));
   if (!error) {
     lua_pushboolean(L, 1);
@@ -33,7 +36,8 @@ int createFilePath(lua_State* L) {
 }
 
 // KQ.readSavedData(file name, root name): the saved value, read as data only; or nil and why.
-int readSavedData(lua_State* L) {
+int readSavedData(Call& call) {
+  lua_State* L = call.L();
   State& state = State::from(L);
   std::string name = textArg(L, 1), root = textArg(L, 2);
   std::string error;
@@ -59,14 +63,17 @@ std::optional<std::string> saveText(lua_State* L, std::string_view text, int nam
   return saveFile(State::from(L), toView(L, nameIndex), text);
 }
 
-void installSavedFiles(lua_State* L) {
-  int base = lua_gettop(L);
-  setFunction(L, LUA_GLOBALSINDEX, "saveStringToFile", binding<saveStringToFile>);
-  lua_getglobal(L, "KQ");
-  int kq = lua_gettop(L);
-  setFunction(L, kq, "create_file_path", binding<createFilePath>);
-  setFunction(L, kq, "readSavedData", binding<readSavedData>);
-  lua_settop(L, base);
+namespace {
+
+const Method kGlobals[] = {{"saveStringToFile", saveStringToFile}};
+
+const Method kKq[] = {{"create_file_path", createFilePath}, {"readSavedData", readSavedData}};
+
+}  // namespace
+
+void installSavedFiles(State& state) {
+  addFunctions(state, state.globals(), kGlobals);
+  addFunctions(state, state.global("KQ"), kKq);
 }
 
 }  // namespace mivella::script::core

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "script/Binding.h"
 #include "script/JsonWriter.h"
 #include "script/Lua.h"
 #include "script/NaturalOrder.h"
@@ -430,7 +431,8 @@ std::string serializeAt(lua_State* L, const std::string& name, int v, int compac
   return text;
 }
 
-int serialize(lua_State* L) {
+int serialize(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 4);
   std::string name = textArg(L, 1);
   return pushText(L, serializeAt(L, name, 2, 3, 4, nullptr));
@@ -453,7 +455,8 @@ int saveSerialised(lua_State* L, const std::string& text, bool complete, int nam
   return 2;
 }
 
-int serializeTable(lua_State* L) {
+int serializeTable(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 4);
   std::string name = textArg(L, 1);
   lua_pushnil(L);  // no ending: the default one
@@ -463,7 +466,8 @@ int serializeTable(lua_State* L) {
   return saveSerialised(L, text, complete, 3);
 }
 
-int serializeTableReturnStyle(lua_State* L) {
+int serializeTableReturnStyle(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 2);
   lua_pushnumber(L, 0);
   lua_pushnil(L);
@@ -474,7 +478,8 @@ int serializeTableReturnStyle(lua_State* L) {
   return saveSerialised(L, text, complete, 2);
 }
 
-int serializeToJSON(lua_State* L) {
+int serializeToJSON(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 2);
   int type = lua_type(L, 1);
   if (type == LUA_TFUNCTION || type == LUA_TUSERDATA || type == LUA_TTHREAD || type == LUA_TLIGHTUSERDATA)
@@ -484,28 +489,26 @@ int serializeToJSON(lua_State* L) {
   return pushText(L, writeJson(L, 1, style));
 }
 
+const Method kGlobals[] = {{"serialize", serialize},
+                           {"serializeTable", serializeTable},
+                           {"serializeTableReturnStyle", serializeTableReturnStyle},
+                           {"serializeToJSON", serializeToJSON}};
+
+const Method kTable[] = {{"serialize", serialize}};
+
 }  // namespace
 
 void installSerialiser(lua_State* L) {
-  lua_pushvalue(L, LUA_GLOBALSINDEX);
-  int globals = lua_gettop(L);
-  setFunction(L, globals, "serialize", binding<serialize>);
-  setFunction(L, globals, "serializeTable", binding<serializeTable>);
-  setFunction(L, globals, "serializeTableReturnStyle", binding<serializeTableReturnStyle>);
-  setFunction(L, globals, "serializeToJSON", binding<serializeToJSON>);
-  lua_createtable(L, 0, 21);
-  for (const char* w : kReservedWords) {
-    lua_pushboolean(L, 1);
-    lua_setfield(L, -2, w);
-  }
-  lua_setfield(L, globals, "script_reserved_words");
-
-  lua_getglobal(L, "table");
-  int table = lua_gettop(L);
-  setFunction(L, table, "serialize", binding<serialize>);
-  installOneLine(L, table);
-  lua_settop(L, globals - 1);
-  installSavedFiles(L);
+  State& state = State::from(L);
+  Value globals = state.globals();
+  addFunctions(state, globals, kGlobals);
+  Value reserved = state.newTable();
+  for (const char* w : kReservedWords) reserved.set(w, true);
+  globals.set("script_reserved_words", reserved);
+  Value table = state.global("table");
+  addFunctions(state, table, kTable);
+  installOneLine(state, table);
+  installSavedFiles(state);
 }
 
 }  // namespace mivella::script::core

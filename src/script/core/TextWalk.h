@@ -34,18 +34,6 @@ class WalkDepth {
   }
 };
 
-// The functions of these files work on the raw stack and raise ScriptError; the host's one
-// exception boundary (State::function) turns that into a script error.
-template <lua_CFunction F>
-int binding(Call& call) {
-  return F(call.L());
-}
-
-inline void setFunction(lua_State* L, int table, const char* name, Binding fn) {
-  State::from(L).function(fn).pushOnto(L);
-  lua_setfield(L, table, name);
-}
-
 inline int absIndex(lua_State* L, int i) {
   return i < 0 && i > LUA_REGISTRYINDEX ? lua_gettop(L) + i + 1 : i;
 }
@@ -80,6 +68,6 @@ void forEachEntry(lua_State* L, int t, int n, Visit visit) {
 std::string oneLineText(lua_State* L, int i);
 
 // table.tostring, table.val_to_str and table.key_to_str into the table at index t.
-void installOneLine(lua_State* L, int t);
+void installOneLine(State& state, const Value& table);
 
 }  // namespace mivella::script::core

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "script/Binding.h"
 #include "script/Boundary.h"
 #include "script/Lua.h"
 #include "script/State.h"
@@ -28,7 +29,8 @@ double wholeBetween(lua_State* L, double lo, double hi) {
 
 bool isWhole(double x) { return std::isfinite(x) && std::fmod(x, 1.0) == 0; }
 
-int oldRandom(lua_State* L) {
+int oldRandom(Call& call) {
+  lua_State* L = call.L();
   int n = lua_gettop(L);
   if (n == 0) {
     lua_pushnumber(L, fraction(L));
@@ -63,7 +65,8 @@ double randomIn(lua_State* L, int nargs, double a, double b) {
   return first + fraction(L) * (second - first);
 }
 
-int mathRandom(lua_State* L) {
+int mathRandom(Call& call) {
+  lua_State* L = call.L();
   int n = lua_gettop(L);
   if (n > 2) n = 2;
   double a = n >= 1 ? luaL_checknumber(L, 1) : 0;
@@ -75,7 +78,8 @@ int mathRandom(lua_State* L) {
 // Weighted pick over the table's entries in natural key order. Whole weights draw a whole
 // number from 1 to the sum; other sums draw a real from 0 to the sum, so that no entry whose
 // running total is below 1 is shut out.
-int randomFromWeightedTable(lua_State* L) {
+int randomFromWeightedTable(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   sortKeys(L, 1);
   int keys = lua_gettop(L);
@@ -143,34 +147,47 @@ int pushBool(lua_State* L, bool b) {
   return 1;
 }
 
-int isInteger(lua_State* L) {
+int isInteger(Call& call) {
+  lua_State* L = call.L();
   return pushBool(L, lua_isnumber(L, 1) && std::fmod(lua_tonumber(L, 1), 1.0) == 0);
 }
-int scalarEqual(lua_State* L) { return pushBool(L, std::fabs(num(L, 1) - num(L, 2)) < 0.00001); }
-int arrayMod(lua_State* L) {
+int scalarEqual(Call& call) {
+  lua_State* L = call.L();
+  return pushBool(L, std::fabs(num(L, 1) - num(L, 2)) < 0.00001);
+}
+int arrayMod(Call& call) {
+  lua_State* L = call.L();
   double v = num(L, 1);
   double m = lua_istable(L, 2) ? static_cast<double>(lua_objlen(L, 2)) : num(L, 2);
   double x = v - 1;
   return pushNumber(L, x - std::floor(x / m) * m + 1);
 }
-int mathMod(lua_State* L) {
+int mathMod(Call& call) {
+  lua_State* L = call.L();
   double v = num(L, 1), m = num(L, 2);
   return pushNumber(L, v - std::floor(v / m) * m);
 }
-int sign(lua_State* L) { return pushNumber(L, num(L, 1) >= 0 ? 1 : -1); }
-int sign0(lua_State* L) {
+int sign(Call& call) {
+  lua_State* L = call.L();
+  return pushNumber(L, num(L, 1) >= 0 ? 1 : -1);
+}
+int sign0(Call& call) {
+  lua_State* L = call.L();
   double v = num(L, 1);
   return pushNumber(L, v == 0 ? 0 : (v > 0 ? 1 : -1));
 }
-int clamp(lua_State* L) {
+int clamp(Call& call) {
+  lua_State* L = call.L();
   double v = num(L, 1), lo = num(L, 2), hi = num(L, 3);
   return pushNumber(L, v <= lo ? lo : (v >= hi ? hi : v));
 }
-int lerp(lua_State* L) {
+int lerp(Call& call) {
+  lua_State* L = call.L();
   double f = num(L, 1), a = num(L, 2), b = num(L, 3);
   return pushNumber(L, a * (1 - f) + b * f);
 }
-int invLerp(lua_State* L) {
+int invLerp(Call& call) {
+  lua_State* L = call.L();
   double v = num(L, 1), a = num(L, 2), b = num(L, 3);
   return pushNumber(L, a == b ? 0 : (v - a) / (b - a));
 }
@@ -180,9 +197,13 @@ double reduce(double time, double speed, double deceleration) {
   if (speed > 0) return d < speed ? speed - d : 0;
   return d < -speed ? speed + d : 0;
 }
-int reduceSpeed(lua_State* L) { return pushNumber(L, reduce(num(L, 1), num(L, 2), num(L, 3))); }
+int reduceSpeed(Call& call) {
+  lua_State* L = call.L();
+  return pushNumber(L, reduce(num(L, 1), num(L, 2), num(L, 3)));
+}
 
-int calcNewSpeedAndPos(lua_State* L) {
+int calcNewSpeedAndPos(Call& call) {
+  lua_State* L = call.L();
   double time = num(L, 1), pos = num(L, 2), target = num(L, 3), speed = num(L, 4);
   double top = num(L, 5), accel = num(L, 6), decel = num(L, 7);
   bool allowBack = !(lua_isboolean(L, 8) && !lua_toboolean(L, 8));
@@ -222,13 +243,18 @@ double dist(lua_State* L, int a, int b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-int distance(lua_State* L) { return pushNumber(L, dist(L, 1, 2)); }
-int distanceSquared(lua_State* L) {
+int distance(Call& call) {
+  lua_State* L = call.L();
+  return pushNumber(L, dist(L, 1, 2));
+}
+int distanceSquared(Call& call) {
+  lua_State* L = call.L();
   double dx = field(L, 2, "x") - field(L, 1, "x"), dy = field(L, 2, "y") - field(L, 1, "y");
   return pushNumber(L, dx * dx + dy * dy);
 }
 
-int pathLength(lua_State* L) {
+int pathLength(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   int n = static_cast<int>(lua_objlen(L, 1));
   double total = 0;
@@ -259,7 +285,8 @@ void pushPoint(lua_State* L, double x, double y) {
   lua_setfield(L, -2, "y");
 }
 
-int positionAlong(lua_State* L) {
+int positionAlong(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   double remaining = num(L, 2);
   int n = static_cast<int>(lua_objlen(L, 1));
@@ -297,7 +324,8 @@ int positionAlong(lua_State* L) {
   return 1;
 }
 
-int smoothened(lua_State* L) {
+int smoothened(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   int samples = static_cast<int>(num(L, 2));
   if (samples < 1) return luaL_error(L, "math.smoothened needs at least 1 sample per segment");
@@ -332,16 +360,22 @@ int smoothened(lua_State* L) {
   return 1;
 }
 
-int linear(lua_State* L) { return pushNumber(L, num(L, 1)); }
-int jcurve(lua_State* L) {
+int linear(Call& call) {
+  lua_State* L = call.L();
+  return pushNumber(L, num(L, 1));
+}
+int jcurve(Call& call) {
+  lua_State* L = call.L();
   double f = num(L, 1);
   return pushNumber(L, f * f);
 }
-int rcurve(lua_State* L) {
+int rcurve(Call& call) {
+  lua_State* L = call.L();
   double f = num(L, 1);
   return pushNumber(L, 1 - (f - 1) * (f - 1));
 }
-int scurve(lua_State* L) {
+int scurve(Call& call) {
+  lua_State* L = call.L();
   double f = num(L, 1);
   return pushNumber(L, f * f * (3 - 2 * f));
 }
@@ -350,7 +384,8 @@ int scurve(lua_State* L) {
 
 int len(lua_State* L, int t) { return static_cast<int>(lua_objlen(L, t)); }
 
-int pushBack(lua_State* L) {
+int pushBack(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   lua_settop(L, 2);
   lua_pushvalue(L, 2);
@@ -358,7 +393,8 @@ int pushBack(lua_State* L) {
   return 1;
 }
 
-int pushFront(lua_State* L) {
+int pushFront(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   lua_settop(L, 2);
   for (int i = len(L, 1); i >= 1; --i) {
@@ -370,7 +406,8 @@ int pushFront(lua_State* L) {
   return 1;
 }
 
-int popBack(lua_State* L) {
+int popBack(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   int n = len(L, 1);
   if (n == 0) return 0;
@@ -389,7 +426,8 @@ void removeAt(lua_State* L, int t, int pos, int n) {
   lua_rawseti(L, t, n);
 }
 
-int popFront(lua_State* L) {
+int popFront(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   int n = len(L, 1);
   if (n == 0) return 0;
@@ -438,14 +476,16 @@ bool containsValue(lua_State* L, int t, int x, bool recursive, bool keys) {
   return found;
 }
 
-int tableContains(lua_State* L) {
+int tableContains(Call& call) {
+  lua_State* L = call.L();
   if (lua_isnoneornil(L, 2) || !lua_istable(L, 1)) return pushBool(L, false);
   bool recursive = lua_toboolean(L, 3), keys = lua_toboolean(L, 5);
   lua_settop(L, 5);
   return pushBool(L, containsValue(L, 1, 2, recursive, keys));
 }
 
-int insertIfUnique(lua_State* L) {
+int insertIfUnique(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   lua_settop(L, 2);
   if (!lua_isnil(L, 2) && containsValue(L, 1, 2, false, false)) return pushBool(L, false);
@@ -454,7 +494,8 @@ int insertIfUnique(lua_State* L) {
   return pushBool(L, true);
 }
 
-int appendTable(lua_State* L) {
+int appendTable(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   luaL_checktype(L, 2, LUA_TTABLE);
   int n = len(L, 1), m = len(L, 2);
@@ -465,7 +506,8 @@ int appendTable(lua_State* L) {
   return 0;
 }
 
-int tableCount(lua_State* L) {
+int tableCount(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   double n = 0;
   lua_pushnil(L);
@@ -476,20 +518,23 @@ int tableCount(lua_State* L) {
   return pushNumber(L, n);
 }
 
-int tableEmpty(lua_State* L) {
+int tableEmpty(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   lua_pushnil(L);
   if (lua_next(L, 1)) return pushBool(L, false);
   return pushBool(L, true);
 }
 
-int tableIempty(lua_State* L) {
+int tableIempty(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   lua_rawgeti(L, 1, 1);
   return pushBool(L, lua_isnil(L, -1));
 }
 
-int isArray(lua_State* L) {
+int isArray(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   // The list ends at its first gap; the runtime's length may report a border past a hole.
   double n = 0;
@@ -509,7 +554,8 @@ int isArray(lua_State* L) {
   return pushBool(L, true);
 }
 
-int randomize(lua_State* L) {
+int randomize(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   int n = len(L, 1);
   lua_createtable(L, n, 0);
@@ -626,20 +672,23 @@ int copyIntoCall(lua_State* L, int dest, int src, int depth, bool overwrite) {
   return 1;
 }
 
-int tableCopyInto(lua_State* L) {
+int tableCopyInto(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 4);
   bool overwrite = !(lua_isboolean(L, 4) && !lua_toboolean(L, 4));
   return copyIntoCall(L, 1, 2, depthOf(L, 3), overwrite);
 }
 
-int tableCopy(lua_State* L) {
+int tableCopy(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 2);
   lua_newtable(L);
   lua_insert(L, 1);  // dest, t, depth
   return copyIntoCall(L, 1, 2, depthOf(L, 3), true);
 }
 
-int indexOf(lua_State* L) {
+int indexOf(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   lua_settop(L, 2);
   sortKeys(L, 1);
@@ -656,7 +705,8 @@ int indexOf(lua_State* L) {
   return 0;
 }
 
-int maxIndex(lua_State* L) {
+int maxIndex(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   bool any = false;
   double best = 0;
@@ -676,7 +726,8 @@ int maxIndex(lua_State* L) {
   return 2;
 }
 
-int removeItem(lua_State* L) {
+int removeItem(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   bool all = lua_toboolean(L, 3);
   int removed = 0;
@@ -700,21 +751,24 @@ int removeItem(lua_State* L) {
 
 // --- texts --------------------------------------------------------------------------------------
 
-int startsWith(lua_State* L) {
+int startsWith(Call& call) {
+  lua_State* L = call.L();
   auto s = toView(L, 1), p = toView(L, 2);
   luaL_checkstring(L, 1);
   luaL_checkstring(L, 2);
   return pushBool(L, s.substr(0, p.size()) == p);
 }
 
-int endsWith(lua_State* L) {
+int endsWith(Call& call) {
+  lua_State* L = call.L();
   luaL_checkstring(L, 1);
   luaL_checkstring(L, 2);
   auto s = toView(L, 1), p = toView(L, 2);
   return pushBool(L, !p.empty() && s.size() >= p.size() && s.substr(s.size() - p.size()) == p);
 }
 
-int split(lua_State* L) {
+int split(Call& call) {
+  lua_State* L = call.L();
   luaL_checkstring(L, 1);
   std::string_view s = toView(L, 1);
   std::string_view d = lua_isstring(L, 2) ? toView(L, 2) : std::string_view();
@@ -737,15 +791,31 @@ int split(lua_State* L) {
 
 // --- value kinds --------------------------------------------------------------------------------
 
-int isTableFn(lua_State* L) { return pushBool(L, lua_type(L, 1) == LUA_TTABLE); }
-int isStringFn(lua_State* L) { return pushBool(L, lua_type(L, 1) == LUA_TSTRING); }
-int isNumberFn(lua_State* L) { return pushBool(L, lua_type(L, 1) == LUA_TNUMBER); }
-int isBooleanFn(lua_State* L) { return pushBool(L, lua_type(L, 1) == LUA_TBOOLEAN); }
-int isCallableFn(lua_State* L) { return pushBool(L, !lua_isnoneornil(L, 1) && isCallable(L, 1)); }
+int isTableFn(Call& call) {
+  lua_State* L = call.L();
+  return pushBool(L, lua_type(L, 1) == LUA_TTABLE);
+}
+int isStringFn(Call& call) {
+  lua_State* L = call.L();
+  return pushBool(L, lua_type(L, 1) == LUA_TSTRING);
+}
+int isNumberFn(Call& call) {
+  lua_State* L = call.L();
+  return pushBool(L, lua_type(L, 1) == LUA_TNUMBER);
+}
+int isBooleanFn(Call& call) {
+  lua_State* L = call.L();
+  return pushBool(L, lua_type(L, 1) == LUA_TBOOLEAN);
+}
+int isCallableFn(Call& call) {
+  lua_State* L = call.L();
+  return pushBool(L, !lua_isnoneornil(L, 1) && isCallable(L, 1));
+}
 
 // --- evaluation and files -----------------------------------------------------------------------
 
-int tryParse(lua_State* L) {
+int tryParse(Call& call) {
+  lua_State* L = call.L();
   int nargs = lua_gettop(L);
   if (nargs == 0) return 0;
   std::string text;
@@ -765,7 +835,8 @@ int tryParse(lua_State* L) {
   return 1;
 }
 
-int tryParseAsTable(lua_State* L) {
+int tryParseAsTable(Call& call) {
+  lua_State* L = call.L();
   if (lua_type(L, 1) == LUA_TSTRING) {
     auto s = toView(L, 1);
     auto brace = s.find('{');
@@ -775,10 +846,11 @@ int tryParseAsTable(lua_State* L) {
       lua_replace(L, 1);
     }
   }
-  return tryParse(L);
+  return tryParse(call);
 }
 
-int dofileFn(lua_State* L) {
+int dofileFn(Call& call) {
+  lua_State* L = call.L();
   int nargs = lua_gettop(L) >= 2 ? 2 : 1;
   lua_settop(L, nargs);
   lua_getglobal(L, "KQ");
@@ -791,7 +863,8 @@ int dofileFn(lua_State* L) {
   return 1;
 }
 
-int scriptLoadfile(lua_State* L) {
+int scriptLoadfile(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 1);
   lua_getglobal(L, "KQ");
   lua_getfield(L, -1, "loadfile");
@@ -801,7 +874,8 @@ int scriptLoadfile(lua_State* L) {
   return 1;
 }
 
-int unpack10(lua_State* L) {
+int unpack10(Call& call) {
+  lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
   int n = len(L, 1);
   int count = n <= 4 ? 4 : (n <= 10 ? 10 : n);
@@ -810,106 +884,86 @@ int unpack10(lua_State* L) {
   return count;
 }
 
-int iOSChoice(lua_State* L) {
+int iOSChoice(Call& call) {
+  lua_State* L = call.L();
   lua_settop(L, 2);
   lua_getglobal(L, "iOS");
   lua_pushvalue(L, lua_toboolean(L, -1) ? 1 : 2);
   return 1;
 }
 
-void setFunctions(lua_State* L, const char* table,
-                  std::initializer_list<std::pair<const char*, lua_CFunction>> fns) {
-  if (table) {
-    lua_getglobal(L, table);
-  } else {
-    lua_pushvalue(L, LUA_GLOBALSINDEX);
-  }
-  for (const auto& [name, fn] : fns) {
-    lua_pushcfunction(L, fn);
-    lua_setfield(L, -2, name);
-  }
-  lua_pop(L, 1);
-}
+const Method kMath[] = {{"Random", mathRandom},
+                        {"isInteger", isInteger},
+                        {"scalarEqual", scalarEqual},
+                        {"arrayMod", arrayMod},
+                        {"mod", mathMod},
+                        {"sign", sign},
+                        {"sign0", sign0},
+                        {"clamp", clamp},
+                        {"lerp", lerp},
+                        {"inv_lerp", invLerp},
+                        {"reduceSpeed", reduceSpeed},
+                        {"calcNewSpeedAndPos", calcNewSpeedAndPos},
+                        {"distance", distance},
+                        {"distanceSquared", distanceSquared},
+                        {"pathLength", pathLength},
+                        {"positionAlong", positionAlong},
+                        {"smoothened", smoothened},
+                        {"linear", linear},
+                        {"jcurve", jcurve},
+                        {"rcurve", rcurve},
+                        {"scurve", scurve}};
+
+const Method kTable[] = {{"push_back", pushBack},
+                         {"push_front", pushFront},
+                         {"pop_back", popBack},
+                         {"pop_front", popFront},
+                         {"insert_if_unique", insertIfUnique},
+                         {"append_table", appendTable},
+                         {"count", tableCount},
+                         {"empty", tableEmpty},
+                         {"iempty", tableIempty},
+                         {"is_array", isArray},
+                         {"randomize", randomize},
+                         {"copy", tableCopy},
+                         {"copy_into", tableCopyInto},
+                         {"contains", tableContains},
+                         {"index_of", indexOf},
+                         {"max_index", maxIndex},
+                         {"remove_item", removeItem}};
+
+const Method kString[] = {{"starts_with", startsWith}, {"ends_with", endsWith}, {"split", split}};
+
+const Method kGlobals[] = {{"randomFromWeightedTable", randomFromWeightedTable},
+                           {"isTable", isTableFn},
+                           {"isString", isStringFn},
+                           {"isNumber", isNumberFn},
+                           {"isBoolean", isBooleanFn},
+                           {"isCallable", isCallableFn},
+                           {"tryParse", tryParse},
+                           {"tryParseAsTable", tryParseAsTable},
+                           {"dofile", dofileFn},
+                           {"script_loadfile", scriptLoadfile},
+                           {"unpack10", unpack10},
+                           {"_iOS", iOSChoice}};
 
 }  // namespace
 
-// Every function is counted by the depth limit: most call back into scripts somewhere
-// (metamethods of the tables they read, comparisons, text forms, loading).
+// Every function is counted by the depth limit, being behind the one boundary: most call back
+// into scripts somewhere (metamethods of the tables they read, comparisons, text forms, loading).
 void installUtilities(lua_State* L) {
-  lua_getglobal(L, "math");
-  lua_getfield(L, -1, "__old_random");
-  if (lua_isnil(L, -1)) {
-    lua_pushcfunction(L, oldRandom);
-    lua_setfield(L, -3, "__old_random");
-  }
-  lua_pop(L, 1);
+  State& state = State::from(L);
+  Value math = state.global("math");
+  if (math.rawget("__old_random").isNil()) math.set("__old_random", state.function(oldRandom));
   // All game randomness goes through math.Random; seeding belongs to the engine.
-  lua_pushnil(L);
-  lua_setfield(L, -2, "random");
-  lua_pushnil(L);
-  lua_setfield(L, -2, "randomseed");
-  lua_pop(L, 1);
-
-  setFunctions(L, "math",
-               {{"Random", counted<mathRandom>},
-                {"isInteger", counted<isInteger>},
-                {"scalarEqual", counted<scalarEqual>},
-                {"arrayMod", counted<arrayMod>},
-                {"mod", counted<mathMod>},
-                {"sign", counted<sign>},
-                {"sign0", counted<sign0>},
-                {"clamp", counted<clamp>},
-                {"lerp", counted<lerp>},
-                {"inv_lerp", counted<invLerp>},
-                {"reduceSpeed", counted<reduceSpeed>},
-                {"calcNewSpeedAndPos", counted<calcNewSpeedAndPos>},
-                {"distance", counted<distance>},
-                {"distanceSquared", counted<distanceSquared>},
-                {"pathLength", counted<pathLength>},
-                {"positionAlong", counted<positionAlong>},
-                {"smoothened", counted<smoothened>},
-                {"linear", counted<linear>},
-                {"jcurve", counted<jcurve>},
-                {"rcurve", counted<rcurve>},
-                {"scurve", counted<scurve>}});
-  setFunctions(L, "table",
-               {{"push_back", counted<pushBack>},
-                {"push_front", counted<pushFront>},
-                {"pop_back", counted<popBack>},
-                {"pop_front", counted<popFront>},
-                {"insert_if_unique", counted<insertIfUnique>},
-                {"append_table", counted<appendTable>},
-                {"count", counted<tableCount>},
-                {"empty", counted<tableEmpty>},
-                {"iempty", counted<tableIempty>},
-                {"is_array", counted<isArray>},
-                {"randomize", counted<randomize>},
-                {"copy", counted<tableCopy>},
-                {"copy_into", counted<tableCopyInto>},
-                {"contains", counted<tableContains>},
-                {"index_of", counted<indexOf>},
-                {"max_index", counted<maxIndex>},
-                {"remove_item", counted<removeItem>}});
-  setFunctions(
-      L, "string",
-      {{"starts_with", counted<startsWith>}, {"ends_with", counted<endsWith>}, {"split", counted<split>}});
-  lua_getglobal(L, "string");
-  lua_getfield(L, -1, "find");
-  lua_setfield(L, -2, "contains");
-  lua_pop(L, 1);
-  setFunctions(L, nullptr,
-               {{"randomFromWeightedTable", counted<randomFromWeightedTable>},
-                {"isTable", counted<isTableFn>},
-                {"isString", counted<isStringFn>},
-                {"isNumber", counted<isNumberFn>},
-                {"isBoolean", counted<isBooleanFn>},
-                {"isCallable", counted<isCallableFn>},
-                {"tryParse", counted<tryParse>},
-                {"tryParseAsTable", counted<tryParseAsTable>},
-                {"dofile", counted<dofileFn>},
-                {"script_loadfile", counted<scriptLoadfile>},
-                {"unpack10", counted<unpack10>},
-                {"_iOS", counted<iOSChoice>}});
+  math.set("random", Nil{});
+  math.set("randomseed", Nil{});
+  addFunctions(state, math, kMath);
+  addFunctions(state, state.global("table"), kTable);
+  Value string = state.global("string");
+  addFunctions(state, string, kString);
+  string.set("contains", string.rawget("find"));
+  addFunctions(state, state.globals(), kGlobals);
 }
 
 }  // namespace mivella::script::core

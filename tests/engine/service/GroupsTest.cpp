@@ -74,6 +74,8 @@ TEST_F(ServiceTest, AGroupWhoseMoodWouldFallBelowTheLowestStepLeavesWithoutPayin
   EXPECT_EQ(num("#level.customerGroups"), 0);
   EXPECT_TRUE(truth("g.customers[1].__deleted"));
   EXPECT_EQ(num("level.score"), 0);
+  EXPECT_EQ(num("level.customersLost or 0"), 1);
+  EXPECT_EQ(num("level.customersServed or 0"), 0);
 }
 
 TEST_F(ServiceTest, DeliveryTakesTheOrderedProductAndLeavesTheOtherOnTheTray) {
@@ -129,6 +131,30 @@ TEST_F(ServiceTest, WorkingAtACustomerServesTheGroupAndAtADirtyTableCleansIt) {
       "{ '#pie' } } } }");
   ASSERT_TRUE(runUntil("h.state == 'Waiting'"));
   EXPECT_FALSE(truth("h:onWorkStart({ actor = hero })"));
+}
+
+}  // namespace
+}  // namespace mivella::test
+
+namespace mivella::test {
+namespace {
+
+// A ride runs the meal itself: it ends it with onDoneEating, or sets the state that follows.
+TEST_F(ServiceTest, ARideRunsTheMealAndEndsItEitherWay) {
+  for (const char* end : {"rode:onDoneEating()", "rode.state = 'LookingForCounterPositionToPay'"}) {
+    enter("room1_1");
+    run("t = level:getSpriteExt('table-a:2') function t:onStartEating(g) rode = g end"
+        " g = level:spawnCustomerGroup{ place = 'table', customers = { 'regular' }, customOrder = { steps = "
+        "{ { '#cake' } } } }");
+    ASSERT_TRUE(runUntil("g.state == 'Waiting'"));
+    run("level:getTray(hero):commitProduct(hero, '#cake') g:deliverFrom(hero)");
+    EXPECT_TRUE(truth("rode == g and g.state == 'Eating' and g.stateTimer.duration == -1"));
+    engine().runFor(30000);
+    EXPECT_EQ(str("g.state"), "Eating") << end;
+    run(end);
+    ASSERT_TRUE(runUntil("g.state == 'Paying'", 5000)) << end;
+    EXPECT_EQ(str("t.plateState"), "dirty") << end;
+  }
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ TEST_F(ShiftPlayTest, AGoodPlayerEarnsTheTopStarACarelessOneAtMostTheFirstAndAnA
   // The test level's stars: 100, 200, 300.
   double good = 0, careless = 0, absent = 0;
   play(0, 1, &good);
+  // Every customer of the good shift paid.
+  EXPECT_GT(num("level.customersServed or 0"), 0);
+  EXPECT_EQ(num("level.customersLost or 0"), 0);
   play(18000, 1, &careless);
   play(31000, 1, &absent);
   EXPECT_GE(good, 300);
