@@ -2,8 +2,12 @@
 //   mivella [options] start            start the game headless
 //   mivella [options] script FILE      run a script file in a started state
 //   mivella [options] script -e CODE   run a chunk of code
-// options: --seed N  --lang CODE  --data DIR  --strict
+//   mivella [options] play LEVEL       play a level headless (or: play --slot E.S); see Play.h
+// options: --seed N  --lang CODE  --data DIR  --strict  --max-memory MB  --watchdog S
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -11,20 +15,55 @@
 #include <string>
 #include <vector>
 
+#include "Play.h"
 #include "engine/host/Host.h"
+#include "engine/input/Headless.h"
 #include "engine/startup/Startup.h"
 #include "engine/tasks/SequenceFiles.h"
 #include "engine/text/Text.h"
+#include "script/Watchdog.h"
 
 namespace {
 
 using mivella::engine::HostOptions;
 
+constexpr int kUsageStatus = 2;
+constexpr unsigned long long kMinMemoryMB = 16;  // what a started state needs, with room
+
 int usage() {
-  std::cerr << "usage: mivella [--seed N] [--lang CODE] [--data DIR] [--strict] start\n"
-               "       mivella [options] script FILE\n"
-               "       mivella [options] script -e CODE\n";
-  return 2;
+  std::cerr
+      << "usage: mivella [--seed N] [--lang CODE] [--data DIR] [--strict] [--max-memory MB] "
+         "[--watchdog S] start\n"
+         "       mivella [options] script FILE\n"
+         "       mivella [options] script -e CODE\n"
+         "       mivella [options] play LEVEL | --slot E.S  [--for MS] [--input FILE] [--answer yes|no] "
+         "[--record FILE]\n";
+  return kUsageStatus;
+}
+
+[[noreturn]] void refuse(const std::string& message) {
+  std::cerr << "mivella: " << message << "\n";
+  std::exit(kUsageStatus);
+}
+
+// A whole number, all of the text: no sign, no fraction, no trailing characters.
+unsigned long long wholeNumber(const std::string& option, const std::string& text) {
+  bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  errno = 0;
+  unsigned long long n = digits ? std::strtoull(text.c_str(), nullptr, 10) : 0;
+  if (!digits || errno == ERANGE) refuse(option + " takes a whole number, not '" + text + "'");
+  return n;
+}
+
+double seconds(const std::string& option, const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  double s = text.empty() || std::isspace(static_cast<unsigned char>(text[0]))
+                 ? -1
+                 : std::strtod(text.c_str(), &end);
+  if (!end || *end != '\0' || errno == ERANGE || !std::isfinite(s) || s < 0)
+    refuse(option + " takes a number of seconds (0 for no limit), not '" + text + "'");
+  return s;
 }
 
 // A chunk runs in a state started the way the game starts, start-up files included.
@@ -36,7 +75,10 @@ int runScript(const HostOptions& options, const std::string& code, const std::st
     std::cerr << "mivella: " << e.what() << "\n";
     return 1;
   }
+  mivella::script::Watchdog::Scope watch(*state,
+                                         chunkName.substr(chunkName[0] == '@' || chunkName[0] == '='));
   mivella::engine::installSequenceHarness(*state);
+  mivella::engine::installHeadless(*state);
   state->run(code, chunkName);
   return 0;
 }
@@ -77,8 +119,9 @@ int start(const HostOptions& options) {
   for (const auto& f : startup.startFiles) (f.ran ? ran : skipped).push_back(f.file);
   std::cout << "start-up files run: " << joined(ran) << "\n";
   std::cout << "start-up files skipped (optional, not found): " << joined(skipped) << "\n";
-  std::cout << "first scene: " << startup.firstScene << " (shown " << milliseconds(startup.build.splashDisplayTime)
-            << ", fades of " << milliseconds(startup.build.splashFadeTime) << ")\n";
+  std::cout << "first scene: " << startup.firstScene << " (shown "
+            << milliseconds(startup.build.splashDisplayTime) << ", fades of "
+            << milliseconds(startup.build.splashFadeTime) << ")\n";
   return 0;
 }
 
@@ -88,28 +131,42 @@ int main(int argc, char** argv) {
   HostOptions options;
   options.script.dataRoot = MIVELLA_SOURCE_DATA_DIR;
   std::vector<std::string> rest;
+  std::vector<std::pair<std::string, std::string>> playOptions;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "-e" && rest.size() == 1 && rest[0] == "script") {
+      // The code is taken as it stands, whatever it starts with.
+      if (i + 1 >= argc) refuse("script -e needs the code to run");
+      rest.push_back(a);
+      rest.push_back(argv[++i]);
+      continue;
+    }
     auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::cerr << "mivella: " << a << " needs a value\n";
-        std::exit(2);
-      }
+      if (i + 1 >= argc) refuse(a + " needs a value");
       return argv[++i];
     };
     if (a == "--seed") {
-      try {
-        options.script.seed = std::stoull(value());
-      } catch (const std::exception&) {
-        std::cerr << "mivella: --seed takes a whole number\n";
-        return 2;
-      }
+      options.script.seed = wholeNumber(a, value());
     } else if (a == "--lang") {
       options.script.language = value();
     } else if (a == "--data") {
       options.script.dataRoot = value();
     } else if (a == "--strict") {
       options.script.strict = true;
+    } else if (a == "--max-memory") {
+      std::string text = value();
+      unsigned long long mb = wholeNumber(a, text);
+      if (mb < kMinMemoryMB || mb > (std::size_t(-1) >> 20))
+        refuse(a + " takes a number of megabytes from " + std::to_string(kMinMemoryMB) + ", not '" + text +
+               "'");
+      options.script.maxMemory = static_cast<std::size_t>(mb) << 20;
+    } else if (a == "--watchdog") {
+      options.script.watchdogSeconds = seconds(a, value());
+    } else if (mivella::app::isPlayOption(a)) {
+      playOptions.emplace_back(a, value());
+    } else if (a.size() > 1 && a[0] == '-') {
+      std::cerr << "mivella: unknown option '" << a << "'\n";
+      return usage();
     } else {
       rest.push_back(a);
     }
@@ -118,22 +175,33 @@ int main(int argc, char** argv) {
   try {
     mivella::engine::requireLanguageCode(options.script.language);
   } catch (const mivella::script::ScriptError& e) {
-    std::cerr << "mivella: " << e.what() << "\n";
-    return 2;
+    refuse(e.what());
+  }
+  const std::string& command = rest[0];
+  if (command == "start" && rest.size() > 1) refuse("start takes no further words, not '" + rest[1] + "'");
+  if (command == "script" && rest.size() == 1) refuse("script needs a file, or -e and the code to run");
+  if (command == "script" && rest[1] != "-e" && rest.size() > 2)
+    refuse("script takes one file, not also '" + rest[2] + "'");
+  if (command != "play" && !playOptions.empty()) refuse(playOptions[0].first + " is an option of play");
+  if (command != "start" && command != "script" && command != "play") {
+    std::cerr << "mivella: unknown command '" << command << "'\n";
+    return usage();
   }
   try {
-    if (rest[0] == "start") return start(options);
-    if (rest[0] == "script" && rest.size() == 3 && rest[1] == "-e") return runScript(options, rest[2], "=(command line)");
-    if (rest[0] == "script" && rest.size() == 2) {
-      std::ifstream in(rest[1], std::ios::binary);
-      if (!in) {
-        std::cerr << "mivella: cannot read " << rest[1] << "\n";
-        return 1;
-      }
-      std::stringstream text;
-      text << in.rdbuf();
-      return runScript(options, text.str(), "@" + rest[1]);
+    if (command == "start") return start(options);
+    if (command == "play") return mivella::app::play(options, playOptions, rest);
+    if (rest[1] == "-e") return runScript(options, rest[2], "=(command line)");
+    std::error_code ec;
+    if (std::filesystem::is_directory(rest[1], ec))
+      refuse("script takes a file, and '" + rest[1] + "' is a folder");
+    std::ifstream in(rest[1], std::ios::binary);
+    if (!in) {
+      std::cerr << "mivella: cannot read " << rest[1] << "\n";
+      return 1;
     }
+    std::stringstream text;
+    text << in.rdbuf();
+    return runScript(options, text.str(), "@" + rest[1]);
   } catch (const mivella::script::ScriptError& e) {
     std::cerr << e.what() << "\n";
     if (!e.traceback().empty()) std::cerr << e.traceback() << "\n";
@@ -142,5 +210,4 @@ int main(int argc, char** argv) {
     std::cerr << "mivella: " << e.what() << "\n";
     return 1;
   }
-  return usage();
 }

@@ -206,6 +206,14 @@ fs::path saveFolder(State& state) {
   return folder;
 }
 
+bool hasSaveFolder(State& state) {
+  lua_State* L = state.L();
+  lua_getfield(L, LUA_REGISTRYINDEX, kSaveFolderKey);
+  bool set = lua_type(L, -1) == LUA_TSTRING && lua_objlen(L, -1) > 0;
+  lua_pop(L, 1);
+  return set;
+}
+
 void setSaveFolder(State& state, const fs::path& folder) {
   lua_State* L = state.L();
   const std::string text = folder.string();

@@ -21,6 +21,9 @@ constexpr std::size_t kMaxSaveNameBytes = 243;
 // The folder that script-visible saving writes into; per state.
 std::filesystem::path saveFolder(State& state);
 void setSaveFolder(State& state, const std::filesystem::path& folder);
+// Whether the state was given its folder (by the start-up, or a test); without one, data that
+// would be saved stays in memory.
+bool hasSaveFolder(State& state);
 
 struct SaveFolderStatus {
   bool saving = true;    // false: another running instance holds the folder

@@ -10,10 +10,14 @@ namespace {
 
 int kindRank(int type) {
   switch (type) {
-    case LUA_TNUMBER: return 0;
-    case LUA_TSTRING: return 1;
-    case LUA_TBOOLEAN: return 2;
-    default: return 3;
+    case LUA_TNUMBER:
+      return 0;
+    case LUA_TSTRING:
+      return 1;
+    case LUA_TBOOLEAN:
+      return 2;
+    default:
+      return 3;
   }
 }
 
@@ -24,13 +28,15 @@ bool keyLess(lua_State* L, int a, int b) {
   int ra = kindRank(ta), rb = kindRank(tb);
   if (ra != rb) return ra < rb;
   switch (ta) {
-    case LUA_TNUMBER: return lua_tonumber(L, a) < lua_tonumber(L, b);
+    case LUA_TNUMBER:
+      return lua_tonumber(L, a) < lua_tonumber(L, b);
     case LUA_TSTRING: {
       auto x = toView(L, a), y = toView(L, b);
       int c = naturalCompare(x, y);
       return c != 0 ? c < 0 : x < y;
     }
-    case LUA_TBOOLEAN: return !lua_toboolean(L, a) && lua_toboolean(L, b);
+    case LUA_TBOOLEAN:
+      return !lua_toboolean(L, a) && lua_toboolean(L, b);
     default:
       if (ta != tb) return ta < tb;
       return lua_topointer(L, a) < lua_topointer(L, b);

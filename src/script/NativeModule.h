@@ -27,5 +27,7 @@ struct NativeModuleRegistration {
 
 #define MIVELLA_CONCAT_INNER(a, b) a##b
 #define MIVELLA_CONCAT(a, b) MIVELLA_CONCAT_INNER(a, b)
-#define MIVELLA_NATIVE_MODULE(name, installer) \
-  static const ::mivella::script::NativeModuleRegistration MIVELLA_CONCAT(nativeModule_, __LINE__){name, installer}
+#define MIVELLA_NATIVE_MODULE(name, installer)                                                       \
+  static const ::mivella::script::NativeModuleRegistration MIVELLA_CONCAT(nativeModule_, __LINE__) { \
+    name, installer                                                                                  \
+  }

@@ -1,13 +1,13 @@
 #include "script/State.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <map>
 
-#include "script/Lua.h"
-#include "script/NativeModule.h"
-#include "script/NaturalOrder.h"
+#include "script/Boundary.h"
+#include "script/Loader.h"
+#include "script/Watchdog.h"
 
 namespace mivella::script {
 namespace {
@@ -16,24 +16,29 @@ char stateKey;  // its address keys the State in the registry
 constexpr const char* kTracebackKey = "mivella.traceback";
 constexpr int kRefType = -100;
 
-std::map<std::string, Installer, std::less<>>& nativeModules() {
-  static std::map<std::string, Installer, std::less<>> modules;
-  return modules;
+// The state's allocator: the cap turns exhaustion into the runtime's "not enough memory"
+// error instead of the machine's memory running out.
+void* allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) {
+  auto& memory = *static_cast<State::Memory*>(ud);
+  if (newSize == 0) {
+    std::free(ptr);
+    memory.used -= oldSize;
+    return nullptr;
+  }
+  if (newSize > oldSize && newSize - oldSize > memory.cap - std::min(memory.cap, memory.used) &&
+      !memory.unlimited) {
+    memory.refused = true;
+    return nullptr;
+  }
+  void* grown = std::realloc(ptr, newSize);
+  if (grown) memory.used = memory.used - oldSize + newSize;
+  return grown;
 }
 
-// The one exception boundary: a C++ exception thrown by a binding becomes a script error
-// with the same message. Lua's own errors are not caught here; they unwind through.
-int trampoline(lua_State* L) {
-  auto fn = reinterpret_cast<Binding>(lua_touserdata(L, lua_upvalueindex(1)));
-  std::string message;
-  try {
-    Call call(L);
-    return fn(call);
-  } catch (const std::exception& e) {
-    message = e.what();
-  }
-  lua_pushlstring(L, message.data(), message.size());
-  return lua_error(L);
+int panic(lua_State* L) {
+  std::cerr << "mivella: unprotected script error: " << (lua_isstring(L, -1) ? lua_tostring(L, -1) : "?")
+            << '\n';
+  return 0;
 }
 
 int luaPrint(lua_State* L) {
@@ -69,10 +74,13 @@ int messageHandler(lua_State* L) {
   return 1;
 }
 
-// The handler is made once per state: pushing a C function would allocate a closure per call.
-
-void pushMessageHandler(lua_State* L, const State& state) {
+// The handler is made once per state (pushing a C function would allocate a closure per
+// call) and kept at the bottom of the state's stack, where calls from the host's own level find
+// it without a registry read. A call made inside a C function's frame pushes it.
+int messageHandlerIndex(lua_State* L, const State& state) {
+  if (lua_tocfunction(L, 1) == messageHandler) return 1;
   lua_rawgeti(L, LUA_REGISTRYINDEX, state.messageHandlerRef());
+  return lua_gettop(L);
 }
 
 // Splits "message\nstack traceback:..." as the handler leaves it.
@@ -86,120 +94,37 @@ ScriptError errorFromStack(lua_State* L) {
   return ScriptError(all.substr(0, pos), all.substr(pos + 1));
 }
 
-bool validModuleName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-      name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos)
-    return false;
-  // No path component may climb out of the data folder.
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::string text;
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  std::fclose(f);
-  return text;
-}
-
-int runInstaller(lua_State* L) {
-  auto installer = reinterpret_cast<Installer>(lua_touserdata(L, lua_upvalueindex(1)));
-  std::string message;
-  try {
-    installer(State::from(L));
-    return 0;
-  } catch (const std::exception& e) {
-    message = e.what();
-  }
-  lua_pushlstring(L, message.data(), message.size());
-  return lua_error(L);
-}
-
-// KQ.loadfile(name, mandatory): a runnable chunk for a native module or a data file, or nothing.
-int kqLoadfile(lua_State* L) {
-  size_t len = 0;
-  const char* raw = luaL_checklstring(L, 1, &len);
-  std::string name(raw, len);
-  bool mandatory = lua_isnoneornil(L, 2) || lua_toboolean(L, 2);
-  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".lua") == 0) name.resize(name.size() - 4);
-  if (!validModuleName(name)) return luaL_error(L, "Invalid module name '%s'", name.c_str());
-
-  if (Installer installer = findNativeModule(name)) {
-    lua_pushlightuserdata(L, reinterpret_cast<void*>(installer));
-    lua_pushcclosure(L, runInstaller, 1);
-    return 1;
-  }
-  State& state = State::from(L);
-  const auto& root = state.options().dataRoot;
-  std::vector<std::filesystem::path> places = {root / (state.options().language + ".lproj") / (name + ".lua"),
-                                               root / (name + ".lua")};
-  for (const auto& place : places) {
-    if (auto text = readFile(place)) {
-      if (state.loadText(*text, "@" + place.string()) != 0) return lua_error(L);
-      return 1;
-    }
-  }
-  if (!mandatory) return 0;
-  std::string looked = "native modules";
-  for (const auto& place : places) looked += ", " + place.string();
-  return luaL_error(L, "Module '%s' not found (looked in: %s)", name.c_str(), looked.c_str());
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Native module registry
-
-void registerNativeModule(std::string name, Installer installer) { nativeModules()[std::move(name)] = installer; }
-
-Installer findNativeModule(std::string_view name) {
-  auto it = nativeModules().find(name);
-  return it == nativeModules().end() ? nullptr : it->second;
-}
-
-std::vector<std::string> nativeModuleNames() {
-  std::vector<std::string> names;
-  for (const auto& [name, fn] : nativeModules()) names.push_back(name);
-  return names;
-}
 
 [[noreturn]] void raise(const std::string& message) { throw ScriptError(message); }
 
-// Ends a protected call made with one result slot above base+1 (the message handler): the
-// result, or nothing when the call gave none or nil.
-std::optional<Value> finishCall(State* state, int base, int status);
+// Ends a protected call made with one result slot above base: the result, or nothing when
+// the call gave none or nil. Inline, with the error path out of line: hooks are called every
+// frame and the wrapper must cost little beside the call itself.
+[[noreturn, gnu::noinline, gnu::cold]] void throwCallError(State* state, int base);
+inline std::optional<Value> finishCall(State* state, int base, int status);
 
 // ---------------------------------------------------------------------------------------------
 // State
 
 State::State(Options options) : options_(std::move(options)), random_(options_.seed) {
   for (char c : options_.language)
-    if (!std::isalnum(static_cast<unsigned char>(c))) throw ScriptError("Invalid language code: " + options_.language);
-  L_ = luaL_newstate();
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      throw ScriptError("Invalid language code: " + options_.language);
+  memory_.cap = options_.maxMemory;
+  L_ = lua_newstate(allocate, &memory_);
   if (!L_) throw ScriptError("Could not create the script state");
+  lua_atpanic(L_, panic);
   lua_pushlightuserdata(L_, &stateKey);
   lua_pushlightuserdata(L_, this);
   lua_rawset(L_, LUA_REGISTRYINDEX);
   lua_pushcfunction(L_, messageHandler);
-  handlerRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+  lua_pushvalue(L_, -1);
+  handlerRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);  // the copy left at the bottom of the stack stays
 
-  const std::pair<const char*, lua_CFunction> libs[] = {{"", luaopen_base},         {"table", luaopen_table},
-                                                        {"string", luaopen_string}, {"math", luaopen_math},
-                                                        {"bit", luaopen_bit},       {"os", luaopen_os},
-                                                        {"debug", luaopen_debug}, {"jit", luaopen_jit}};
+  const std::pair<const char*, lua_CFunction> libs[] = {
+      {"", luaopen_base},   {"table", luaopen_table}, {"string", luaopen_string}, {"math", luaopen_math},
+      {"bit", luaopen_bit}, {"os", luaopen_os},       {"debug", luaopen_debug},   {"jit", luaopen_jit}};
   for (const auto& [libName, open] : libs) {
     lua_pushcfunction(L_, open);
     lua_pushstring(L_, libName);
@@ -230,25 +155,26 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
     lua_pushnil(L_);
     lua_setglobal(L_, name);
   }
-  lua_pushcfunction(L_, luaPrint);
+  lua_pushcfunction(L_, counted<luaPrint>);
   lua_setglobal(L_, "print");
-
-  lua_getglobal(L_, "KQ");
-  if (!lua_istable(L_, -1)) {
-    lua_pop(L_, 1);
-    lua_newtable(L_);
-    lua_pushvalue(L_, -1);
-    lua_setglobal(L_, "KQ");
-  }
-  lua_pushcfunction(L_, kqLoadfile);
-  lua_setfield(L_, -2, "loadfile");
-  lua_pop(L_, 1);
+  guardLibraryRecursion(L_);
+  installLoader(L_);
 }
 
 State::~State() {
   // Newest first: a later attachment may build on an earlier one.
   while (!attachments_.empty()) attachments_.pop_back();
   if (L_) lua_close(L_);
+}
+
+void State::recoverMemory() {
+  if (!memory_.refused) return;
+  // The garbage of the failed call is freed only by a collection, and a collection may
+  // itself allocate: it gets what it needs beyond the cap.
+  memory_.unlimited = true;
+  lua_gc(L_, LUA_GCCOLLECT, 0);
+  memory_.unlimited = false;
+  memory_.refused = false;
 }
 
 Attachment* State::attachment(const void* key) const {
@@ -286,13 +212,14 @@ int State::loadText(std::string_view code, const std::string& chunkName) {
 
 std::optional<Value> State::run(std::string_view code, std::string_view chunkName) {
   int base = lua_gettop(L_);
-  pushMessageHandler(L_, *this);
+  int handler = messageHandlerIndex(L_, *this);
   if (loadText(code, std::string(chunkName)) != 0) {
+    recoverMemory();
     auto err = errorFromStack(L_);
     lua_settop(L_, base);
     throw err;
   }
-  return finishCall(this, base, lua_pcall(L_, 0, 1, base + 1));
+  return finishCall(this, base, lua_pcall(L_, 0, 1, handler));
 }
 
 std::optional<Value> State::dofile(std::string_view module) {
@@ -324,14 +251,14 @@ Value State::newTable() {
 }
 
 Value State::function(Binding fn) {
-  lua_pushlightuserdata(L_, reinterpret_cast<void*>(fn));
-  lua_pushcclosure(L_, trampoline, 1);
+  pushBinding(L_, fn);
   return pop();
 }
 
 void State::bind(const Value& table, std::string_view name, Binding fn) { table.set(name, function(fn)); }
 
 std::optional<Value> State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
+  Watchdog::Scope watch(*this, fn);
   try {
     return fn.call(args);
   } catch (const ScriptError& e) {
@@ -353,12 +280,41 @@ void State::print(std::string_view text) {
 
 void State::push(const Arg& a) {
   switch (a.kind()) {
-    case Arg::kNil: lua_pushnil(L_); break;
-    case Arg::kBool: lua_pushboolean(L_, a.number() != 0); break;
-    case Arg::kNumber: lua_pushnumber(L_, a.number()); break;
-    case Arg::kString: lua_pushlstring(L_, a.string().data(), a.string().size()); break;
-    case Arg::kValue: a.value().pushOnto(L_); break;
+    case Arg::kNil:
+      lua_pushnil(L_);
+      break;
+    case Arg::kBool:
+      lua_pushboolean(L_, a.number() != 0);
+      break;
+    case Arg::kNumber:
+      lua_pushnumber(L_, a.number());
+      break;
+    case Arg::kString:
+      lua_pushlstring(L_, a.string().data(), a.string().size());
+      break;
+    case Arg::kValue:
+      a.value().pushOnto(L_);
+      break;
   }
+}
+
+std::optional<Value> State::takeResult(int base) {
+  // One result slot: a call that gave nothing (or nil) answers nothing; false stays false.
+  std::optional<Value> result;
+  int t = lua_type(L_, -1);
+  if (t == LUA_TNUMBER || t == LUA_TBOOLEAN) {
+    Value& v = result.emplace();
+    v.state_ = this;
+    v.type_ = t;
+    v.number_ = t == LUA_TNUMBER ? lua_tonumber(L_, -1) : lua_toboolean(L_, -1);
+  } else if (t > LUA_TNIL) {
+    Value& v = result.emplace();
+    v.state_ = this;
+    v.type_ = kRefType;
+    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+  }
+  lua_settop(L_, base);
+  return result;
 }
 
 Value State::pop() {
@@ -375,8 +331,8 @@ Value State::pop() {
     v.number_ = lua_tonumber(L_, -1);
   } else {
     v.type_ = kRefType;
-    lua_pushvalue(L_, -1);
-    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);  // takes the value off the stack
+    return v;
   }
   lua_pop(L_, 1);
   return v;
@@ -429,10 +385,18 @@ void Value::release() {
 
 void Value::pushOnto(lua_State* L) const {
   switch (type_) {
-    case LUA_TBOOLEAN: lua_pushboolean(L, number_ != 0); break;
-    case LUA_TNUMBER: lua_pushnumber(L, number_); break;
-    case kRefType: lua_rawgeti(L, LUA_REGISTRYINDEX, ref_); break;
-    default: lua_pushnil(L); break;
+    case LUA_TBOOLEAN:
+      lua_pushboolean(L, number_ != 0);
+      break;
+    case LUA_TNUMBER:
+      lua_pushnumber(L, number_);
+      break;
+    case kRefType:
+      lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
+      break;
+    default:
+      lua_pushnil(L);
+      break;
   }
 }
 
@@ -505,15 +469,18 @@ Value readField(const Value& v, State* state, PushKey pushKey, bool raw) {
 }  // namespace
 
 Value Value::get(std::string_view key) const {
-  return readField(*this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, false);
+  return readField(
+      *this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, false);
 }
 
 Value Value::get(double index) const {
-  return readField(*this, state_, [index](lua_State* L) { lua_pushnumber(L, index); }, false);
+  return readField(
+      *this, state_, [index](lua_State* L) { lua_pushnumber(L, index); }, false);
 }
 
 Value Value::rawget(std::string_view key) const {
-  return readField(*this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, true);
+  return readField(
+      *this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, true);
 }
 
 template <>
@@ -558,35 +525,33 @@ std::size_t Value::length() const {
   return n;
 }
 
-std::optional<Value> finishCall(State* state, int base, int status) {
-  lua_State* L = state->L();
-  if (status != 0) {
-    auto err = errorFromStack(L);
-    lua_settop(L, base);
-    throw err;
-  }
-  // One result slot: a call that gave nothing (or nil) answers nothing; false stays false.
-  std::optional<Value> result;
-  if (lua_type(L, -1) != LUA_TNIL) result = state->pop();
-  lua_settop(L, base);
-  return result;
+void throwCallError(State* state, int base) {
+  state->recoverMemory();
+  auto err = errorFromStack(state->L());
+  lua_settop(state->L(), base);
+  throw err;
+}
+
+inline std::optional<Value> finishCall(State* state, int base, int status) {
+  if (status != 0) throwCallError(state, base);
+  return state->takeResult(base);
 }
 
 std::optional<Value> Value::call(std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
   StackGuard guard(L);
   int base = lua_gettop(L);
-  pushMessageHandler(L, *state_);
+  int handler = messageHandlerIndex(L, *state_);
   pushOnto(L);
   for (const auto& a : args) state_->push(a);
-  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()), 1, base + 1));
+  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()), 1, handler));
 }
 
 std::optional<Value> Value::callMethod(std::string_view name, std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
   StackGuard guard(L);
   int base = lua_gettop(L);
-  pushMessageHandler(L, *state_);
+  int handler = messageHandlerIndex(L, *state_);
   pushOnto(L);
   lua_pushlstring(L, name.data(), name.size());
   lua_gettable(L, -2);
@@ -596,7 +561,7 @@ std::optional<Value> Value::callMethod(std::string_view name, std::initializer_l
   }
   lua_insert(L, -2);  // fn, self
   for (const auto& a : args) state_->push(a);
-  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, 1, base + 1));
+  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, 1, handler));
 }
 
 std::vector<Value> Value::sortedKeys() const {

@@ -127,11 +127,11 @@ class Call {
   State& state() const;
   int count() const;
   bool isNil(int i) const;
-  double number(int i) const;              // raises a script error naming the argument when not a number
+  double number(int i) const;  // raises a script error naming the argument when not a number
   double number(int i, double fallback) const;
   std::string string(int i) const;
   std::string string(int i, std::string fallback) const;
-  bool boolean(int i) const;               // script truthiness
+  bool boolean(int i) const;  // script truthiness
   Value value(int i) const;
   // Results; each pushes one value and the binding returns the count.
   int push() const { return 0; }
@@ -156,7 +156,9 @@ struct Options {
   std::filesystem::path dataRoot;  // the data/ folder
   std::string language = "en";     // the language folder "<code>.lproj" searched first
   std::uint64_t seed = 1;
-  bool strict = false;              // the first protected-call error fails the run
+  bool strict = false;                           // the first protected-call error fails the run
+  std::size_t maxMemory = std::size_t{2} << 30;  // the script state's memory cap, in bytes
+  double watchdogSeconds = 10;  // the longest a data-file load or a frame may run; 0: no limit
 };
 
 class State {
@@ -201,11 +203,14 @@ class State {
   void seed(std::uint64_t s) { random_.seed(s); }
 
   // Chunk loading, text only. Bytecode is refused.
-  int loadText(std::string_view code, const std::string& chunkName);  // pushes function or error; 0 on success
+  int loadText(std::string_view code,
+               const std::string& chunkName);  // pushes function or error; 0 on success
 
   // Internal: pushes an Arg / converts the top value to a Value.
   void push(const Arg& a);
   Value pop();
+  // Internal: the result of a call at the top, or nothing for nil; the stack back at base.
+  std::optional<Value> takeResult(int base);
 
  private:
   lua_State* L_ = nullptr;
@@ -215,6 +220,19 @@ class State {
   std::vector<std::string> errors_;
   int handlerRef_ = -2;
   std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;
+
+ public:
+  // The allocator's account, and what recovering from exhaustion needs.
+  struct Memory {
+    std::size_t used = 0, cap = 0;
+    bool refused = false;    // an allocation failed since the last recovery
+    bool unlimited = false;  // while the host collects after a failure
+  };
+  // After a failed call: if memory ran out, collect so that the state can go on.
+  void recoverMemory();
+
+ private:
+  Memory memory_;
 };
 
 // Raises a script error from a binding; the one exception boundary turns it into a script error.

@@ -43,3 +43,28 @@ TEST_F(ScriptTest, CallKeepsNothingApartFromFalse) {
   EXPECT_TRUE(no->isBoolean());
   EXPECT_FALSE(no->toBool());
 }
+
+// Calls find the message handler at the bottom of the stack; after host code cleared the stack
+// or left other values there, they still get the traceback.
+TEST_F(ScriptTest, ErrorsKeepTheirTracebackWhereverTheCallIsMade) {
+  run("function fails() error('deep') end");
+  auto check = [&] {
+    try {
+      state().global("fails").call();
+      ADD_FAILURE() << "no error";
+    } catch (const mivella::script::ScriptError& e) {
+      EXPECT_STREQ(e.what(), "test:1: deep");
+      EXPECT_NE(e.traceback().find("test:1: in function"), std::string::npos) << e.traceback();
+    }
+  };
+  check();
+  lua_State* L = state().L();
+  int top = lua_gettop(L);
+  lua_settop(L, 0);
+  check();
+  lua_pushnil(L);
+  lua_pushnil(L);
+  check();
+  lua_settop(L, 0);
+  for (int i = 0; i < top; ++i) lua_pushnil(L);
+}

@@ -7,6 +7,7 @@
 #include "engine/scene/NodeBindings.h"
 #include "script/NodeView.h"
 #include "script/NumberText.h"
+#include "script/Watchdog.h"
 
 namespace mivella::engine {
 
@@ -108,7 +109,8 @@ void Engine::removeNode(std::uint32_t index) {
       releaseSlot(node.objectSlot);
     }
     releaseSlot(frames_.forget(n));
-    for (auto& c : components_) c->nodeRemoved(n);
+    // By index: a component may be added while another one works (one made on first use).
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->nodeRemoved(n);
     if (n == sceneRoot_) sceneRoot_ = kNoNode;
     graph_.free(n);
   }
@@ -123,11 +125,13 @@ void Engine::setScene(const script::Value& sceneObject) {
 
 void Engine::runFrame() {
   ++frame_;
+  // A frame that never ends stops the run, naming the frame and the hook that was running.
+  script::Watchdog::Scope watch(state_, "frame " + std::to_string(frame_));
   double end = time_ + step_;
   animator_.advance(end);
   time_ = end;
   now_ = end;
-  for (auto& c : components_) c->frame(step_);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->frame(step_);
   tickScene(step_);
 }
 
@@ -189,6 +193,12 @@ void Engine::recordParticle(std::uint32_t node, const std::string& ref, const st
   e.x = ex;
   e.y = ey;
   recorder_.add(std::move(e));
+}
+
+void Engine::addRecord(RecordEntry entry) {
+  entry.frame = frame_;
+  entry.time = now_;
+  recorder_.add(std::move(entry));
 }
 
 void Engine::reportError(const std::string& message) {

@@ -79,6 +79,8 @@ class Engine final : public AnimationHost, public script::Attachment {
   void clearRecord() { recorder_.clear(); }
   // Appends what would be shown or heard now, stamped with the frame and the time.
   void record(std::string kind, std::uint32_t node, std::string ref);
+  // Appends an entry stamped with the current frame and time.
+  void addRecord(RecordEntry entry);
 
   // Objects. Every engine object is a script table with `__cpp` (its handle) and `__deleted`.
   std::uint32_t indexOf(const script::Value& object) const;  // kNoNode for anything else or a gone object

@@ -1,9 +1,9 @@
 #include "engine/shift/Campaign.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/loop/Engine.h"
+#include "engine/player/PlayerData.h"
 #include "game/campaign/LevelId.h"
 
 namespace mivella::engine {
@@ -23,11 +23,6 @@ Value campaignTable(script::State& state, const char* global, const char* module
 Value slotList(script::State& state, int episode, int slot) {
   Value episodes = campaignTable(state, "episodeLevels", "script/Episodes");
   return episodes.get(episode).get("shifts").get(slot);
-}
-
-double fraction(const Value& v, double fallback) {
-  if (!v.isNumber() || std::isnan(v.toNumber())) return fallback;
-  return std::clamp(v.toNumber(), 0.0, 1.0);
 }
 
 }  // namespace
@@ -86,47 +81,6 @@ std::vector<double> starScores(script::State& state, SlotRef slot) {
     if (v.isNumber() && std::isfinite(v.toNumber())) out.push_back(v.toNumber());
   }
   return out;
-}
-
-Value player(script::State& state) {
-  Value p = state.global("player");
-  if (p.isTable()) return p;
-  p = state.newTable();
-  p.set("difficultyFrac", 0.5);
-  p.set("metaDifficultyFrac", 1.0);
-  p.set("skipAllStory", false);
-  p.set("progress", state.newTable());
-  state.setGlobal("player", p);
-  return p;
-}
-
-double difficultyFrac(script::State& state) { return fraction(player(state).get("difficultyFrac"), 0.5); }
-double metaDifficultyFrac(script::State& state) {
-  return fraction(player(state).get("metaDifficultyFrac"), 1.0);
-}
-
-double recordProgress(script::State& state, SlotRef slot, double score, int stars) {
-  if (!slot.valid()) return score;
-  Value p = player(state);
-  Value progress = p.get("progress");
-  if (!progress.isTable()) {
-    progress = state.newTable();
-    p.set("progress", progress);
-  }
-  Value episode = progress.get(slot.episode);
-  if (!episode.isTable()) {
-    episode = state.newTable();
-    progress.set(slot.episode, episode);
-  }
-  Value entry = episode.get(slot.slot);
-  if (!entry.isTable()) {
-    entry = state.newTable();
-    episode.set(slot.slot, entry);
-  }
-  double best = std::max(score, entry.get<double>("bestScore", 0));
-  entry.set("bestScore", best);
-  entry.set("stars", std::max(stars, static_cast<int>(entry.get<double>("stars", 0))));
-  return best;
 }
 
 }  // namespace mivella::engine

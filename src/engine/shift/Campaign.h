@@ -1,6 +1,6 @@
 #pragma once
 // What the shift needs of the campaign tables: which slot plays a level, the levels of a
-// slot in play order, the slot's star scores, and the player's progress per slot.
+// slot in play order, and the slot's star scores.
 //
 // Slot entries name level files ("room1_2.lua"); each becomes a level id only once it passes
 // the level-id grammar, whether it comes from the tables or from saved progress.
@@ -28,13 +28,5 @@ SlotRef findSlot(script::State& state, const std::string& id);
 // The slot's star scores in rising order (one for a challenge, three for a shift); empty
 // when the slot has none.
 std::vector<double> starScores(script::State& state, SlotRef slot);
-
-// The player: the global `player`, made with its defaults when absent.
-script::Value player(script::State& state);
-// The difficulty fractions, held to [0, 1]: they come from saved data.
-double difficultyFrac(script::State& state);
-double metaDifficultyFrac(script::State& state);
-// Keeps the slot's best score and stars; answers the best score.
-double recordProgress(script::State& state, SlotRef slot, double score, int stars);
 
 }  // namespace mivella::engine

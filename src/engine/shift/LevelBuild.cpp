@@ -1,8 +1,11 @@
 // Building the level object from the level description, and its set-up hooks in order.
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
+#include "engine/service/Service.h"
 #include "engine/shift/Campaign.h"
+#include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
+#include "script/NumberText.h"
 
 namespace mivella::engine {
 namespace {
@@ -73,7 +76,7 @@ bool ShiftSystem::buildLevel(const std::string& id) {
   }
 
   if (level.get("score").isNil()) level.set("score", 0);
-  if (level.get("possibleProducts").isNil()) level.set("possibleProducts", state_.newTable());
+  fillPossibleProducts(state_, level);
   if (level.get("isGamePlayLevel").isNil()) level.set("isGamePlayLevel", true);
   std::vector<double> stars = starScores(state_, run_.slot);
   if (stars.size() == 1) {
@@ -108,9 +111,9 @@ void ShiftSystem::setUpLevel() {
 
   Value view = level.get("viewPos");
   bool locked = !(level.get("lockToPlayArea").isBoolean() && !level.get("lockToPlayArea").toBool());
-  record("view", number(view.isTable() ? view.get<double>("x", 1024) : 1024) + " " +
-                     number(view.isTable() ? view.get<double>("y", 768) : 768) + " zoom " +
-                     number(level.get<double>("viewZoom", 1)) + (locked ? " locked" : " free"));
+  record("view", script::plainNumber(view.isTable() ? view.get<double>("x", 1024) : 1024) + " " +
+                     script::plainNumber(view.isTable() ? view.get<double>("y", 768) : 768) + " zoom " +
+                     script::plainNumber(level.get<double>("viewZoom", 1)) + (locked ? " locked" : " free"));
   // The view stays black from the start until the opening sequence fades it in, so the room
   // never shows before its set-up scene has run.
   if (!(level.get("hasStoryFadeOut").isBoolean() && !level.get("hasStoryFadeOut").toBool()))

@@ -8,6 +8,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/shift/ShiftSystem.h"
 #include "script/Binding.h"
+#include "script/NumberText.h"
 
 MIVELLA_ENGINE_CLASS("MivLevel", "Level");
 MIVELLA_ENGINE_CLASS("HouseLevel", "MivLevel");
@@ -46,7 +47,9 @@ int onShiftFinishEnd(Call& c) {
   return 0;
 }
 int isPlaying(Call& c) { return c.push(current(c) && shift(c).isPlaying()); }
+// Read as fields by the events: the shift's end and how much of its time has passed.
 int hasShiftFinished(Call& c) { return c.push(current(c) && shift(c).shiftFinished()); }
+int elapsedTimeFraction(Call& c) { return c.push(current(c) ? shift(c).elapsedTimeFraction() : 0.0); }
 int shiftTime(Call& c) { return c.push(current(c) ? shift(c).shiftTime() : 0.0); }
 
 // The engine's own step at the start of a shift: the event starts with it.
@@ -93,8 +96,8 @@ int createFloater(Call& c) {
   std::uint32_t layer = Engine::of(c.state()).indexOf(level.get("floaterLayer"));
   Value floater = buildObject(c.state(), node, layer, "SpriteExt");
   shift(c).record("floater", desc.get("id").toString() + " " + desc.get("textId").toString() + " at " +
-                                 ShiftSystem::number(desc.get<double>("x", 0)) + " " +
-                                 ShiftSystem::number(desc.get<double>("y", 0)));
+                                 script::plainNumber(desc.get<double>("x", 0)) + " " +
+                                 script::plainNumber(desc.get<double>("y", 0)));
   return c.push(floater);
 }
 
@@ -103,7 +106,6 @@ const script::Method kLevelMethods[] = {{"shiftStart", shiftStart},
                                         {"shiftPendingFinish", shiftPendingFinish},
                                         {"onShiftFinishEnd", onShiftFinishEnd},
                                         {"isPlaying", isPlaying},
-                                        {"hasShiftFinished", hasShiftFinished},
                                         {"getShiftTime", shiftTime},
                                         {"OnShiftStartEnd", engineShiftStartEnd},
                                         {"onShiftStartEnd", engineShiftStartEnd},
@@ -113,6 +115,9 @@ const script::Method kLevelMethods[] = {{"shiftStart", shiftStart},
                                         {"add", add},
                                         {"getTray", getTray},
                                         {"createFloater", createFloater}};
+
+const script::Property kLevelProperties[] = {{"hasShiftFinished", hasShiftFinished, script::kReadOnly},
+                                             {"elapsedTimeFraction", elapsedTimeFraction, script::kReadOnly}};
 
 // A level without a challenge keeps one that answers every call with nothing.
 const script::Method kChallengeMethods[] = {{"setupChallenge", engineStep},
@@ -124,7 +129,7 @@ const script::Method kChallengeMethods[] = {{"setupChallenge", engineStep},
 }  // namespace
 
 void installLevelClasses(script::State& s) {
-  s.getClass("Level").methods(kLevelMethods);
+  s.getClass("Level").methods(kLevelMethods).properties(kLevelProperties);
   s.getClass("ChallengeManager").methods(kChallengeMethods);
   // Level scripts and room files call the class's steps by these names.
   for (const char* name : {"Level", "MivLevel", "HouseLevel"}) s.setGlobal(name, s.getClass(name).record());

@@ -6,7 +6,9 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/shift/Campaign.h"
+#include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
+#include "script/NumberText.h"
 
 namespace mivella::engine {
 namespace {
@@ -75,6 +77,11 @@ void ShiftSystem::readTriggerList() {
       run_.delayFactor = factor.toNumber();
     else
       report("Level '" + run_.id + "': valueMultipliers.spawnDelay gives no factor; delays stay as written");
+  }
+  run_.length = 0;
+  for (const Value& entry : run_.entries) {
+    double delay = entry.isTable() ? entry.get<double>("delay", 0) : 0;
+    if (std::isfinite(delay) && delay > 0) run_.length += delay * run_.delayFactor;
   }
 }
 
@@ -186,8 +193,8 @@ void ShiftSystem::completeShiftEnd() {
     if (star.isNumber() && result.score >= star.toNumber()) ++result.stars;
   }
   result.bestScore = recordProgress(state_, run_.slot, result.score, result.stars);
-  record("shiftEnd", "score " + number(result.score) + " stars " + std::to_string(result.stars) + " best " +
-                         number(result.bestScore));
+  record("shiftEnd", "score " + script::plainNumber(result.score) + " stars " + std::to_string(result.stars) +
+                         " best " + script::plainNumber(result.bestScore));
   results_.push_back(result);
   if (onResult_) onResult_(result);
 }

@@ -1,5 +1,6 @@
 #include "engine/shift/ShiftSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -18,8 +19,9 @@ using script::Value;
 const char kShiftKey = 0;
 
 // The game's half of the level classes; the engine's half is installed first.
-constexpr const char* kLevelModules[] = {"script/level/Level", "script/level/MivLevel",
-                                         "script/level/SequenceHooks"};
+constexpr const char* kLevelModules[] = {"script/level/Level",         "script/level/MivLevel",
+                                         "script/level/SequenceHooks", "script/level/CustomerSpawning",
+                                         "script/Characters",          "script/CleanerEntertainerRestocker"};
 // What a level's sequences are built from, loaded when the first level is entered.
 constexpr const char* kSequenceModules[] = {
     "script/TaskSystem",  "script/ControlTasks", "script/ActorTasks", "script/PresentationTasks",
@@ -54,6 +56,12 @@ Value ShiftSystem::level() const { return run_.active ? run_.object : Value(); }
 
 double ShiftSystem::shiftTime() const { return run_.started ? engine_.now() - run_.startTime : 0; }
 
+double ShiftSystem::elapsedTimeFraction() const {
+  if (!run_.started) return 0;
+  double fraction = run_.length > 0 ? shiftTime() / run_.length : 1;
+  return run_.finished ? std::max(fraction, 1.0) : fraction;
+}
+
 bool ShiftSystem::report(const std::string& message) {
   engine_.reportError(message);
   return false;
@@ -61,12 +69,6 @@ bool ShiftSystem::report(const std::string& message) {
 
 void ShiftSystem::record(const std::string& kind, const std::string& ref) {
   engine_.record(kind, run_.active ? run_.node : kNoNode, ref);
-}
-
-std::string ShiftSystem::number(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14g", x);
-  return buffer;
 }
 
 std::optional<Value> ShiftSystem::hook(const char* name) {

@@ -64,6 +64,9 @@ class ShiftSystem final : public script::Attachment {
   bool shiftFinished() const { return run_.finished; }
   bool shiftCompleted() const { return run_.completed; }
   double shiftTime() const;  // ms since the shift started
+  // The share of the shift's time that has passed: the trigger list's length is the shift's
+  // time; 1 or more once the last entry is due, and once the shift has finished.
+  double elapsedTimeFraction() const;
   const std::vector<ShiftResult>& results() const { return results_; }
   void setShiftEndListener(std::function<void(const ShiftResult&)> listener) {
     onResult_ = std::move(listener);
@@ -84,7 +87,6 @@ class ShiftSystem final : public script::Attachment {
 
   // Appends to the engine's record under the level's node (named after its id).
   void record(const std::string& kind, const std::string& ref);
-  static std::string number(double x);  // as the record writes numbers
 
   // Internal, for the timers of the trigger list.
   void fireDueTrigger();
@@ -107,6 +109,7 @@ class ShiftSystem final : public script::Attachment {
     std::vector<script::Value> entries;
     std::size_t nextEntry = 0;
     double delayFactor = 1;
+    double length = 0;  // ms from the start to the last entry's time
     bool closing = false;
     bool leaving = false;         // a change of level is on its way
     bool nextLevelFired = false;  // "nextLevel" counts once per level

@@ -8,6 +8,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/player/PlayerData.h"
 #include "engine/resources/Resources.h"
 #include "engine/startup/SaveLocation.h"
 #include "engine/text/Text.h"
@@ -251,6 +252,8 @@ void playerManager(Context& c) {
     c.state.print(status.message);
     c.record.done += "; saving off: another instance holds the folder";
   }
+  // The player is read once its folder is known, and is the global `player` from then on.
+  PlayerData::of(c.state).publish();
 }
 
 void recordOnly(Context&) {}

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/loop/Engine.h"
-#include "engine/shift/Campaign.h"
+#include "engine/shift/PlayerProgress.h"
 #include "game/level/LevelWalk.h"
 #include "script/Binding.h"
 #include "script/NativeModule.h"

@@ -9,6 +9,7 @@
 #include "game/level/LevelWalk.h"
 #include "script/Binding.h"
 #include "script/NativeModule.h"
+#include "script/NumberText.h"
 
 namespace mivella::game {
 namespace {
@@ -196,7 +197,7 @@ int handleTrigger(Call& c) {
 int spawnStandIn(Call& c) {
   Value data = c.value(2);
   std::string ref = data.get("place").toString("");
-  if (data.get("size").isNumber()) ref += " size " + engine::ShiftSystem::number(data.get("size").toNumber());
+  if (data.get("size").isNumber()) ref += " size " + script::plainNumber(data.get("size").toNumber());
   engine::ShiftSystem::of(c.state()).record("spawn", ref);
   return 0;
 }

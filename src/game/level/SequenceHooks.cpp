@@ -2,9 +2,10 @@
 // and ends (music mood, selection, emotions), the end of a shift with the event's closing
 // story and the post-shift story, table reservations by phone, and a falling water drop.
 #include <string>
+#include <utility>
 
 #include "engine/loop/Engine.h"
-#include "engine/shift/Campaign.h"
+#include "engine/shift/PlayerProgress.h"
 #include "engine/shift/ShiftSystem.h"
 #include "game/level/LevelWalk.h"
 #include "script/Binding.h"
@@ -193,9 +194,16 @@ void askEvent(State& s, const char* hook, std::initializer_list<script::Arg> arg
   if (event.isTable() && !event.get(hook).isNil()) event.callMethod(hook, args);
 }
 
+// Where a floater over an object goes; the origin when the object or its position is missing.
+std::pair<double, double> floaterPosition(const Value& where) {
+  if (!where.isTable()) return {0, 0};
+  Value at = where.get("floaterPosition");
+  return {at.get<double>("x", 0), at.get<double>("y", 0)};
+}
+
 void floaterAt(const Value& level, const char* textId, const Value& where) {
-  Value at = where.isTable() ? where.get("floaterPosition") : Value();
-  level.callMethod("createGenericFloater", {textId, at.get<double>("x", 0), at.get<double>("y", 0)});
+  auto [x, y] = floaterPosition(where);
+  level.callMethod("createGenericFloater", {textId, x, y});
 }
 
 // The ring's hooks run on the phone or on the ring itself; both carry the clock and the phone.
@@ -288,12 +296,12 @@ int onReservationSuccess(Call& c) {
   State& s = c.state();
   Value self = c.value(1), group = c.value(2), table = c.value(3);
   askEvent(s, "onReservationSuccess", {group, table});
-  Value at = table.isTable() ? table.get("floaterPosition") : Value();
+  auto [x, y] = floaterPosition(table);
   Value desc = s.newTable();
   desc.set("id", "reservationSuccess");
   desc.set("textId", "RESERVATION_SUCCESS");
-  desc.set("x", at.get<double>("x", 0));
-  desc.set("y", at.get<double>("y", 0));
+  desc.set("x", x);
+  desc.set("y", y);
   desc.set("bonusScore", self.get<double>("counterKeyScore", 0));
   Value bonus = s.newTable();
   bonus.set("textId", "RESERVATION_SUCCESS_FMT");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "script/Boundary.h"
 #include "script/Lua.h"
 #include "script/State.h"
 #include "script/core/Classes.h"
@@ -142,7 +143,9 @@ int pushBool(lua_State* L, bool b) {
   return 1;
 }
 
-int isInteger(lua_State* L) { return pushBool(L, lua_isnumber(L, 1) && std::fmod(lua_tonumber(L, 1), 1.0) == 0); }
+int isInteger(lua_State* L) {
+  return pushBool(L, lua_isnumber(L, 1) && std::fmod(lua_tonumber(L, 1), 1.0) == 0);
+}
 int scalarEqual(lua_State* L) { return pushBool(L, std::fabs(num(L, 1) - num(L, 2)) < 0.00001); }
 int arrayMod(lua_State* L) {
   double v = num(L, 1);
@@ -395,43 +398,57 @@ int popFront(lua_State* L) {
   return 1;
 }
 
-bool containsValue(lua_State* L, int t, int x, bool recursive, bool keys, int visited) {
-  lua_pushvalue(L, t);
-  lua_rawget(L, visited);
-  bool seen = !lua_isnil(L, -1);
-  lua_pop(L, 1);
-  if (seen) return false;
-  lua_pushvalue(L, t);
-  lua_pushboolean(L, 1);
-  lua_rawset(L, visited);
-  lua_pushnil(L);
-  while (lua_next(L, t)) {
-    int v = lua_gettop(L), k = v - 1;
-    bool found = lua_equal(L, v, x) || (keys && lua_equal(L, k, x));
-    if (!found && recursive && lua_istable(L, v)) found = containsValue(L, v, x, recursive, keys, visited);
-    if (!found && recursive && keys && lua_istable(L, k)) found = containsValue(L, k, x, recursive, keys, visited);
+// Breadth first over a queue of tables rather than by recursion: a chain of any depth must not
+// reach the end of the C stack. Whether x is found does not depend on the order of the walk.
+bool containsValue(lua_State* L, int t, int x, bool recursive, bool keys) {
+  lua_newtable(L);
+  int visited = lua_gettop(L);
+  lua_newtable(L);
+  int queue = lua_gettop(L);
+  int head = 0, tail = 0;
+  auto enqueue = [&](int i) {
+    lua_pushvalue(L, i);
+    lua_rawget(L, visited);
+    bool seen = !lua_isnil(L, -1);
     lua_pop(L, 1);
-    if (found) {
+    if (seen) return;
+    lua_pushvalue(L, i);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, visited);
+    lua_pushvalue(L, i);
+    lua_rawseti(L, queue, ++tail);
+  };
+  enqueue(t);
+  bool found = false;
+  while (!found && head < tail) {
+    lua_rawgeti(L, queue, ++head);
+    int current = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, current)) {
+      int v = lua_gettop(L), k = v - 1;
+      found = lua_equal(L, v, x) || (keys && lua_equal(L, k, x));
+      if (found) break;
+      if (recursive && lua_istable(L, v)) enqueue(v);
+      if (recursive && keys && lua_istable(L, k)) enqueue(k);
       lua_pop(L, 1);
-      return true;
     }
+    lua_settop(L, queue);
   }
-  return false;
+  lua_settop(L, visited - 1);
+  return found;
 }
 
 int tableContains(lua_State* L) {
   if (lua_isnoneornil(L, 2) || !lua_istable(L, 1)) return pushBool(L, false);
   bool recursive = lua_toboolean(L, 3), keys = lua_toboolean(L, 5);
   lua_settop(L, 5);
-  lua_newtable(L);
-  return pushBool(L, containsValue(L, 1, 2, recursive, keys, 6));
+  return pushBool(L, containsValue(L, 1, 2, recursive, keys));
 }
 
 int insertIfUnique(lua_State* L) {
   luaL_checktype(L, 1, LUA_TTABLE);
   lua_settop(L, 2);
-  lua_newtable(L);
-  if (!lua_isnil(L, 2) && containsValue(L, 1, 2, false, false, 3)) return pushBool(L, false);
+  if (!lua_isnil(L, 2) && containsValue(L, 1, 2, false, false)) return pushBool(L, false);
   lua_pushvalue(L, 2);
   lua_rawseti(L, 1, len(L, 1) + 1);
   return pushBool(L, true);
@@ -511,43 +528,74 @@ int randomize(lua_State* L) {
 }
 
 // Copies src into dest; memo maps each source table to its copy, so shared parts and
-// cycles keep their shape. depth < 0: no limit.
+// cycles keep their shape. depth < 0: no limit. The walk keeps its own stack of tables still
+// being copied (in a script table, so they stay referenced) instead of recursing: a chain of
+// any depth must not reach the end of the C stack.
 void copyInto(lua_State* L, int dest, int src, int depth, bool overwrite, int memo) {
-  lua_pushnil(L);
-  while (lua_next(L, src)) {
+  lua_newtable(L);
+  int frames = lua_gettop(L);  // per open table: its copy, the source, the key reached
+  std::vector<int> depths;
+  auto open = [&](int to, int from, int d) {
+    int n = static_cast<int>(depths.size());
+    lua_pushvalue(L, to);
+    lua_rawseti(L, frames, 3 * n + 1);
+    lua_pushvalue(L, from);
+    lua_rawseti(L, frames, 3 * n + 2);
+    depths.push_back(d);
+  };
+  open(dest, src, depth);
+  while (!depths.empty()) {
+    int n = static_cast<int>(depths.size()) - 1, level = depths.back();
+    lua_rawgeti(L, frames, 3 * n + 1);
+    lua_rawgeti(L, frames, 3 * n + 2);
+    lua_rawgeti(L, frames, 3 * n + 3);
+    int to = frames + 1, from = frames + 2;
+    if (!lua_next(L, from)) {
+      for (int i = 1; i <= 3; ++i) {
+        lua_pushnil(L);
+        lua_rawseti(L, frames, 3 * n + i);
+      }
+      depths.pop_back();
+      lua_settop(L, frames);
+      continue;
+    }
     int v = lua_gettop(L), k = v - 1;
-    bool deeper = lua_istable(L, v) && (depth < 0 || depth > 1);
     lua_pushvalue(L, k);
-    lua_rawget(L, dest);
+    lua_rawseti(L, frames, 3 * n + 3);
+    bool deeper = lua_istable(L, v) && (level < 0 || level > 1);
+    lua_pushvalue(L, k);
+    lua_rawget(L, to);
     int existing = lua_gettop(L);
     if (deeper) {
       lua_pushvalue(L, v);
       lua_rawget(L, memo);
-      if (lua_isnil(L, -1)) {
+      bool fresh = lua_isnil(L, -1);
+      if (fresh) {
         lua_pop(L, 1);
         if (lua_istable(L, existing))
           lua_pushvalue(L, existing);
         else
           lua_newtable(L);
-        int copy = lua_gettop(L);
         lua_pushvalue(L, v);
-        lua_pushvalue(L, copy);
+        lua_pushvalue(L, -2);
         lua_rawset(L, memo);
-        copyInto(L, copy, v, depth < 0 ? depth : depth - 1, overwrite, memo);
       }
+      int copy = lua_gettop(L);
       // With overwrite off, a value of dest's own that is not a table stays.
       if (overwrite || lua_isnil(L, existing) || lua_istable(L, existing)) {
         lua_pushvalue(L, k);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, dest);
+        lua_pushvalue(L, copy);
+        lua_rawset(L, to);
       }
+      if (fresh) open(copy, v, level < 0 ? level : level - 1);
     } else if (overwrite || lua_isnil(L, existing)) {
       lua_pushvalue(L, k);
       lua_pushvalue(L, v);
-      lua_rawset(L, dest);
+      lua_rawset(L, to);
     }
-    lua_settop(L, k);
+    lua_settop(L, frames);
   }
+  lua_pop(L, 1);
 }
 
 int depthOf(lua_State* L, int i) {
@@ -677,7 +725,8 @@ int split(lua_State* L) {
   if (s.substr(0, d.size()) == d) start = d.size();
   for (;;) {
     size_t at = s.find(d, start);
-    std::string_view piece = s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+    std::string_view piece =
+        s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
     lua_pushlstring(L, piece.data(), piece.size());
     lua_rawseti(L, -2, ++n);
     if (at == std::string_view::npos) break;
@@ -768,7 +817,8 @@ int iOSChoice(lua_State* L) {
   return 1;
 }
 
-void setFunctions(lua_State* L, const char* table, std::initializer_list<std::pair<const char*, lua_CFunction>> fns) {
+void setFunctions(lua_State* L, const char* table,
+                  std::initializer_list<std::pair<const char*, lua_CFunction>> fns) {
   if (table) {
     lua_getglobal(L, table);
   } else {
@@ -783,6 +833,8 @@ void setFunctions(lua_State* L, const char* table, std::initializer_list<std::pa
 
 }  // namespace
 
+// Every function is counted by the depth limit: most call back into scripts somewhere
+// (metamethods of the tables they read, comparisons, text forms, loading).
 void installUtilities(lua_State* L) {
   lua_getglobal(L, "math");
   lua_getfield(L, -1, "__old_random");
@@ -798,61 +850,66 @@ void installUtilities(lua_State* L) {
   lua_setfield(L, -2, "randomseed");
   lua_pop(L, 1);
 
-  setFunctions(L, "math", {{"Random", mathRandom},
-                           {"isInteger", isInteger},
-                           {"scalarEqual", scalarEqual},
-                           {"arrayMod", arrayMod},
-                           {"mod", mathMod},
-                           {"sign", sign},
-                           {"sign0", sign0},
-                           {"clamp", clamp},
-                           {"lerp", lerp},
-                           {"inv_lerp", invLerp},
-                           {"reduceSpeed", reduceSpeed},
-                           {"calcNewSpeedAndPos", calcNewSpeedAndPos},
-                           {"distance", distance},
-                           {"distanceSquared", distanceSquared},
-                           {"pathLength", pathLength},
-                           {"positionAlong", positionAlong},
-                           {"smoothened", smoothened},
-                           {"linear", linear},
-                           {"jcurve", jcurve},
-                           {"rcurve", rcurve},
-                           {"scurve", scurve}});
-  setFunctions(L, "table", {{"push_back", pushBack},
-                            {"push_front", pushFront},
-                            {"pop_back", popBack},
-                            {"pop_front", popFront},
-                            {"insert_if_unique", insertIfUnique},
-                            {"append_table", appendTable},
-                            {"count", tableCount},
-                            {"empty", tableEmpty},
-                            {"iempty", tableIempty},
-                            {"is_array", isArray},
-                            {"randomize", randomize},
-                            {"copy", tableCopy},
-                            {"copy_into", tableCopyInto},
-                            {"contains", tableContains},
-                            {"index_of", indexOf},
-                            {"max_index", maxIndex},
-                            {"remove_item", removeItem}});
-  setFunctions(L, "string", {{"starts_with", startsWith}, {"ends_with", endsWith}, {"split", split}});
+  setFunctions(L, "math",
+               {{"Random", counted<mathRandom>},
+                {"isInteger", counted<isInteger>},
+                {"scalarEqual", counted<scalarEqual>},
+                {"arrayMod", counted<arrayMod>},
+                {"mod", counted<mathMod>},
+                {"sign", counted<sign>},
+                {"sign0", counted<sign0>},
+                {"clamp", counted<clamp>},
+                {"lerp", counted<lerp>},
+                {"inv_lerp", counted<invLerp>},
+                {"reduceSpeed", counted<reduceSpeed>},
+                {"calcNewSpeedAndPos", counted<calcNewSpeedAndPos>},
+                {"distance", counted<distance>},
+                {"distanceSquared", counted<distanceSquared>},
+                {"pathLength", counted<pathLength>},
+                {"positionAlong", counted<positionAlong>},
+                {"smoothened", counted<smoothened>},
+                {"linear", counted<linear>},
+                {"jcurve", counted<jcurve>},
+                {"rcurve", counted<rcurve>},
+                {"scurve", counted<scurve>}});
+  setFunctions(L, "table",
+               {{"push_back", counted<pushBack>},
+                {"push_front", counted<pushFront>},
+                {"pop_back", counted<popBack>},
+                {"pop_front", counted<popFront>},
+                {"insert_if_unique", counted<insertIfUnique>},
+                {"append_table", counted<appendTable>},
+                {"count", counted<tableCount>},
+                {"empty", counted<tableEmpty>},
+                {"iempty", counted<tableIempty>},
+                {"is_array", counted<isArray>},
+                {"randomize", counted<randomize>},
+                {"copy", counted<tableCopy>},
+                {"copy_into", counted<tableCopyInto>},
+                {"contains", counted<tableContains>},
+                {"index_of", counted<indexOf>},
+                {"max_index", counted<maxIndex>},
+                {"remove_item", counted<removeItem>}});
+  setFunctions(
+      L, "string",
+      {{"starts_with", counted<startsWith>}, {"ends_with", counted<endsWith>}, {"split", counted<split>}});
   lua_getglobal(L, "string");
   lua_getfield(L, -1, "find");
   lua_setfield(L, -2, "contains");
   lua_pop(L, 1);
-  setFunctions(L, nullptr, {{"randomFromWeightedTable", randomFromWeightedTable},
-                            {"isTable", isTableFn},
-                            {"isString", isStringFn},
-                            {"isNumber", isNumberFn},
-                            {"isBoolean", isBooleanFn},
-                            {"isCallable", isCallableFn},
-                            {"tryParse", tryParse},
-                            {"tryParseAsTable", tryParseAsTable},
-                            {"dofile", dofileFn},
-                            {"script_loadfile", scriptLoadfile},
-                            {"unpack10", unpack10},
-                            {"_iOS", iOSChoice}});
+  setFunctions(L, nullptr,
+               {{"randomFromWeightedTable", counted<randomFromWeightedTable>},
+                {"isTable", counted<isTableFn>},
+                {"isString", counted<isStringFn>},
+                {"isNumber", counted<isNumberFn>},
+                {"isBoolean", counted<isBooleanFn>},
+                {"isCallable", counted<isCallableFn>},
+                {"tryParse", counted<tryParse>},
+                {"tryParseAsTable", counted<tryParseAsTable>},
+                {"dofile", counted<dofileFn>},
+                {"script_loadfile", counted<scriptLoadfile>},
+                {"unpack10", counted<unpack10>},
+                {"_iOS", counted<iOSChoice>}});
 }
 
 }  // namespace mivella::script::core

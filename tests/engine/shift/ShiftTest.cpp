@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/player/PlayerData.h"
 #include "engine/shift/LevelFixture.h"
 
 namespace mivella::test {
@@ -68,7 +69,7 @@ TEST_F(ShiftTest, TriggerDelaysScaleWithTheDifficulty) {
   };
   for (const Case& c : {Case{0.5, {1000, 3000}}, Case{0.0, {2000, 6000}}, Case{1.0, {500, 1500}}}) {
     fresh();
-    run("player = { difficultyFrac = " + std::to_string(c.difficulty) + ", metaDifficultyFrac = 1 }");
+    engine::PlayerData::of(state()).setDifficultyFrac(c.difficulty);
     ASSERT_TRUE(shift().enterLevel("room1_1"));
     ASSERT_TRUE(runUntil([&] { return recorded("spawn").size() == 2; }));
     EXPECT_EQ(spawnTimes(), c.times) << "difficulty " << c.difficulty;
@@ -87,12 +88,33 @@ TEST_F(ShiftTest, AVetoedEntryNeverFiresAndTheListGoesOn) {
 
 TEST_F(ShiftTest, TheShiftEndsOnceAfterTheLastTriggerAndTheCloseDelay) {
   ASSERT_TRUE(shift().enterLevel("room1_2"));
+  ASSERT_TRUE(runUntilStarted());
+  double start = engine().now();
+  engine().runFor(48);
+  // The shift's time is its trigger list's: one entry at 100 ms.
+  EXPECT_DOUBLE_EQ(num("level.elapsedTimeFraction"), (engine().now() - start) / 100);
+  EXPECT_FALSE(truth("level.hasShiftFinished"));
+  ASSERT_TRUE(runUntil([&] { return shift().shiftFinished(); }));
+  EXPECT_TRUE(truth("level.hasShiftFinished and level.elapsedTimeFraction >= 1"));
   ASSERT_TRUE(runUntil([&] { return shift().shiftCompleted(); }));
   // The one entry fires at 100 ms; the close delay is 500 ms.
   EXPECT_EQ(recordedTimes("shiftFinish").at(0) - recordedTimes("shiftStart").at(0), 600);
   run("level:fireTrigger('finishShift') level:fireTrigger('finishShift')");
   EXPECT_EQ(recorded("shiftFinish").size(), 1u);
   EXPECT_EQ(recorded("shiftEnd").size(), 1u);
+}
+
+TEST_F(ShiftTest, TheCloseDelayWaitsForTheLastCustomerGroupToLeave) {
+  ASSERT_TRUE(shift().enterLevel("room1_2"));
+  ASSERT_TRUE(runUntilStarted());
+  run("level.customerGroups = { { name = 'CustomerGroup 1' } }");
+  engine().runFor(3000);
+  EXPECT_FALSE(shift().shiftFinished());
+  run("level.customerGroups[1].__deleted = true");
+  double left = engine().now();
+  ASSERT_TRUE(runUntil([&] { return shift().shiftFinished(); }));
+  EXPECT_GE(recordedTimes("shiftFinish").at(0) - left, 500);
+  EXPECT_LE(recordedTimes("shiftFinish").at(0) - left, 500 + engine().step());
 }
 
 TEST_F(ShiftTest, FinishShiftFiredTwiceMidShiftEndsItOnceAndStopsTheList) {
@@ -117,8 +139,8 @@ TEST_F(ShiftTest, StarsCountTheSlotsStarScoresReached) {
     ASSERT_TRUE(runUntil([&] { return shift().shiftCompleted(); }));
     EXPECT_EQ(shift().results().back().stars, c.stars) << "score " << c.score;
   }
-  EXPECT_EQ(num("player.progress[1][2].bestScore"), 300);
-  EXPECT_EQ(num("player.progress[1][2].stars"), 3);
+  EXPECT_EQ(num("player:getBestScore(1, 2)"), 300);
+  EXPECT_EQ(num("player:getStars(1, 2)"), 3);
 }
 
 TEST_F(ShiftTest, AChallengeHasOneStarScore) {
@@ -158,6 +180,23 @@ TEST_F(ShiftTest, WithoutAutoStartTheShiftWaitsForItsTrigger) {
   run("level:fireTrigger('startShift') level:fireTrigger('startShift')");
   EXPECT_TRUE(shift().isPlaying());
   EXPECT_EQ(recorded("shiftStart").size(), 1u);
+}
+
+TEST_F(ShiftTest, TheEventIsBuiltWithTheLevelAndStartsWithTheShift) {
+  run("local E = deriveScriptClass('TestEvent', 'ScriptObject') "
+      "function E:onInitialized() hookLog[#hookLog + 1] = 'event:onInitialized' end "
+      "function E:onShiftStart() hookLog[#hookLog + 1] = 'event:onShiftStart' "
+      "  if self.autoStart then level:fireTrigger('startEvent') end end "
+      "function E:handleTrigger(name) hookLog[#hookLog + 1] = 'event:' .. name end");
+  ASSERT_TRUE(shift().enterLevel("room1_9"));
+  EXPECT_TRUE(truth("rawequal(event, level.event) and event.className == 'TestEvent'"));
+  EXPECT_TRUE(truth("hookLog[7] == 'event:onInitialized'"));  // after the nodes' onProductsInitialized
+  EXPECT_EQ(str("table.concat(hookLog, ',', #hookLog - 4)"),
+            "event:onShiftStart,event:startEvent,wrenna:onShiftStartEnd,counter:onShiftStartEnd,old:"
+            "onShiftStartEnd");
+  run("level:fireTrigger('nextLevel')");
+  engine().runFrame();
+  EXPECT_TRUE(truth("event == nil"));
 }
 
 TEST_F(ShiftTest, AHouseViewIsBuiltAsTheHouseLevelClass) {

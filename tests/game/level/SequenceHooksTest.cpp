@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/shift/LevelFixture.h"
 
@@ -73,6 +74,17 @@ TEST_F(SequenceHooksTest, AReservationRingsTheNamedPhone) {
   EXPECT_EQ(str("rung.chatBalloons[1][1] .. ' ' .. rung.chatBalloons[2][2]"), "reservation3 actor");
   run("rung:onWorkStart()");
   EXPECT_TRUE(truth("clock.reservationSuccess == true"));
+}
+
+TEST_F(SequenceHooksTest, ReservationOutcomesShowFloatersEvenWithoutAPosition) {
+  run("level:onReservationFailed({}) level:onReservationCallMissed(nil) "
+      "level:onReservationSuccess({}, { floaterPosition = { x = 5, y = 6 } })");
+  EXPECT_EQ(recorded("floater"), (std::vector<std::string>{"generic RESERVATION_FAILED at 0 0",
+                                                           "generic RESERVATION_CALL_MISSED at 0 0",
+                                                           "reservationSuccess RESERVATION_SUCCESS at 5 6"}));
+  run("level.reservationPhone = 'nophone'");
+  EXPECT_NE(error("level:onReservationCreated(2, {}, 100)").find("no phone named 'nophone'"),
+            std::string::npos);
 }
 
 TEST_F(SequenceHooksTest, AWaterDropFallsAndIsGone) {

@@ -230,7 +230,7 @@ TEST_F(IngredientButtonTest, AnUnknownNotifyObjectIsReportedAndTheButtonStillWor
 
 TEST_F(IngredientButtonTest, AProductLeavingTheTrayGoesBackToItsHandler) {
   run(R"(
-    Tray = {removeProductsToTarget = function(tray, products, target) sentTo = target end}
+    classes.Tray.removeProductsToTarget = function(tray, products, target) sentTo = target end
     pies.removeTrayHandler = "self"
     pies.state = "inactive"
     a, b = pies:onRemoveProductFromTray(heroTray, {source = oven})

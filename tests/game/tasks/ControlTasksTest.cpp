@@ -109,7 +109,8 @@ TEST_F(ControlTasksTest, RestockingLastsUntilTheStockIsFull) {
     queue{class = "RestockTask", actor = helper, obj = "shelf", duration = 0}
     markAfter(helper, "full")
   )");
-  frames(1);
+  // The helper walks to the shelf before the task starts and finds nothing to do.
+  frames(3);
   EXPECT_TRUE(truth("marks.full ~= nil and shelf.restockActive == nil"));
   run(R"(
     shelf.stock = 2

@@ -1,0 +1,211 @@
+#include "Play.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputFile.h"
+#include "engine/input/Levels.h"
+#include "engine/input/RecordFields.h"
+#include "engine/loop/Engine.h"
+#include "engine/player/PlayerData.h"
+#include "engine/startup/Startup.h"
+#include "game/campaign/LevelId.h"
+#include "script/NumberText.h"
+#include "script/Watchdog.h"
+
+namespace mivella::app {
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr double kDefaultLimitMs = 60.0 * 60.0 * 1000.0;  // an hour of play without --for
+constexpr std::size_t kMaxInputFileBytes = 16u << 20;
+
+struct Refusal {
+  std::string message;
+};
+
+struct Settings {
+  std::string level;
+  int episode = 0, slot = 0;
+  std::optional<double> forMs;
+  std::vector<engine::InputAction> input;
+  std::optional<bool> answer;
+  std::string recordFile;
+};
+
+// A whole number without sign or leading zero, all of the text.
+std::optional<int> smallWhole(std::string_view s) {
+  if (s.empty() || s.size() > 4 || (s.size() > 1 && s[0] == '0')) return std::nullopt;
+  int n = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return n;
+}
+
+void parseSlot(Settings& s, const std::string& text) {
+  auto dot = text.find('.');
+  auto e = dot == std::string::npos ? std::nullopt : smallWhole(std::string_view(text).substr(0, dot));
+  auto n = dot == std::string::npos ? std::nullopt : smallWhole(std::string_view(text).substr(dot + 1));
+  if (!e || !n || *e < 1 || *e > engine::PlayerData::kEpisodes || *n < 1 || *n > engine::PlayerData::kSlots)
+    throw Refusal{"--slot takes EPISODE.SLOT, an episode from 1 to 6 and a slot from 1 to 15, not '" + text +
+                  "'"};
+  s.episode = *e;
+  s.slot = *n;
+}
+
+double parseMilliseconds(const std::string& option, const std::string& text) {
+  double ms = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(ms) || ms < 0)
+    throw Refusal{option + " takes a number of milliseconds, not '" + text + "'"};
+  return ms;
+}
+
+std::vector<engine::InputAction> readInputFile(const std::string& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    throw Refusal{"--input takes a file, and '" + file + "' is a folder"};
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  char buffer[65536];
+  while (in && text.size() <= kMaxInputFileBytes) {
+    in.read(buffer, sizeof buffer);
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (!in.eof())
+    throw Refusal{"cannot read the input file " + file +
+                  (text.size() > kMaxInputFileBytes ? ": it is larger than 16 MB" : "")};
+  try {
+    return engine::parseInputFile(text, file);
+  } catch (const engine::InputFileError& e) {
+    throw Refusal{e.what()};
+  }
+}
+
+Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& options,
+                    const std::vector<std::string>& words) {
+  Settings s;
+  bool slotGiven = false;
+  for (const auto& [option, value] : options) {
+    if (option == "--slot") {
+      parseSlot(s, value);
+      slotGiven = true;
+    } else if (option == "--for") {
+      s.forMs = parseMilliseconds(option, value);
+    } else if (option == "--input") {
+      s.input = readInputFile(value);
+    } else if (option == "--answer") {
+      if (value != "yes" && value != "no") throw Refusal{"--answer takes yes or no, not '" + value + "'"};
+      s.answer = value == "yes";
+    } else if (option == "--record") {
+      std::error_code ec;
+      if (value.empty() || std::filesystem::is_directory(value, ec))
+        throw Refusal{"--record takes a file to write, not '" + value + "'"};
+      s.recordFile = value;
+    }
+  }
+  if (words.size() > 2) throw Refusal{"play takes one level, not also '" + words[2] + "'"};
+  if (slotGiven && words.size() == 2) throw Refusal{"play takes a level or --slot, not both"};
+  if (!slotGiven && words.size() < 2) throw Refusal{"play needs a level id or --slot EPISODE.SLOT"};
+  if (!slotGiven) {
+    s.level = words[1];
+    std::string id =
+        s.level.size() > 4 && s.level.ends_with(".lua") ? s.level.substr(0, s.level.size() - 4) : s.level;
+    if (!game::isValidLevelId(id)) throw Refusal{"unknown level '" + s.level + "': not a level id"};
+  }
+  return s;
+}
+
+std::string what(const Settings& s) {
+  return s.level.empty() ? "slot " + std::to_string(s.episode) + "." + std::to_string(s.slot) : s.level;
+}
+
+void printReport(script::State& state, const Settings& s, bool finished) {
+  engine::Engine& engine = engine::Engine::of(state);
+  std::cout << "played " << what(s) << " (seed " << state.options().seed
+            << "): " << script::plainNumber(engine.time()) << " ms, " << engine.frame() << " frames"
+            << (finished ? "" : ", not to its end") << "\n";
+  for (const auto& end : engine::shiftEnds(state))
+    std::cout << end.level << ": score " << script::plainNumber(end.score) << ", stars " << end.stars
+              << ", customers served " << end.served << ", lost " << end.lost << "\n";
+}
+
+bool writeRecord(script::State& state, const std::string& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const auto& entry : engine::Engine::of(state).record()) out << engine::recordLine(entry) << '\n';
+  out.flush();
+  if (out) return true;
+  std::cerr << "mivella: cannot write the record to " << file << "\n";
+  return false;
+}
+
+}  // namespace
+
+bool isPlayOption(std::string_view option) {
+  return option == "--slot" || option == "--for" || option == "--input" || option == "--answer" ||
+         option == "--record";
+}
+
+int play(const engine::HostOptions& options,
+         const std::vector<std::pair<std::string, std::string>>& playOptions,
+         const std::vector<std::string>& words) {
+  Settings s;
+  try {
+    s = settingsOf(playOptions, words);
+  } catch (const Refusal& r) {
+    std::cerr << "mivella: " << r.message << "\n";
+    return kBadInput;
+  }
+  auto state = engine::createState(options);
+  try {
+    engine::startUp(*state);
+  } catch (const engine::StartupError& e) {
+    std::cerr << "mivella: " << e.what() << "\n";
+    return 1;
+  }
+  engine::PlayerData::of(*state).publish();
+  engine::Input& input = engine::Input::of(*state);
+  input.schedule(std::move(s.input));
+  input.setAutoAnswer(s.answer);
+
+  bool entered;
+  {
+    script::Watchdog::Scope watch(*state,
+                                  "entering " + (s.level.empty() ? std::string("the slot") : s.level));
+    entered =
+        s.level.empty() ? engine::enterSlot(*state, s.episode, s.slot) : engine::enterLevel(*state, s.level);
+  }
+  if (!entered) {
+    std::cerr << "mivella: cannot play " << what(s) << ": it could not be entered\n";
+    return kBadInput;
+  }
+
+  engine::Engine& engine = engine::Engine::of(*state);
+  const double until = engine.time() + s.forMs.value_or(kDefaultLimitMs);
+  const bool strict = options.script.strict;
+  bool finished = engine::roadDone(*state);
+  while (!finished && engine.time() < until && !(strict && !state->errors().empty())) {
+    script::Watchdog::Scope watch(*state, "frame " + std::to_string(engine.frame() + 1));
+    input.runFrame();
+    finished = engine::roadDone(*state);
+  }
+  printReport(*state, s, finished);
+  if (!s.recordFile.empty() && !writeRecord(*state, s.recordFile)) return 1;
+  if (strict && !state->errors().empty()) {
+    std::cerr << "mivella: stopped at the first script error (--strict)\n";
+    return 1;
+  }
+  if (!finished && !s.forMs) {
+    std::cerr << "mivella: " << what(s) << " did not end within " << script::plainNumber(kDefaultLimitMs)
+              << " ms of play\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace mivella::app

@@ -1,0 +1,96 @@
+#pragma once
+// The player's input, injected: clicks by node name, by object or by point, skips and the
+// answers to yes/no balloons, at once or on a timeline (an input file) that replays the same
+// actions in another run.
+//
+// A click goes, in this order, to
+//   1. a button of an open speech balloon that it lands on (an answer must never be lost to a
+//      "click to continue" of the task that opened the question),
+//   2. the running tasks (a message waiting for its click takes it),
+//   3. the object it lands on, unless the level is in story mode without `inputAlwaysEnabled`.
+// A node takes a click when it has an `onClick`, is shown with every parent, and its
+// `clickable` is not false; by point, it is hit inside its `width` x `height` about its
+// `anchor` (the centre unless "top", "bottom", "left" or "right" say otherwise), and the
+// highest `isInsidePriority` wins among the nodes there (the top-most among equals).
+// Every injected action is appended to the engine's record once it has been handled (after
+// what it caused), with where it went.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputFile.h"
+#include "engine/loop/Engine.h"
+#include "script/State.h"
+
+namespace mivella::engine {
+
+// What the other components answer for input (the task runtime and the feedback component
+// unless replaced). Each may be left empty: nothing then takes it.
+struct InputRoutes {
+  std::function<bool()> offerClickToTasks;  // true: a running task took the click
+  std::function<bool()> skip;               // the player's skip of what runs; true: something was skipped
+  std::function<bool()> inStory;            // the level's story mode
+};
+
+enum class ClickTaker { kNone, kBalloon, kTask, kObject, kLocked };
+const char* takerName(ClickTaker taker);
+
+struct ClickResult {
+  ClickTaker taker = ClickTaker::kNone;
+  std::uint32_t node = UINT32_MAX;  // the node clicked, when one was found
+};
+
+class Input final : public Component {
+ public:
+  static Input& of(script::State& state);
+  explicit Input(script::State& state);
+
+  InputRoutes& routes() { return routes_; }
+
+  ClickResult click(const std::string& name);
+  ClickResult click(const script::Value& object);
+  ClickResult clickAt(double x, double y);
+  bool skip();
+  // Presses "yes" or "no" on the top-most open yes/no balloon; false when none is open.
+  bool answer(bool yes);
+
+  // Yes/no balloons answered as they open (each once), or left to the input.
+  void setAutoAnswer(std::optional<bool> yes) { autoAnswer_ = yes; }
+
+  // A timeline of actions, done before the first frame that starts at or after their time.
+  void schedule(std::vector<InputAction> actions);
+  bool pending() const { return next_ < timeline_.size(); }
+
+  // The frame loop with the input: due actions and answers, then one frame.
+  void runFrame();
+  void runFor(double ms);
+  // Frames until done() answers true (checked after each frame) or maxMs have passed.
+  bool runUntil(const std::function<bool()>& done, double maxMs);
+
+  void perform(const InputAction& action);
+
+ private:
+  ClickResult route(std::uint32_t target, const std::string& label, bool hasPoint, double x, double y);
+  bool takesClicks(std::uint32_t node);
+  bool isBalloon(std::uint32_t node);
+  bool inBalloon(std::uint32_t node);
+  bool storyLocked();
+  bool press(std::uint32_t node);
+  std::uint32_t openQuestion(std::uint32_t* yes, std::uint32_t* no);
+  void beforeFrame();
+  void record(const std::string& kind, const std::string& node, const std::string& ref, double x = 0,
+              double y = 0);
+
+  script::State& state_;
+  Engine& engine_;
+  InputRoutes routes_;
+  std::optional<bool> autoAnswer_;
+  std::vector<double> answered_;  // handles of the balloons answered automatically
+  std::vector<InputAction> timeline_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace mivella::engine

@@ -1,0 +1,440 @@
+// Customer groups and their customers: building the members from the group's descriptor, the
+// states of a visit with their clocks, mood over time, delivery, eating, paying and leaving.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/host/Host.h"
+#include "engine/host/ObjectFactory.h"
+#include "engine/service/Orders.h"
+#include "engine/service/Service.h"
+#include "engine/tasks/TaskRuntime.h"
+#include "script/Binding.h"
+
+MIVELLA_ENGINE_CLASS("Character", "Object");
+MIVELLA_ENGINE_CLASS("MivCharacter", "Character");
+MIVELLA_ENGINE_CLASS("StationaryCharacter", "MivCharacter");
+MIVELLA_ENGINE_CLASS("Customer", "MivCharacter");
+MIVELLA_ENGINE_CLASS("CustomerGroup", "GameNode");
+
+namespace mivella::engine {
+namespace {
+
+using script::Call;
+using script::Value;
+
+Service& service(Call& c) { return Service::of(c.state()); }
+
+std::vector<Value> members(const Value& group) {
+  std::vector<Value> out;
+  Value list = group.get("customers");
+  for (std::size_t i = 1; list.isTable() && i <= list.length(); ++i) out.push_back(list.get(double(i)));
+  return out;
+}
+
+bool same(script::State& s, const Value& a, const Value& b) {
+  return s.global("rawequal").call({a, b}).value_or(Value()).toBool();
+}
+
+}  // namespace
+
+// --- the states ------------------------------------------------------------------------------
+
+void Service::addGroup(const Value& group) {
+  GroupClock clock;
+  clock.node = engine_.indexOf(group);
+  groups_.push_back(clock);
+  Value l = level();
+  if (l.isTable()) {
+    Value list = l.get("customerGroups");
+    if (!list.isTable()) {
+      list = state().newTable();
+      l.set("customerGroups", list);
+    }
+    list.set(double(list.length() + 1), group);
+  }
+  if (!placeGroup(group)) {
+    warn("Customer group '" + group.get("name").toString() + "': no " +
+         group.get("place").toString("counter") + " can take it now; it does not come");
+    setState(group, "Unplaced", 0);
+    return;
+  }
+  setState(group, group.get("tablePlace").toString() == "counter" ? "WalkingIn" : "WalkingToTable", -1);
+}
+
+void Service::setState(const Value& group, const std::string& st, double duration) {
+  GroupClock* g = clockOf(group);
+  if (!g) return;
+  g->stateTime = 0;
+  g->stateDuration = duration;
+  g->dropTime = -1;
+  group.set("state", st);
+  Value timer = state().newTable();
+  timer.set("duration", duration);
+  timer.set("time", 0);
+  group.set("stateTimer", timer);
+  record("groupState", group, group.get("name").toString() + " " + st);
+  Value l = level();
+  for (const Value& who : {group, l})
+    if (who.isTable() && !who.get("onCustomerGroupStateEnter").isNil())
+      state().protectedCall(who.get("onCustomerGroupStateEnter"), {who, group, st});
+}
+
+void Service::setMood(const Value& group, int mood) {
+  mood = std::clamp(mood, 1, 5);
+  group.set("mood", mood);
+  Value looks = state().global("moodAppearances");
+  std::string look = looks.isTable() ? looks.get(double(mood)).toString() : "";
+  for (const Value& c : members(group)) {
+    if (c.get("setAppearance").isNil()) continue;
+    if (look.empty())
+      c.callMethod("removeAppearance", {"mood"});
+    else
+      c.callMethod("setAppearance", {"mood", look});
+  }
+  record("mood", group, group.get("name").toString() + " " + std::to_string(mood));
+}
+
+void Service::enterThinking(const Value& group) {
+  Value main = group.get("main");
+  for (const Value& c : members(group)) {
+    Value chair = c.get("targetChair");
+    if (chair.isTable() && !chair.get("place").isNil()) chair.callMethod("place", {c});
+  }
+  setState(group, "Thinking", main.get<double>("thinkTime", 4000));
+}
+
+void Service::startOrdering(const Value& group) {
+  setState(group, "Ordering", 0);
+  Value l = level();
+  Value description;
+  if (l.isTable() && !l.get("generateOrderDescription").isNil())
+    description = state()
+                      .protectedCall(l.get("generateOrderDescription"),
+                                     {l, Value(), Value(), group, group.get("selfExclusive").toBool()})
+                      .value_or(Value());
+  Value order = buildOrder(*this, group, description);
+  group.set("order", order);
+  group.set("orderTime", engine_.now());
+  if (!l.get("onGroupOrdering").isNil()) state().protectedCall(l.get("onGroupOrdering"), {l, group});
+  if (orderSize(order) == 0) {
+    warn("Customer group '" + group.get("name").toString() + "' found nothing to order and leaves");
+    leave(group, false);
+    return;
+  }
+  setState(group, "Waiting", -1);
+}
+
+// Mood falls one step per drop time while the group waits for something. The step's length
+// is worked out when a state begins and after each step, not every frame.
+void Service::tickMood(GroupClock& g, const Value& group, double ms) {
+  if (g.dropTime < 0) {
+    g.dropping = !(group.get("moodDropEnabled").isBoolean() && !group.get("moodDropEnabled").toBool());
+    Value main = group.get("main");
+    std::string st = group.get("state").toString();
+    bool queued = st == "Paying" || st == "LookingForCounterPositionToPay";
+    std::string place = queued ? "queue" : group.get("tablePlace").toString("counter");
+    g.dropTime = calcValue("moodDropTime", main) * placeMultiplier(place, "MoodDuration");
+    if (g.firstMoodStep && place == "table")
+      g.dropTime *= calcValue("tableStartMoodDropTimeMultiplier", main);
+  }
+  if (!g.dropping || !(g.dropTime > 0)) return;
+  g.moodTime += ms;
+  if (g.moodTime < g.dropTime) return;
+  g.moodTime -= g.dropTime;
+  g.firstMoodStep = false;
+  g.dropTime = -1;
+  int mood = int(group.get<double>("mood", 3));
+  if (mood <= 1) {
+    leave(group, false);
+    return;
+  }
+  setMood(group, mood - 1);
+}
+
+void Service::tickGroup(GroupClock& g, double ms) {
+  Value group = engine_.objectOf(g.node);
+  if (!group.isTable()) return;
+  g.stateTime += ms;
+  Value timer = group.get("stateTimer");
+  if (timer.isTable()) timer.set("time", g.stateTime);
+  std::string st = group.get("state").toString();
+  bool due = g.stateDuration >= 0 && g.stateTime >= g.stateDuration;
+  if (st == "Unplaced") {
+    leave(group, false);
+  } else if (st == "WalkingIn" || st == "WalkingToTable") {
+    if (arrived(group)) enterThinking(group);
+  } else if (st == "Thinking") {
+    if (due) startOrdering(group);
+  } else if (st == "Waiting") {
+    tickMood(g, group, ms);
+  } else if (st == "Eating") {
+    if (due) doneEating(group);
+  } else if (st == "LookingForCounterPositionToPay") {
+    if (queueToPay(group))
+      setState(group, "WalkingToPay", -1);
+    else
+      tickMood(g, group, ms);
+  } else if (st == "WalkingToPay") {
+    if (arrived(group)) setState(group, "Paying", -1);
+  } else if (st == "Paying") {
+    if (g.payIn >= 0) {
+      g.payIn -= ms;
+      if (g.payIn <= 0) {
+        g.payIn = -1;
+        payCheckout(group);
+        leave(group, true);
+      }
+    } else {
+      tickMood(g, group, ms);
+    }
+  } else if (st == "Leaving") {
+    if (walkedOut(group)) {
+      Value l = level();
+      Value list = l.isTable() ? l.get("customerGroups") : Value();
+      if (list.isTable()) {
+        std::vector<Value> kept;
+        for (std::size_t i = 1; i <= list.length(); ++i)
+          if (!same(state(), list.get(double(i)), group)) kept.push_back(list.get(double(i)));
+        Value fresh = state().newTable();
+        for (std::size_t i = 0; i < kept.size(); ++i) fresh.set(double(i + 1), kept[i]);
+        l.set("customerGroups", fresh);
+      }
+      record("groupLeft", group, group.get("name").toString());
+      for (const Value& c : members(group)) engine_.removeNode(engine_.indexOf(c));
+      engine_.removeNode(g.node);  // g is gone from here on
+    }
+  }
+}
+
+// --- serving, eating, paying, leaving ------------------------------------------------------------
+
+int Service::deliver(const Value& group, const Value& worker) {
+  if (group.get("state").toString() != "Waiting") return 0;
+  Value order = group.get("order");
+  Value carried = tray(worker);
+  if (!order.isTable() || carried.isNil()) return 0;
+  std::size_t before = order.get("allDeliveredProductNames").length();
+  bool empty = order.callMethod("deliver", {group, carried}).value_or(Value()).toBool();
+  int taken = int(order.get("allDeliveredProductNames").length() - before);
+  if (empty && group.get("state").toString() == "Waiting") orderCompleted(group);
+  return taken;
+}
+
+void Service::orderCompleted(const Value& group) {
+  Value l = level();
+  for (const Value& who : {group, l})
+    if (who.isTable() && !who.get("onOrderCompleted").isNil())
+      state().protectedCall(who.get("onOrderCompleted"), {who, group, group.get("order")});
+  if (group.get("tablePlace").toString() == "counter") {
+    setState(group, "Paying", -1);
+    return;
+  }
+  Value station = group.get("station");
+  Value main = group.get("main");
+  if (station.isTable() && !station.get("onStartEating").isNil()) {
+    // A ride runs the meal itself and ends it with onDoneEating.
+    setState(group, "Eating", -1);
+    state().protectedCall(station.get("onStartEating"), {station, group});
+  } else {
+    setState(group, "Eating", main.get<double>("eatTime", 8000));
+  }
+  if (station.isTable() && station.get("plateState").toString() != "busy") {
+    station.set("plateState", "busy");
+    if (!station.get("onTableStateChanged").isNil()) station.callMethod("onTableStateChanged");
+  }
+}
+
+void Service::doneEating(const Value& group) {
+  if (group.get("state").toString() != "Eating") return;
+  leavePlace(group, true);
+  if (stations("counter").empty()) {
+    // Without a counter to pay at, the group pays where it ate.
+    setState(group, "Paying", -1);
+    payCheckout(group);
+    leave(group, true);
+    return;
+  }
+  setState(group, "LookingForCounterPositionToPay", -1);
+}
+
+void Service::schedulePay(const Value& group, double delay) {
+  GroupClock* g = clockOf(group);
+  if (!g || group.get("state").toString() != "Paying" || g->payIn >= 0) return;
+  g->payIn = std::max(delay, 1e-9);
+  record("payScheduled", group, group.get("name").toString() + " in " + number(delay));
+}
+
+void Service::leave(const Value& group, bool paid) {
+  std::string st = group.get("state").toString();
+  if (st == "Leaving") return;
+  bool wasPlaced = st != "Unplaced";
+  if (!paid && wasPlaced) record("leftUnpaid", group, group.get("name").toString());
+  setState(group, "Leaving", -1);
+  Value delivered = group.get("order").get("allDeliveredProductNames");
+  leavePlace(group, delivered.isTable() && delivered.length() > 0);
+  auto* tasks = engine_.find<TaskRuntime>();
+  int k = 0;
+  for (const Value& c : members(group)) {
+    c.set("walkTarget", Value());
+    if (!wasPlaced) continue;
+    if (!c.get("leaveRoom").isNil()) {
+      state().protectedCall(c.get("leaveRoom"), {c, k, Value(), paid});
+    } else if (tasks) {
+      tasks->cancelAllTasksFor(c);
+      Value task = state().newTable();
+      task.set("class", "ExitTask");
+      task.set("actor", c);
+      task.set("exitIdx", 0);
+      tasks->addTask(task, false);
+    }
+    ++k;
+  }
+}
+
+bool Service::walkedOut(const Value& group) {
+  auto* tasks = engine_.find<TaskRuntime>();
+  for (const Value& c : members(group))
+    if (tasks && !c.rawget("__deleted").toBool() && tasks->hasTaskFor(c)) return false;
+  return true;
+}
+
+// --- script surface --------------------------------------------------------------------------
+
+namespace {
+
+// The group's members are built from its descriptor's customer list, into the game layer.
+int groupInit(Call& c) {
+  script::State& s = c.state();
+  Service& sv = service(c);
+  Value self = c.value(1), desc = c.value(2);
+  s.global("classes").rawget("CustomerGroup").get("superInit").call({self, desc});
+  Value l = sv.level();
+  std::uint32_t layer = l.isTable() ? sv.engine().indexOf(l.get("gameLayer")) : kNoNode;
+  Value built = s.newTable();
+  Value given = desc.get("customers");
+  for (std::size_t i = 1; given.isTable() && i <= given.length(); ++i) {
+    Value customer = buildObject(s, given.get(double(i)), layer, "Customer");
+    customer.set("group", self);
+    built.set(double(i), customer);
+  }
+  self.set("customers", built);
+  self.set("main", built.get(1.0));
+  self.set("size", double(built.length()));
+  self.set("bill", 0);
+  self.set("extraTip", 0);
+  Value mood = desc.get("startMood");
+  int start =
+      mood.isNumber() ? int(std::lround(mood.toNumber())) : int(std::lround(sv.calcValue("startMood")));
+  self.set("mood", std::clamp(start, 1, 5));
+  if (built.length() == 0) {
+    sv.badInput("customer group '" + self.get("name").toString() + "'", "has no customers; it does not come");
+    return 0;
+  }
+  sv.addGroup(self);
+  return 0;
+}
+
+// A click on a waiting group with something it ordered on the tray serves it.
+int groupWorkStart(Call& c) {
+  Service& sv = service(c);
+  Value self = c.value(1), task = c.value(2);
+  if (self.get("state").toString() != "Waiting") return c.push(false);
+  Value worker = task.isTable() ? task.get("actor") : Value();
+  Value carried = sv.tray(worker);
+  Value order = self.get("order");
+  if (carried.isNil() || !order.isTable()) return c.push(false);
+  double n = order.callMethod("countItemsToDeliver", {carried}).value_or(Value()).toNumber();
+  if (task.isTable()) task.set("duration", 0);
+  return c.push(n > 0);
+}
+
+int groupWorkFinish(Call& c) {
+  Value task = c.value(2);
+  service(c).deliver(c.value(1), task.isTable() ? task.get("actor") : Value());
+  return 0;
+}
+
+int deliverFrom(Call& c) { return c.push(service(c).deliver(c.value(1), c.value(2))); }
+int onDoneEating(Call& c) {
+  service(c).doneEating(c.value(1));
+  return 0;
+}
+int handleCustomerPay(Call& c) {
+  service(c).schedulePay(c.value(1), c.number(2, 0));
+  return 0;
+}
+int setGroupState(Call& c) {
+  Value group = c.value(1);
+  std::string st = c.string(2);
+  if (st == "LookingForCounterPositionToPay" && group.get("state").toString() == "Eating")
+    service(c).doneEating(group);
+  else
+    service(c).setState(group, st, c.number(3, -1));
+  return 0;
+}
+int leaveUnpaid(Call& c) {
+  service(c).leave(c.value(1), false);
+  return 0;
+}
+
+// A customer relays the work on it to its group.
+int customerWorkStart(Call& c) {
+  Value group = c.value(1).get("group");
+  if (!group.isTable()) return c.push(false);
+  return c.push(group.callMethod("onWorkStart", {c.value(2)}).value_or(Value()));
+}
+int customerWorkFinish(Call& c) {
+  Value group = c.value(1).get("group");
+  if (group.isTable()) group.callMethod("onWorkFinish", {c.value(2)});
+  return 0;
+}
+
+// Appearance layers by name; headless, a table of the character's and a record.
+int setAppearance(Call& c) {
+  Value self = c.value(1);
+  Value layers = self.get("appearances");
+  if (!layers.isTable()) {
+    layers = c.state().newTable();
+    self.set("appearances", layers);
+  }
+  layers.set(c.string(2), c.value(3));
+  service(c).record("appearance", self, c.string(2) + " " + c.value(3).toString());
+  return 0;
+}
+int removeAppearance(Call& c) {
+  Value layers = c.value(1).get("appearances");
+  if (layers.isTable() && !layers.get(c.string(2)).isNil()) {
+    layers.set(c.string(2), Value());
+    service(c).record("appearance", c.value(1), c.string(2) + " off");
+  }
+  return 0;
+}
+int resetStationaryTimer(Call& c) {
+  c.value(1).set("stationaryTime", 0);
+  return 0;
+}
+
+const script::Method kCharacterMethods[] = {{"setAppearance", setAppearance},
+                                            {"removeAppearance", removeAppearance},
+                                            {"resetStationaryTimer", resetStationaryTimer}};
+const script::Method kGroupMethods[] = {{"init", groupInit},
+                                        {"onWorkStart", groupWorkStart},
+                                        {"onWorkFinish", groupWorkFinish},
+                                        {"deliverFrom", deliverFrom},
+                                        {"onDoneEating", onDoneEating},
+                                        {"handleCustomerPay", handleCustomerPay},
+                                        {"setState", setGroupState},
+                                        {"leaveWithoutPaying", leaveUnpaid}};
+const script::Method kCustomerMethods[] = {{"onWorkStart", customerWorkStart},
+                                           {"onWorkFinish", customerWorkFinish}};
+
+}  // namespace
+
+void installGroups(script::State& s) {
+  s.getClass("Character").methods(kCharacterMethods);
+  s.getClass("CustomerGroup").methods(kGroupMethods).record().set("__isGroup", true);
+  s.getClass("Customer").methods(kCustomerMethods).record().set("isCustomerClass", true);
+}
+
+}  // namespace mivella::engine

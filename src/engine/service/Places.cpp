@@ -1,0 +1,469 @@
+// Places: the rooms' entrances and exits, stations (tables and rides with their chairs),
+// counters with their queues, what a place can take now, seating and queueing, dirty places.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/host/Host.h"
+#include "engine/service/Service.h"
+#include "engine/tasks/TaskRuntime.h"
+#include "script/Binding.h"
+
+MIVELLA_ENGINE_CLASS("Station", "Object");
+MIVELLA_ENGINE_CLASS("Table", "Station");
+MIVELLA_ENGINE_CLASS("Counter", "Station");
+MIVELLA_ENGINE_CLASS("Chair", "SpriteExt");
+
+namespace mivella::engine {
+namespace {
+
+using script::Call;
+using script::Value;
+
+constexpr int kDefaultQueueRows = 4;
+constexpr double kQueueSpacing = 110;  // units between rows when a counter gives no positions
+constexpr double kBesideSpacing = 60;  // a group's members stand side by side in their row
+constexpr int kCounterGroupSize = 2;   // the largest group one queue row takes
+
+Service& service(Call& c) { return Service::of(c.state()); }
+
+Value list(script::State& s, const std::vector<Value>& items) {
+  Value t = s.newTable();
+  for (std::size_t i = 0; i < items.size(); ++i) t.set(double(i + 1), items[i]);
+  return t;
+}
+
+std::vector<Value> items(const Value& t) {
+  std::vector<Value> out;
+  for (std::size_t i = 1; t.isTable() && i <= t.length(); ++i) out.push_back(t.get(double(i)));
+  return out;
+}
+
+bool isCounter(const Value& v) { return v.get("__isCounter").toBool(); }
+
+// A table's seats: its own `numChairs`, else the number after the colon of its name.
+int seatsOf(const Value& station) {
+  Value n = station.get("numChairs");
+  if (n.isNumber()) return std::max(0, int(n.toNumber()));
+  std::string name = station.get("name").toString();
+  auto colon = name.rfind(':');
+  if (colon == std::string::npos) return 0;
+  return std::max(0, std::atoi(name.c_str() + colon + 1));
+}
+
+Value chairOf(Service& s, const Value& station, int i) {
+  Value l = s.level();
+  if (l.isNil()) return Value();
+  Value chair = l.callMethod("getSpriteExt", {station.get("name").toString() + "_chair" + std::to_string(i)})
+                    .value_or(Value());
+  return chair.isTable() ? chair : Value();
+}
+
+int queueRows(const Value& counter) {
+  Value positions = counter.get("queuePositions");
+  int rows = positions.isTable() && positions.length() > 0 ? int(positions.length()) : kDefaultQueueRows;
+  Value limit = counter.get("rowLimit");
+  if (limit.isNumber()) rows = std::min(rows, std::max(0, int(limit.toNumber())));
+  return rows;
+}
+
+Value queueOf(script::State& s, const Value& counter) {
+  Value q = counter.get("queue");
+  if (!q.isTable()) {
+    q = s.newTable();
+    counter.set("queue", q);
+  }
+  if (!q.get("characters").isTable()) q.set("characters", s.newTable());
+  return q;
+}
+
+bool isFree(const Value& station) {
+  if (station.get("usedInGameplay").isBoolean() && !station.get("usedInGameplay").toBool()) return false;
+  if (station.get("group").isTable() && !station.get("group").rawget("__deleted").toBool()) return false;
+  std::string plate = station.get("plateState").toString("empty");
+  return plate == "empty";
+}
+
+void setPlate(const Value& station, const char* plate) {
+  if (station.get("plateState").toString() == plate) return;
+  station.set("plateState", plate);
+  if (!station.get("onTableStateChanged").isNil()) station.callMethod("onTableStateChanged");
+}
+
+}  // namespace
+
+// --- rooms -----------------------------------------------------------------------------------
+
+Value Service::room(double id) {
+  Value l = level();
+  Value rooms = l.isTable() ? l.get("rooms") : Value();
+  Value r = rooms.isTable() ? rooms.get(id) : Value();
+  if (!r.isTable()) return Value();
+  if (r.get("areaId").isNil()) r.set("areaId", id);
+  return r;
+}
+
+void Service::checkRooms() {
+  Value l = level();
+  Value rooms = l.get("rooms");
+  for (const Value& key : rooms.sortedKeys()) {
+    if (!key.isNumber()) continue;
+    Value r = rooms.get(key.toNumber());
+    std::string name = "rooms[" + number(key.toNumber()) + "]";
+    for (const char* side : {"entrances", "exits"}) {
+      Value points = r.isTable() ? r.get(side) : Value();
+      if (!points.isTable() || points.length() == 0)
+        badInput(name + "." + side, std::string("the room has no ") + side +
+                                        (side[1] == 'n' ? "; customers enter at (512, 300)"
+                                                        : "; customers leave where they stand"));
+    }
+  }
+}
+
+// --- stations --------------------------------------------------------------------------------
+
+std::vector<Value> Service::stations(std::string_view place) {
+  std::vector<Value> out;
+  Value l = level();
+  std::uint32_t layer = l.isTable() ? engine_.indexOf(l.get("gameLayer")) : kNoNode;
+  if (layer == kNoNode) return out;
+  engine_.graph().walk(layer, [&](std::uint32_t index) {
+    Value node = engine_.objectOf(index);
+    if (!node.isTable() || !node.get("__isStation").toBool()) return false;
+    std::string own = isCounter(node) ? "counter" : node.get("place").toString("table");
+    if (place.empty() || own == place) out.push_back(node);
+    return false;
+  });
+  return out;
+}
+
+bool Service::knownPlace(std::string_view place) {
+  if (!stations(place).empty()) return true;
+  Value l = level();
+  for (const char* table : {"groupSizeChances", "placeChances"}) {
+    Value t = l.isTable() ? l.get(table) : Value();
+    if (t.isTable() && !t.get(place).isNil()) return true;
+  }
+  return false;
+}
+
+int Service::maxGroupSize(std::string_view place) {
+  int best = 0;
+  for (const Value& st : stations(place)) {
+    if (isCounter(st)) {
+      int used = int(queueOf(state(), st).get("characters").length());
+      if (queueRows(st) > used) best = std::max(best, int(st.get<double>("maxGroupSize", kCounterGroupSize)));
+    } else if (isFree(st)) {
+      best = std::max(best, seatsOf(st));
+    }
+  }
+  return best;
+}
+
+Point Service::queuePoint(const Value& counter, std::size_t row) {
+  Value positions = counter.get("queuePositions");
+  Value p = positions.isTable() ? positions.get(double(row)) : Value();
+  if (p.isTable())
+    return {p.get<double>("x", p.get(1.0).toNumber()), p.get<double>("y", p.get(2.0).toNumber())};
+  Value step = counter.get("queueStep");
+  double dx = step.isTable() ? step.get<double>("x", 0) : 0;
+  double dy = step.isTable() ? step.get<double>("y", kQueueSpacing) : kQueueSpacing;
+  double x = counter.get<double>("x", 0), y = counter.get<double>("y", 0) + kQueueSpacing;
+  return {x + dx * double(row - 1), y + dy * double(row - 1)};
+}
+
+namespace {
+
+// A group takes one row at the end of a counter's queue; the queue lists its main customer,
+// so that a row is a group wherever the queue is counted.
+std::size_t joinQueue(Service& s, const Value& counter, const Value& group) {
+  Value chars = queueOf(s.state(), counter).get("characters");
+  chars.set(double(chars.length() + 1), group.get("main"));
+  for (const Value& customer : items(group.get("customers"))) customer.set("queueCounter", counter);
+  group.set("counter", counter);
+  return chars.length();
+}
+
+void walkToRow(Service& s, const Value& counter, const Value& group, std::size_t row) {
+  Point p = s.queuePoint(counter, row);
+  double k = 0;
+  for (const Value& customer : items(group.get("customers")))
+    s.walkTo(customer, {p.x + kBesideSpacing * k++, p.y});
+}
+
+Value counterWithRoom(Service& s) {
+  Value best;
+  int bestFree = 0;
+  for (const Value& st : s.stations("counter")) {
+    int free = queueRows(st) - int(queueOf(s.state(), st).get("characters").length());
+    if (free > bestFree) {
+      best = st;
+      bestFree = free;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+bool Service::placeGroup(const Value& group) {
+  std::string place = group.get("place").toString("counter");
+  std::vector<Value> customers = items(group.get("customers"));
+  int size = int(customers.size());
+  if (place == "counter") {
+    Value counter = counterWithRoom(*this);
+    if (counter.isNil()) return false;
+    group.set("tablePlace", "counter");
+    walkToRow(*this, counter, group, joinQueue(*this, counter, group));
+    return true;
+  }
+  Value chosen;
+  int chosenSeats = -1;
+  for (const Value& st : stations(place)) {
+    if (isCounter(st) || !isFree(st)) continue;
+    int seats = seatsOf(st);
+    // The smallest station that seats everyone, else the largest there is.
+    bool fits = seats >= size, chosenFits = chosenSeats >= size;
+    if (chosen.isNil() || (fits && (!chosenFits || seats < chosenSeats)) ||
+        (!fits && !chosenFits && seats > chosenSeats)) {
+      chosen = st;
+      chosenSeats = seats;
+    }
+  }
+  if (chosen.isNil()) return false;
+  chosen.set("group", group);
+  group.set("station", chosen);
+  group.set("tablePlace", chosen.get("tablePlace").toString(place));
+  setPlate(chosen, "occupied");
+  for (std::size_t i = 0; i < customers.size(); ++i) {
+    Value chair = chairOf(*this, chosen, int(i + 1));
+    Value target = chair.isTable() ? chair : chosen;
+    customers[i].set("targetChair", chair);
+    walkTo(customers[i], {target.get<double>("x", 0), target.get<double>("y", 0)});
+  }
+  return true;
+}
+
+bool Service::queueToPay(const Value& group) {
+  Value counter = counterWithRoom(*this);
+  if (counter.isNil()) return false;
+  for (const Value& customer : items(group.get("customers"))) {
+    Value station = customer.get("station");
+    if (!station.get("standUp").isNil()) station.callMethod("standUp");
+  }
+  walkToRow(*this, counter, group, joinQueue(*this, counter, group));
+  return true;
+}
+
+void Service::leavePlace(const Value& group, bool dirty) {
+  Value counter = group.get("counter");
+  if (counter.isTable()) {
+    Value chars = queueOf(state(), counter).get("characters");
+    std::vector<Value> kept;
+    for (const Value& c : items(chars))
+      if (!c.get("group").isTable() || !state().global("rawequal").call({c.get("group"), group})->toBool())
+        kept.push_back(c);
+    counter.set("queue", Value());
+    Value q = queueOf(state(), counter);
+    q.set("characters", list(state(), kept));
+    // The rows behind move up.
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      Value behind = kept[i].get("group");
+      std::string st = behind.get("state").toString();
+      if (st != "Leaving" && st.rfind("Walking", 0) != 0) walkToRow(*this, counter, behind, i + 1);
+    }
+    group.set("counter", Value());
+  }
+  for (const Value& c : items(group.get("customers"))) {
+    Value station = c.get("station");
+    if (!station.get("standUp").isNil()) station.callMethod("standUp");
+  }
+  Value station = group.get("station");
+  if (!station.isTable()) return;
+  station.set("group", Value());
+  group.set("station", Value());
+  if (!dirty) {
+    setPlate(station, "empty");
+    return;
+  }
+  Value l = level();
+  Value delivered = group.get("order").get("allDeliveredProductNames");
+  Value first = delivered.isTable() ? delivered.get(1.0) : Value();
+  Value settings = first.isString() ? l.get("productSettings").get(first.toString()) : Value();
+  Value image = l.get("getDirtyStateImage").isNil()
+                    ? Value()
+                    : l.callMethod("getDirtyStateImage", {group.get("main"), settings}).value_or(Value());
+  station.set("dirtyImage", image);
+  setPlate(station, "dirty");
+  record("dirty", station, image.toString("plate"));
+}
+
+void Service::walkTo(const Value& who, Point to) {
+  auto* tasks = engine_.find<TaskRuntime>();
+  if (!tasks) {
+    who.set("x", to.x);
+    who.set("y", to.y);
+    return;
+  }
+  tasks->cancelAllTasksFor(who);
+  Value target = state().newTable();
+  target.set("x", to.x);
+  target.set("y", to.y);
+  who.set("walkTarget", target);
+  Value task = state().newTable();
+  task.set("class", "WalkToTask");
+  task.set("actor", who);
+  task.set("target", target);
+  task.set("playDefaultOnFinish", true);
+  tasks->addTask(task, false);
+}
+
+bool Service::arrived(const Value& group) {
+  for (const Value& c : items(group.get("customers"))) {
+    Value t = c.get("walkTarget");
+    if (!t.isTable()) continue;
+    if (c.get<double>("x", 0) != t.get<double>("x", 0) || c.get<double>("y", 0) != t.get<double>("y", 0))
+      return false;
+  }
+  return true;
+}
+
+// --- script surface --------------------------------------------------------------------------
+
+namespace {
+
+int getRoom(Call& c) { return c.push(service(c).room(c.number(2, 0))); }
+
+int maxGroupSizeForHandler(Call& c) {
+  Service& s = service(c);
+  std::string place = c.string(2, "");
+  if (!s.knownPlace(place)) {
+    s.badInput("place '" + place + "'", "no station of the room is that place; no group goes there");
+    return c.push(0);
+  }
+  return c.push(s.maxGroupSize(place));
+}
+
+int getChair(Call& c) { return c.push(chairOf(service(c), c.value(1), int(c.number(2, 1)))); }
+int numChairs(Call& c) { return c.push(seatsOf(c.value(1))); }
+int getOccupant(Call& c) {
+  Value chair = chairOf(service(c), c.value(1), int(c.number(2, 1)));
+  return c.push(chair.isTable() ? chair.get("occupant") : Value());
+}
+
+int standUpCustomers(Call& c) {
+  Service& s = service(c);
+  Value station = c.value(1);
+  for (int i = 1; i <= seatsOf(station); ++i) {
+    Value chair = chairOf(s, station, i);
+    if (chair.isTable() && !chair.get("standUp").isNil()) chair.callMethod("standUp");
+  }
+  return 0;
+}
+
+int setPlateState(Call& c) {
+  setPlate(c.value(1), c.string(2, "empty").c_str());
+  return 0;
+}
+
+// The engine's work at a station: a dirty place is cleaned; an occupied one serves its group.
+int stationWorkStart(Call& c) {
+  Service& s = service(c);
+  Value station = c.value(1), task = c.value(2);
+  if (station.get("plateState").toString() == "dirty") {
+    Value worker = task.isTable() ? task.get("actor") : Value();
+    task.set("duration", s.calcValue("cleanDuration", worker));
+    return c.push(true);
+  }
+  Value group = station.get("group");
+  if (group.isTable() && !group.get("onWorkStart").isNil())
+    return c.push(group.callMethod("onWorkStart", {task}).value_or(Value()));
+  return c.push(false);
+}
+
+int stationWorkFinish(Call& c) {
+  Service& s = service(c);
+  Value station = c.value(1), task = c.value(2);
+  if (station.get("plateState").toString() == "dirty") {
+    station.set("dirtyImage", Value());
+    setPlate(station, "empty");
+    s.record("cleaned", station, station.get("name").toString());
+    return 0;
+  }
+  Value group = station.get("group");
+  if (group.isTable() && !group.get("onWorkFinish").isNil()) group.callMethod("onWorkFinish", {task});
+  return 0;
+}
+
+int limitRowCount(Call& c) {
+  c.value(1).set("rowLimit", c.number(2, kDefaultQueueRows));
+  return 0;
+}
+
+// The bags of the paid groups no longer wait on the counter.
+int setBagsInactive(Call& c) {
+  Service::of(c.state()).record("bagsInactive", c.value(1), c.value(1).get("name").toString());
+  return 0;
+}
+
+int chairPlace(Call& c) {
+  Value chair = c.value(1), who = c.value(2);
+  if (!who.isTable()) return 0;
+  chair.set("occupant", who);
+  who.set("station", chair);
+  who.set("x", chair.get<double>("x", 0));
+  who.set("y", chair.get<double>("y", 0));
+  who.set("seated", true);
+  if (!who.get("onPlaceInChair").isNil()) who.callMethod("onPlaceInChair", {chair});
+  return 0;
+}
+
+int chairStandUp(Call& c) {
+  Value chair = c.value(1);
+  Value who = chair.get("occupant");
+  chair.set("occupant", Value());
+  if (who.isTable()) {
+    who.set("station", Value());
+    who.set("seated", false);
+  }
+  return 0;
+}
+
+const script::Method kStationMethods[] = {{"getChair", getChair},
+                                          {"numChairs", numChairs},
+                                          {"getOccupant", getOccupant},
+                                          {"standUpCustomers", standUpCustomers},
+                                          {"setPlateState", setPlateState},
+                                          {"cpp_onWorkStart", stationWorkStart},
+                                          {"cpp_onWorkFinish", stationWorkFinish},
+                                          {"onWorkStart", stationWorkStart},
+                                          {"onWorkFinish", stationWorkFinish}};
+const script::Method kCounterMethods[] = {{"limitRowCount", limitRowCount},
+                                          {"setBagsInactive", setBagsInactive}};
+const script::Method kChairMethods[] = {{"place", chairPlace}, {"standUp", chairStandUp}};
+const script::Method kLevelMethods[] = {{"getRoom", getRoom},
+                                        {"maxGroupSizeForHandler", maxGroupSizeForHandler}};
+
+}  // namespace
+
+void installPlaces(script::State& s) {
+  s.getClass("Station").methods(kStationMethods).record().set("__isStation", true);
+  s.getClass("Counter").methods(kCounterMethods).record().set("__isCounter", true);
+  s.getClass("Chair").methods(kChairMethods);
+  s.getClass("Level").methods(kLevelMethods);
+}
+
+void fillPossibleProducts(script::State& s, const Value& level) {
+  Service& service = Service::of(s);
+  if (!level.get("counters").isTable()) level.set("counters", list(s, service.stations("counter")));
+  for (const Value& counter : service.stations("counter")) queueOf(s, counter);
+  Value possible = level.get("possibleProducts");
+  if (possible.isTable() && possible.length() > 0) return;
+  Value settings = level.get("productSettings");
+  std::vector<Value> names;
+  for (const Value& key : settings.sortedKeys())
+    if (key.isString()) names.push_back(key);
+  level.set("possibleProducts", list(s, names));
+}
+
+}  // namespace mivella::engine

@@ -1,0 +1,136 @@
+#pragma once
+// The service component: the gameplay core of a shift. Places (stations, tables with their
+// chairs, counters with their queues), customer groups and their clocks (state timer, mood),
+// orders, the carriers' trays and the payment of deliveries and checkouts. The rules of the
+// money are written down in docs/payment.md.
+//
+// Groups, customers, orders, trays and places are engine objects (script tables with `__cpp`);
+// the fields the game reads and changes (`state`, `mood`, `plateState` ...) are plain fields of
+// those tables, so that a script changing `group.mood` is the mood. The component keeps the
+// clocks and the lists it walks every frame, keyed by node index and dropped on removal.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/loop/Engine.h"
+#include "script/State.h"
+
+namespace mivella::engine {
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+class Service final : public Component {
+ public:
+  static Service& of(script::State& state);  // made on first use
+  explicit Service(Engine& engine);
+
+  void frame(double ms) override;
+  void nodeRemoved(std::uint32_t index) override;
+
+  Engine& engine() { return engine_; }
+  script::State& state() { return engine_.state(); }
+  script::Value level();  // the current level, nil without one
+
+  // --- messages and record ---------------------------------------------------------------------
+  // Bad input: one message naming the level and the key (an error, printed; play goes on).
+  void badInput(const std::string& key, const std::string& problem);
+  // An anomaly of play: printed, play goes on.
+  void warn(const std::string& message);
+  void record(const std::string& kind, const script::Value& node, const std::string& ref);
+  static std::string number(double x);
+
+  // --- values (Payment.cpp) --------------------------------------------------------------------
+  // The value calculation: the base (the character's own number, else the level's `values`,
+  // else the default of script/Values), times the multipliers, plus the adders.
+  double calcValue(std::string_view key, const script::Value& who, const script::Value& fallback);
+  double calcValue(std::string_view key, const script::Value& who = {});
+  double placeMultiplier(std::string_view place, std::string_view what);  // "queue", "MoodDuration"
+
+  // --- places (Places.cpp) ---------------------------------------------------------------------
+  // The level's rooms by id; checked once per level when first asked.
+  script::Value room(double id);
+  // How many customers the place can take now: the largest free station of that place, or the
+  // most free rows of a counter's queue. 0 when none.
+  int maxGroupSize(std::string_view place);
+  bool knownPlace(std::string_view place);
+  std::vector<script::Value> stations(std::string_view place);  // in the room's order
+  // Seats or queues the group; false when no place can take it.
+  bool placeGroup(const script::Value& group);
+  // A queue row at a counter with room for n more, for a group that comes to pay.
+  bool queueToPay(const script::Value& group);
+  void leavePlace(const script::Value& group, bool dirty);
+  Point queuePoint(const script::Value& counter, std::size_t row);
+  // A straight walk for now, replacing whatever the walker was doing.
+  void walkTo(const script::Value& who, Point to);
+
+  // --- groups (Groups.cpp) ---------------------------------------------------------------------
+  void addGroup(const script::Value& group);
+  void setState(const script::Value& group, const std::string& state, double duration);
+  // Delivery from the worker's tray; answers how many products the group took.
+  int deliver(const script::Value& group, const script::Value& worker);
+  void orderCompleted(const script::Value& group);
+  void doneEating(const script::Value& group);
+  void leave(const script::Value& group, bool paid);
+  void schedulePay(const script::Value& group, double delay);
+  std::size_t groupCount() const { return groups_.size(); }
+
+  // --- payment (Payment.cpp) -------------------------------------------------------------------
+  // Products delivered: their money goes on the group's bill; full-order, quick and chain
+  // bonuses are scored at once, each with its floater.
+  void payDelivery(const script::Value& order, const script::Value& names, const script::Value& group);
+  void payCheckout(const script::Value& group);
+  void payCombo(const script::Value& where, double combo, std::size_t groups);
+  void score(double amount);
+  void floater(const std::string& style, const script::Value& at, double amount, double bonus,
+               double delay = 0);
+
+  // --- trays (Tray.cpp) ------------------------------------------------------------------------
+  script::Value tray(const script::Value& actor);  // made on first ask for a carrier
+  // A product added to a tray ends its chain of served groups.
+  void trayLoaded(const script::Value& tray);
+
+ private:
+  struct GroupClock {
+    std::uint32_t node = kNoNode;
+    double stateTime = 0, stateDuration = -1;
+    double moodTime = 0;
+    bool firstMoodStep = true;
+    double payIn = -1;      // ms until a scheduled checkout
+    double dropTime = -1;   // the current mood step's length; -1: to be worked out
+    bool dropping = false;  // whether the mood falls in the current state
+  };
+  void tickGroup(GroupClock& g, double ms);
+  void tickMood(GroupClock& g, const script::Value& group, double ms);
+  void enterThinking(const script::Value& group);
+  void startOrdering(const script::Value& group);
+  bool arrived(const script::Value& group);
+  bool walkedOut(const script::Value& group);
+  void setMood(const script::Value& group, int mood);
+  GroupClock* clockOf(const script::Value& group);
+  void checkRooms();
+
+  Engine& engine_;
+  std::vector<GroupClock> groups_;
+  std::map<std::uint32_t, std::uint32_t> trays_;  // carrier node -> tray node
+  std::set<std::string> reported_;                // bad input is told once per level
+  std::uint64_t levelSeen_ = 0;
+  std::uint32_t levelNode_ = kNoNode;
+};
+
+// The engine classes of places, groups, orders and trays; the level's service operations.
+void installPlaces(script::State& state);
+void installGroups(script::State& state);
+void installOrders(script::State& state);
+void installTrays(script::State& state);
+void installPayment(script::State& state);
+
+// What the level can make: the description's own list, else its product settings' names.
+void fillPossibleProducts(script::State& state, const script::Value& level);
+
+}  // namespace mivella::engine

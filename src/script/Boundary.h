@@ -1,0 +1,52 @@
+#pragma once
+// The one exception boundary between scripts and C++, and the depth limit that keeps
+// recursion through C++ from overflowing the C stack. Only src/script/ includes this.
+
+#include "script/Lua.h"
+#include "script/State.h"
+
+namespace mivella::script {
+
+// Nested calls into C++ on this thread. The C stack is per thread, and a coroutine runs on
+// the C stack of whoever resumes it, so one count per thread measures exactly what can
+// overflow. Past the limit the call fails with a script error instead of a signal.
+class CallDepth {
+ public:
+  static constexpr int kLimit = 200;
+  explicit CallDepth(lua_State* L) {
+    if (++depth_ > kLimit) {
+      --depth_;
+      luaL_error(L, "C stack overflow");
+    }
+  }
+  ~CallDepth() { --depth_; }
+  CallDepth(const CallDepth&) = delete;
+  CallDepth& operator=(const CallDepth&) = delete;
+
+ private:
+  static inline constinit thread_local int depth_ = 0;
+};
+
+// Pushes fn as a script function behind the boundary; the top `upvalues` values become its
+// upvalues 2.. (upvalue 1 holds fn).
+void pushBinding(lua_State* L, Binding fn, int upvalues = 0);
+
+// Pushes a raw C function counted by CallDepth; it runs in the same frame, so its argument
+// errors still name it.
+void pushCounted(lua_State* L, lua_CFunction fn);
+
+// The same for a function known when compiling: no upvalue to read.
+template <lua_CFunction F>
+int counted(lua_State* L) {
+  CallDepth depth(L);
+  return F(L);
+}
+
+// Calls the value at index fn with all of the frame's arguments; answers the result count.
+int callWithAllArguments(lua_State* L, int fn);
+
+// Puts the library functions that call back into scripts from C (gsub's replacement,
+// coroutines) under the depth limit.
+void guardLibraryRecursion(lua_State* L);
+
+}  // namespace mivella::script

@@ -1,0 +1,200 @@
+// The command line's play and the script harness, as a user runs them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/Program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mivella::test::runProgram;
+
+class PlayCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("mivella-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "home");
+    // Saved data goes below the home folder; the runs must not touch the user's.
+    ::setenv("HOME", (dir_ / "home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  // A data folder for play: the game's start-up files, the level tests' rooms and levels, and
+  // play's own slots and shift over them.
+  std::string dataFolder() {
+    if (fs::exists(dir_ / "data")) return (dir_ / "data").string();
+    const fs::path source = MIVELLA_SOURCE_DATA_DIR;
+    const fs::path data = dir_ / "data";
+    const auto copy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::create_directories(data / "script");
+    fs::copy(source / "branding", data / "branding", copy);
+    fs::copy(source / "en.lproj", data / "en.lproj", copy);
+    for (const char* file : {"Application.lua", "Constants.lua"})
+      fs::copy(source / "script" / file, data / "script");
+    fs::copy(source / "../tests/fixtures/level/script", data / "script", copy);
+    fs::copy(source / "../tests/fixtures/play/script", data / "script", copy);
+    return data.string();
+  }
+  // A run with a home folder of its own, so that no run reads what another saved.
+  mivella::test::ProgramRun playIn(const std::string& home, std::vector<std::string> args) {
+    fs::create_directories(dir_ / home);
+    ::setenv("HOME", (dir_ / home).c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir_ / home).c_str(), 1);
+    return runProgram(args);
+  }
+  std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path savedPlayer(const std::string& home) {
+    for (const auto& e : fs::recursive_directory_iterator(dir_ / home))
+      if (e.path().filename() == "player.dat") return e.path();
+    return {};
+  }
+  std::string file(const std::string& name, const std::string& text) {
+    fs::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary) << text;
+    return p.string();
+  }
+  fs::path dir_;
+};
+
+TEST_F(PlayCommand, BadInputIsRefusedByNameWithStatus2) {
+  const std::string badLine = file("bad.txt", "0 click stove\n\n100 jump\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"play"}, "play needs a level id or --slot EPISODE.SLOT"},
+      {{"play", "room1_99"}, "unknown level 'room1_99': not a level id"},
+      {{"play", "../etc/passwd"}, "unknown level '../etc/passwd'"},
+      {{"play", "room1_1", "room1_2"}, "play takes one level, not also 'room1_2'"},
+      {{"play", "room1_1", "--slot", "1.1"}, "play takes a level or --slot, not both"},
+      {{"play", "--slot", "1"}, "--slot takes EPISODE.SLOT"},
+      {{"play", "--slot", "7.1"}, "not '7.1'"},
+      {{"play", "--slot", "1.16"}, "not '1.16'"},
+      {{"play", "--slot", "01.2"}, "not '01.2'"},
+      {{"play", "--slot", "1.2.3"}, "not '1.2.3'"},
+      {{"play", "--slot", "-1.2"}, "not '-1.2'"},
+      {{"play", "--slot", "1.x"}, "not '1.x'"},
+      {{"play", "room1_1", "--for", "soon"}, "--for takes a number of milliseconds, not 'soon'"},
+      {{"play", "room1_1", "--for", "-5"}, "not '-5'"},
+      {{"play", "room1_1", "--answer", "maybe"}, "--answer takes yes or no, not 'maybe'"},
+      {{"play", "room1_1", "--input", badLine}, badLine + ":3: unknown action \"jump\""},
+      {{"play", "room1_1", "--input", (dir_ / "missing.txt").string()}, "cannot read the input file"},
+      {{"play", "room1_1", "--record", dir_.string()}, "--record takes a file to write"},
+      {{"play", "--slot"}, "--slot needs a value"},
+      {{"start", "--slot", "1.1"}, "--slot is an option of play"},
+  };
+  for (const auto& c : cases) mivella::test::expectRefused(c.args, c.message);
+}
+
+// The slot's shift, scored by the input's clicks (the first falls in the opening story and is
+// held), then the story level after it, then the map; twice, with one seed, to the same bytes.
+TEST_F(PlayCommand, ASlotPlaysToTheMapAndOneSeedGivesOneRecord) {
+  const std::string data = dataFolder();
+  const std::string input = file("in.txt", "100 click counter\n3500 click counter\n3600 click counter\n");
+  const std::string first = (dir_ / "first.txt").string(), second = (dir_ / "second.txt").string();
+  auto run = playIn(
+      "home1", {"--data", data, "--seed", "7", "play", "--slot", "1.1", "--input", input, "--record", first});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_9: score 200, stars 2, customers served 0, lost 0"), std::string::npos)
+      << run.output;
+  auto again = playIn("home2", {"--data", data, "--seed", "7", "play", "--slot", "1.1", "--input", input,
+                                "--record", second});
+  ASSERT_EQ(again.status, 0) << again.output;
+  const std::string record = read(first);
+  EXPECT_EQ(record, read(second));
+  for (const char* line : {"7 click node=counter ref=locked\n", "219 click node=counter ref=object\n",
+                           "level node=room1_story_1_1_2", "578 map\n"})
+    EXPECT_NE(record.find(line), std::string::npos) << line << " in\n" << record;
+  EXPECT_NE(read(savedPlayer("home1")).find("player.progress[1].bestScore = 200"), std::string::npos);
+}
+
+// Without the clicks the shift ends below one star: no post-shift story, no next level.
+TEST_F(PlayCommand, ALevelBelowOneStarEndsAtTheMap) {
+  const std::string record = (dir_ / "record.txt").string();
+  auto run = playIn("home", {"--data", dataFolder(), "play", "room1_9.lua", "--record", record});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_9: score 0, stars 0"), std::string::npos) << run.output;
+  EXPECT_EQ(read(record).find("room1_story"), std::string::npos);
+  auto stopped = playIn("home", {"--data", dataFolder(), "play", "room1_9", "--for", "1000"});
+  EXPECT_EQ(stopped.status, 0) << stopped.output;
+  EXPECT_NE(stopped.output.find("1008 ms, 63 frames, not to its end"), std::string::npos) << stopped.output;
+  auto missing = playIn("home", {"--data", dataFolder(), "play", "room3_3"});
+  EXPECT_EQ(missing.status, 2) << missing.output;
+}
+
+// A message waits for its click (the running task takes it), then a question for its answer.
+TEST_F(PlayCommand, MessagesTakeTheClickAndQuestionsTheAnswer) {
+  const std::string input = file("in.txt", "1000 click speaker\n");
+  for (const char* word : {"yes", "no"}) {
+    const std::string record = (dir_ / "record.txt").string();
+    auto run = playIn("home", {"--data", dataFolder(), "play", "room1_story_1_9_1", "--input", input,
+                               "--answer", word, "--record", record});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(std::string("answered ") + word + " to QUIT"), std::string::npos) << run.output;
+    const std::string text = read(record);
+    EXPECT_NE(text.find("balloonClosed node=speaker ref=LOADING\n63 click node=speaker ref=task\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string("answer node=QUIT ref=") + word), std::string::npos) << text;
+  }
+  auto waiting = playIn("home", {"--data", dataFolder(), "play", "room1_story_1_9_1", "--for", "5000"});
+  EXPECT_EQ(waiting.status, 0) << waiting.output;
+  EXPECT_NE(waiting.output.find("not to its end"), std::string::npos) << waiting.output;
+}
+
+// A script error is printed and play goes on; under --strict the first one fails the run.
+TEST_F(PlayCommand, StrictFailsOnTheFirstScriptError) {
+  auto lenient = playIn("home", {"--data", dataFolder(), "play", "room1_10"});
+  EXPECT_EQ(lenient.status, 0) << lenient.output;
+  EXPECT_NE(lenient.output.find("the trigger broke"), std::string::npos) << lenient.output;
+  EXPECT_NE(lenient.output.find("room1_10: score 0"), std::string::npos) << lenient.output;
+  auto strict = playIn("home", {"--data", dataFolder(), "--strict", "play", "room1_10"});
+  EXPECT_EQ(strict.status, 1) << strict.output;
+  EXPECT_NE(strict.output.find("the trigger broke"), std::string::npos) << strict.output;
+  EXPECT_EQ(strict.output.find("room1_10: score"), std::string::npos) << strict.output;
+}
+
+TEST_F(PlayCommand, ScriptStatesHaveTheHarness) {
+  auto run = runProgram({"script", "-e", R"(
+    local stove = scene:newChild({ class = "SpriteExt", name = "stove", onClick = function() print("clicked") end })
+    headless.runFor(100)
+    print(headless.click("stove"), headless.click(stove), headless.answer("yes"), headless.skip())
+    print(headless.runUntil(function() return KQ.engineRecord().frame >= 10 end, 1000))
+    local r = headless.record()
+    print(#r, r[1].kind, r[1].node, r[1].ref, r[1].frame)
+    print(pcall(headless.answer, "maybe"))
+  )"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(
+      run.output.find("clicked\nclicked\nobject\tobject\tfalse\tfalse\ntrue\n4\tclick\tstove\tobject\t7\n"),
+      std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("headless.answer takes \"yes\" or \"no\", not \"maybe\""), std::string::npos);
+}
+
+TEST_F(PlayCommand, TheHarnessDrivesALevel) {
+  auto run = playIn("home", {"--data", dataFolder(), "script", "-e", R"(
+    assert(headless.enterLevel("room1_9"))
+    headless.runFor(16)  -- the opening story has begun
+    print(headless.click("counter"), level.score)
+    print(headless.runUntil(function() return level:isPlaying() end, 10000), headless.click("counter"), level.score)
+    local function atMap() local r = headless.record() return r[#r].kind == "map" end
+    print(headless.runUntil(atMap, 60000), headless.enterLevel("room1_99"))
+  )"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("locked\t0\ntrue\tobject\t100\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("not a level id; back to the map"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("true\tfalse\n"), std::string::npos) << run.output;
+}
+
+}  // namespace

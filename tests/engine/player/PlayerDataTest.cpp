@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/player/PlayerData.h"
+#include "script/Files.h"
+#include "support/ScriptTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mivella::engine::PlayerData;
+using mivella::engine::ShiftOutcome;
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+class PlayerDataTest : public mivella::test::ScriptTest {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() /
+        ("mivella-player-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fresh();
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // A new state over the same saved-data folder, as the next start of the game.
+  PlayerData& fresh() {
+    restart(defaultOptions());
+    mivella::script::setSaveFolder(state(), folder_);
+    PlayerData& p = PlayerData::of(state());
+    p.publish();
+    return p;
+  }
+  fs::path file() const { return folder_ / PlayerData::kFileName; }
+
+  fs::path folder_;
+};
+
+TEST_F(PlayerDataTest, WhatIsSavedReadsBackInTheNextStart) {
+  PlayerData& p = PlayerData::of(state());
+  p.addUpgrade("upgrade_fastShoes");
+  p.setUpgradeSelection("sign", "blue");
+  p.addLoveMoment(3);
+  run(R"(
+    player.difficultyFrac = 0.75
+    player.skipAllStory = true
+    player.properties.birdGone = -2
+    player.properties.nested = { list = { 1, "two", true } }
+    player.gameStats:incNrProductsBurned()
+    player.gameStats:hiddenObjectFound("vase_room1_3_room1_3")
+    player:foundMouse()
+  )");
+  p.recordShift(ShiftOutcome{1, 3, 540, 2});
+  p.recordShift(ShiftOutcome{1, 3, 300, 1});  // a worse replay keeps the best of the slot
+
+  PlayerData& q = fresh();
+  EXPECT_DOUBLE_EQ(num("player.difficultyFrac"), 0.75);
+  EXPECT_TRUE(truth("player.skipAllStory == true"));
+  EXPECT_TRUE(truth("player:hasUpgrade('upgrade_fastShoes') and not player:hasUpgrade('other')"));
+  EXPECT_EQ(str("player:getUpgradeSelection('sign') .. '|' .. player:getUpgradeSelection('none')"), "blue|");
+  EXPECT_TRUE(truth("player:hasLoveMoment(3) and not player:hasLoveMoment(4)"));
+  EXPECT_EQ(num("player.properties.birdGone"), -2);
+  EXPECT_EQ(str("player.properties.nested.list[2]"), "two");
+  EXPECT_EQ(q.stat("nrProductsBurned"), 1);
+  EXPECT_EQ(q.stat("miceFound"), 1);
+  EXPECT_TRUE(q.hasFoundHiddenObject("vase_room1_3_room1_3"));
+  EXPECT_EQ(q.progress(1, 3).stars, 2);
+  EXPECT_EQ(q.progress(1, 3).bestScore, 540);
+  EXPECT_EQ(num("player:getBestScore(1, 3) + player:getStars(1, 3)"), 542);
+  EXPECT_EQ(q.progress(1, 4).stars, 0);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(PlayerDataTest, KQSavePlayerWritesTheScriptsValuesAsDataOnly) {
+  run("player.properties.birdGone = 1; player.properties.fn = print; assert(KQ.savePlayer())");
+  EXPECT_NE(printed().find("left out: properties.fn"), std::string::npos) << printed();
+  std::string text = readAll(file());
+  EXPECT_NE(text.find("player.properties.birdGone = 1"), std::string::npos) << text;
+  fresh();
+  EXPECT_EQ(num("player.properties.birdGone"), 1);
+  EXPECT_TRUE(truth("player.properties.fn == nil"));
+}
+
+// A file the reader refuses starts a new player, once warned, and stays beside the new file
+// under its own name; code in it never runs.
+TEST_F(PlayerDataTest, ACorruptFileIsSetAsideAndANewPlayerStarts) {
+  const std::string corrupt = "player = player or {}\nplayer.difficultyFrac = 1\nranCode = os.exit(3)\n";
+  write(file(), corrupt);
+  PlayerData& p = fresh();
+  EXPECT_DOUBLE_EQ(p.difficultyFrac(), 0.5);
+  EXPECT_TRUE(truth("ranCode == nil"));
+  std::string warned = printed();
+  EXPECT_NE(warned.find("is corrupt"), std::string::npos) << warned;
+  EXPECT_NE(warned.find("line 3"), std::string::npos) << warned;
+  EXPECT_EQ(warned.find("Warning", warned.find("Warning") + 1), std::string::npos)
+      << "one warning: " << warned;
+  fs::path aside = file();
+  aside += ".corrupt";
+  EXPECT_EQ(readAll(aside), corrupt);
+  EXPECT_FALSE(fs::exists(file()));
+  ASSERT_TRUE(p.save());
+  EXPECT_EQ(readAll(aside), corrupt);
+  fresh();
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(PlayerDataTest, ACorruptFileFallsBackToThePreviousSave) {
+  PlayerData& p = PlayerData::of(state());
+  p.recordShift(ShiftOutcome{2, 5, 900, 1});
+  p.recordShift(ShiftOutcome{2, 6, 700, 1});  // the first save is now the backup
+  write(file(), "player = {\n");
+  PlayerData& q = fresh();
+  EXPECT_EQ(q.progress(2, 5).bestScore, 900);
+  EXPECT_EQ(q.progress(2, 6).bestScore, 0);
+  EXPECT_NE(printed().find("the previous save is used"), std::string::npos) << printed();
+}
+
+TEST_F(PlayerDataTest, EntriesOfTheWrongKindAreResetWithOneWarning) {
+  write(file(),
+        "player = player or {}\n"
+        "player.difficultyFrac = 7\n"
+        "player.skipAllStory = \"yes\"\n"
+        "player.upgrades = { \"upgrade_a\", 5 }\n"
+        "player.progress = { { episode=1, slot=2, stars=3, bestScore=10 }, { episode=9, slot=1, stars=1, "
+        "bestScore=1 } }\n");
+  PlayerData& p = fresh();
+  EXPECT_DOUBLE_EQ(p.difficultyFrac(), 0.5);
+  EXPECT_FALSE(p.skipAllStory());
+  EXPECT_TRUE(p.hasUpgrade("upgrade_a"));
+  EXPECT_EQ(p.progress(1, 2).stars, 3);
+  EXPECT_FALSE(p.progress(9, 1).played);
+  EXPECT_NE(printed().find("reset: difficultyFrac, progress, skipAllStory, upgrades"), std::string::npos)
+      << printed();
+  EXPECT_TRUE(fs::exists(file()));
+}
+
+TEST_F(PlayerDataTest, DifficultyFractionsAreHeldToTheirRange) {
+  run("player.difficultyFrac = 2");
+  EXPECT_EQ(num("player.difficultyFrac"), 1);
+  run("player.difficultyFrac = -1");
+  EXPECT_EQ(num("player.difficultyFrac"), 0);
+  EXPECT_NE(error("player.metaDifficultyFrac = 0/0").find("metaDifficultyFrac takes a number from 0 to 1"),
+            std::string::npos);
+  EXPECT_NE(error("player.difficultyFrac = 'hard'").find("number"), std::string::npos);
+}
+
+// Two lost shifts in a row make the game one step easier, up to two steps; a won shift ends
+// the adjustment.
+TEST_F(PlayerDataTest, LostShiftsInARowLowerTheMetaDifficulty) {
+  PlayerData& p = PlayerData::of(state());
+  const int stars[] = {0, 0, 0, 0, 0, 0, 1};
+  const double meta[] = {1, 0.5, 0.5, 0, 0, 0, 1};
+  for (int i = 0; i < 7; ++i) {
+    p.recordShift(ShiftOutcome{1, 1, 10, stars[i]});
+    EXPECT_DOUBLE_EQ(num("player.metaDifficultyFrac"), meta[i]) << "after shift " << i + 1;
+  }
+  p.recordShift(ShiftOutcome{1, 1, 10, 0});
+  p.recordShift(ShiftOutcome{1, 1, 10, 0});
+  EXPECT_DOUBLE_EQ(fresh().metaDifficultyFrac(), 0.5);
+}
+
+}  // namespace

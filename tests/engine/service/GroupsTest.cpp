@@ -1,0 +1,105 @@
+#include <string>
+#include <vector>
+
+#include "engine/service/ServiceFixture.h"
+
+namespace mivella::test {
+namespace {
+
+// A group of one regular customer at the counter, or a group of two at a table.
+constexpr const char* kCounterGroup =
+    "g = level:spawnCustomerGroup{ place = 'counter', customers = { 'regular' }, customOrder = { steps = { { "
+    "'#cake' } } } }";
+constexpr const char* kTableGroup =
+    "g = level:spawnCustomerGroup{ place = 'table', customers = { 'regular', 'regular' },"
+    " customOrder = { steps = { { '#cake', '#pie' } } } }";
+
+TEST_F(ServiceTest, ACounterGroupWalksInThinksOrdersAndWaits) {
+  run(kCounterGroup);
+  EXPECT_EQ(str("g.state"), "WalkingIn");
+  EXPECT_EQ(str("g.tablePlace"), "counter");
+  EXPECT_EQ(num("#level.counters[1].queue.characters"), 1);
+  ASSERT_TRUE(runUntil("g.state == 'Thinking'"));
+  ASSERT_TRUE(runUntil("g.state == 'Waiting'", 1100));
+  EXPECT_EQ(recorded("balloon").back(), "CustomerGroup 1: #cake");
+  EXPECT_EQ(num("g.mood"), 3);
+}
+
+TEST_F(ServiceTest, ATableGroupSitsOnTheChairsOfTheSmallestTableThatSeatsIt) {
+  run(kTableGroup);
+  EXPECT_EQ(str("g.station.name"), "table-a:2");
+  EXPECT_EQ(str("g.station.plateState"), "occupied");
+  ASSERT_TRUE(runUntil("g.state == 'Thinking'"));
+  EXPECT_EQ(str("g.customers[1].station.name"), "table-a:2_chair1");
+  EXPECT_EQ(str("g.customers[2].station.name"), "table-a:2_chair2");
+  EXPECT_EQ(num("level:maxGroupSizeForHandler('table')"), 4);
+}
+
+}  // namespace
+}  // namespace mivella::test
+
+namespace mivella::test {
+namespace {
+
+// Mood falls one step per drop time (the type's 10000 ms times the place's multiplier); at a
+// table the first step takes twice as long.
+TEST_F(ServiceTest, MoodDropsOnTimeAtACounterAndAtATable) {
+  struct Case {
+    const char* spawn;
+    std::vector<double> drops;  // ms after the group started waiting
+  };
+  const Case cases[] = {{kCounterGroup, {10000, 20000}}, {kTableGroup, {20000, 30000}}};
+  for (const auto& c : cases) {
+    enter("room1_1");
+    run(c.spawn);
+    ASSERT_TRUE(runUntil("g.mood == 1", 40000)) << c.spawn;
+    double waiting = stateTime("CustomerGroup 1 Waiting");
+    std::vector<double> times = recordedTimes("mood");
+    ASSERT_EQ(times.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(times[i] - waiting, c.drops[i], 16) << c.spawn;
+    EXPECT_EQ(recorded("mood"), (std::vector<std::string>{"CustomerGroup 1 2", "CustomerGroup 1 1"}));
+  }
+}
+
+TEST_F(ServiceTest, AGroupWhoseMoodWouldFallBelowTheLowestStepLeavesWithoutPaying) {
+  run("g = level:spawnCustomerGroup{ place = 'counter', customers = { 'regular' }, startMood = 1,"
+      " customOrder = { steps = { { '#cake' } } } }");
+  ASSERT_TRUE(runUntil("g.state == 'Waiting'"));
+  double waiting = engine().time();
+  ASSERT_TRUE(runUntil("g.state == 'Leaving'", 11000));
+  EXPECT_NEAR(engine().time() - waiting, 10000, 16);
+  EXPECT_EQ(recorded("leftUnpaid"), std::vector<std::string>{"CustomerGroup 1"});
+  EXPECT_EQ(num("#level.counters[1].queue.characters"), 0);
+  ASSERT_TRUE(runUntil("g.__deleted", 20000));
+  EXPECT_EQ(num("#level.customerGroups"), 0);
+  EXPECT_TRUE(truth("g.customers[1].__deleted"));
+  EXPECT_EQ(num("level.score"), 0);
+}
+
+TEST_F(ServiceTest, DeliveryTakesTheOrderedProductAndLeavesTheOtherOnTheTray) {
+  run(kCounterGroup);
+  ASSERT_TRUE(runUntil("g.state == 'Waiting'"));
+  run("tray = level:getTray(hero) tray:commitProduct(hero, '#soda') tray:commitProduct(hero, '#cake')");
+  EXPECT_EQ(num("g.order:countItemsToDeliver(tray)"), 1);
+  EXPECT_EQ(num("g:deliverFrom(hero)"), 1);
+  EXPECT_EQ(num("#tray.products"), 1);
+  EXPECT_EQ(str("tray.products[1].name"), "#soda");
+  EXPECT_EQ(str("table.concat(g.order.allDeliveredProductNames, ',')"), "#cake");
+  EXPECT_EQ(recorded("trayOut"), std::vector<std::string>{"#cake to CustomerGroup 1"});
+  EXPECT_EQ(str("g.state"), "Paying");
+  EXPECT_EQ(num("g.bill"), 10);
+  // Nothing more to take: a second delivery moves nothing.
+  EXPECT_EQ(num("g:deliverFrom(hero)"), 0);
+}
+
+TEST_F(ServiceTest, AFullTrayRefusesANewProductAndBlinks) {
+  run("tray = level:getTray(hero) for i = 1, 3 do ok = tray:commitProduct(hero, '#cake') end");
+  EXPECT_TRUE(truth("ok and tray.full"));
+  EXPECT_TRUE(truth("tray:commitProduct(hero, '#pie') == false"));
+  EXPECT_EQ(num("#tray.products"), 3);
+  EXPECT_EQ(recorded("trayBlink").size(), 1u);
+  EXPECT_TRUE(truth("level:getTray(level:getSpriteExt('register')) == nil"));
+}
+
+}  // namespace
+}  // namespace mivella::test
