@@ -23,7 +23,8 @@ class StationTest : public ScriptTest {
     for (const char* module :
          {"script/Main", "script/TaskSystem", "script/objects/Object", "script/objects/IngredientButton",
           "script/objects/StatusTimers", "script/objects/Cooker", "script/objects/Tree",
-          "script/objects/Station", "script/objects/CashRegister"})
+          "script/objects/Station", "script/objects/CashRegister", "script/objects/Mouse",
+          "script/objects/TriggerObject", "script/objects/ProgressBar", "script/objects/Butterflies"})
       load(module);
   }
   void enter(const std::string& level) { ASSERT_TRUE(engine::ShiftSystem::of(state()).enterLevel(level)); }
