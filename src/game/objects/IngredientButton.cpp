@@ -3,7 +3,11 @@
 // the stock hooks and the taking back of products that leave the tray.
 #include "game/objects/IngredientButton.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/objects/Stations.h"
+#include "engine/resources/Resources.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -178,9 +182,37 @@ int onLevelInitialized(Call& c) {
   return 0;
 }
 
+// A button whose product no product of the level is made of cannot be worked: it is reported
+// once and stays out of play. Without product settings the level knows no products to check.
+void checkProduct(State& s, const Value& self) {
+  Value name = self.get("ingredientName");
+  Value level = tasks::level(s);
+  Value products = level.isTable() ? level.get("productSettings") : Value();
+  if (!name.isString() || !products.isTable()) return;
+  std::vector<Value> keys = products.sortedKeys();
+  if (keys.empty()) return;
+  for (const Value& key : keys)
+    if (key.isString() && key.toString().find(name.toString()) != std::string::npos) return;
+  engine::Stations::of(s).reportBadSetting(self, "ingredientName",
+                                           "no product of the level is made of '" + name.toString() + "'");
+  self.set("usedInGameplay", false);
+}
+
+// An image the catalogue does not have (when there is a catalogue) is reported once.
+void checkImage(State& s, const Value& self) {
+  Value image = self.get("baseAnimation");
+  if (!image.isString() || image.toString().empty() || engine::resourceCount(s) == 0) return;
+  std::string section = self.get<std::string>("defaultSection", "gamescene");
+  if (!engine::findResource(s, image.toString(), section.empty() ? "gamescene" : section))
+    engine::Stations::of(s).reportBadSetting(self, "baseAnimation", "no image '" + image.toString() + "'");
+}
+
 int onProductsInitialized(Call& c) {
+  State& s = c.state();
   Value self = c.value(1);
-  callClass(c.state(), "Object", "onProductsInitialized", {self});
+  callClass(s, "Object", "onProductsInitialized", {self});
+  checkProduct(s, self);
+  checkImage(s, self);
   Value initial = self.get("initialState");
   if (!initial.isNil()) self.callMethod("setIngredientState", {initial, false});
   callIf(self, "checkNextExtraTasty");

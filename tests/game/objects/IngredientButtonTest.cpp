@@ -242,3 +242,28 @@ TEST_F(IngredientButtonTest, AProductLeavingTheTrayGoesBackToItsHandler) {
 
 }  // namespace
 }  // namespace mivella::test
+
+namespace mivella::test {
+namespace {
+
+// A room with a station of an unknown class and a button whose product the level does not know.
+using StationBadInputTest = StationTest;
+
+TEST_F(StationBadInputTest, OneMessagePerFaultAndTheShiftGoesOn) {
+  fresh(false);
+  enter("room1_5");
+  std::string out = printed();
+  EXPECT_NE(out.find("Griddle"), std::string::npos) << out;
+  EXPECT_NE(out.find("Object 'ghost', key 'ingredientName': no product of the level is made of '#ghost'"),
+            std::string::npos)
+      << out;
+  run("level:getObject('ghost'):onClick()");  // refused, with the wrong-action feedback
+  run("level:getObject('drinks'):onClick()");
+  frames(70);
+  EXPECT_EQ(str("(function() local t = {} for _, p in ipairs(heroTray.products) do t[#t + 1] = p.name end "
+                "return table.concat(t, ' ') end)()"),
+            "#drinks-a");
+}
+
+}  // namespace
+}  // namespace mivella::test
