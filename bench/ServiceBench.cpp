@@ -1,7 +1,9 @@
 // One frame of a busy shift: 20 customer groups in every state (walking in, thinking,
 // waiting, eating, paying), 30 stations and the heroine walking, beside the same level's
-// frame without customers. Goal: under 1 % of the 16 ms frame (160 us).
+// frame without customers. Goal: under 1 % of the 16 ms frame (160 us). And the whole busy
+// shift against real time.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <memory>
 #include <string>
@@ -23,7 +25,8 @@ constexpr const char* kBusy = R"(
   -- Nobody's clock runs out while the frames are timed.
   local function group(place, walkSpeed)
     return level:spawnCustomerGroup{ place = place, customers = { 'regular', 'regular' },
-      defaultValues = { thinkTime = 1e9, eatTime = 1e9, moodDropTime = 1e9, animationWalkSpeed = walkSpeed },
+      defaultValues = { thinkTime = 1e9, eatTime = 1e9, moodDropTime = 1e9, walkSpeed = walkSpeed,
+                       animationWalkSpeed = walkSpeed },
       customOrder = { steps = { { '#cake', '#pie' } } } }
   end
   local walking, tables, counters = {}, {}, {}
@@ -47,7 +50,7 @@ constexpr const char* kServe = R"(
   end
   for i = 6, 8 do serve(tables[i]) end -- eating
   for i = 5, 8 do serve(counters[i]) end -- paying
-  hero.animationWalkSpeed = 1
+  hero.walkSpeed, hero.animationWalkSpeed = 1, 1
   taskSystem:addTask{ class = 'WalkToTask', actor = hero, target = { x = 5000, y = 900 } }
 )";
 
@@ -84,8 +87,33 @@ void ServiceFrame(benchmark::State& st, bool withGroups) {
 void ServiceBusyFrame(benchmark::State& st) { ServiceFrame(st, true); }
 void ServiceBusyFrame_Baseline(benchmark::State& st) { ServiceFrame(st, false); }
 
+// The busy test shift played to its end by its scripted player: simulated time against the
+// time it takes (goal: at least 1000 times faster than real time), and the process's peak
+// memory (goal: under 64 MB).
+void ServiceWholeShift(benchmark::State& st) {
+  double simulated = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    engine::HostOptions options;
+    options.script.dataRoot = std::string(MIVELLA_SOURCE_DATA_DIR) + "/../tests/fixtures/service";
+    auto state = engine::createState(options);
+    state->dofile("script/Main");
+    engine::Engine& e = engine::Engine::of(*state);
+    engine::ShiftSystem& shift = engine::ShiftSystem::of(*state);
+    shift.enterLevel("room1_2");
+    st.ResumeTiming();
+    while (!shift.shiftFinished() && e.time() < 600000) e.runFrame();
+    simulated += e.time();
+  }
+  st.counters["faster"] = benchmark::Counter(simulated / 1000, benchmark::Counter::kIsRate);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  st.counters["peakMB"] = double(usage.ru_maxrss) / 1024;
+}
+
 BENCHMARK(ServiceBusyFrame_Baseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ServiceBusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ServiceWholeShift)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mivella::bench

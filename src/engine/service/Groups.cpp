@@ -41,9 +41,9 @@ bool same(script::State& s, const Value& a, const Value& b) {
 // --- the states ------------------------------------------------------------------------------
 
 void Service::addGroup(const Value& group) {
-  GroupClock clock;
-  clock.node = engine_.indexOf(group);
-  groups_.push_back(clock);
+  auto clock = std::make_unique<GroupClock>();
+  clock->node = engine_.indexOf(group);
+  groups_.push_back(std::move(clock));
   Value l = level();
   if (l.isTable()) {
     Value list = l.get("customerGroups");
@@ -68,10 +68,11 @@ void Service::setState(const Value& group, const std::string& st, double duratio
   g->stateTime = 0;
   g->stateDuration = duration;
   g->dropTime = -1;
+  g->state = st;
   group.set("state", st);
   Value timer = state().newTable();
   timer.set("duration", duration);
-  timer.set("time", 0);
+  timer.set("startTime", engine_.now());
   group.set("stateTimer", timer);
   record("groupState", group, group.get("name").toString() + " " + st);
   Value l = level();
@@ -156,9 +157,16 @@ void Service::tickGroup(GroupClock& g, double ms) {
   Value group = engine_.objectOf(g.node);
   if (!group.isTable()) return;
   g.stateTime += ms;
-  Value timer = group.get("stateTimer");
-  if (timer.isTable()) timer.set("time", g.stateTime);
   std::string st = group.get("state").toString();
+  if (st != g.state) {
+    // A script set the state itself (a ride ending its meal): the clock starts again.
+    bool fromMeal = g.state == "Eating";
+    g.state = st;
+    g.stateTime = 0;
+    g.stateDuration = -1;
+    g.dropTime = -1;
+    if (fromMeal && st == "LookingForCounterPositionToPay") leavePlace(group, true);
+  }
   bool due = g.stateDuration >= 0 && g.stateTime >= g.stateDuration;
   if (st == "Unplaced") {
     leave(group, false);
@@ -323,9 +331,10 @@ int groupInit(Call& c) {
   self.set("size", double(built.length()));
   self.set("bill", 0);
   self.set("extraTip", 0);
+  // The descriptor's start mood (the spawner's, with the difficulty's adder), else the main
+  // customer's own value or the level's.
   Value mood = desc.get("startMood");
-  int start =
-      mood.isNumber() ? int(std::lround(mood.toNumber())) : int(std::lround(sv.calcValue("startMood")));
+  int start = int(std::lround(mood.isNumber() ? mood.toNumber() : sv.calcValue("startMood", built.get(1.0))));
   self.set("mood", std::clamp(start, 1, 5));
   if (built.length() == 0) {
     sv.badInput("customer group '" + self.get("name").toString() + "'", "has no customers; it does not come");

@@ -429,7 +429,17 @@ int chairStandUp(Call& c) {
   return 0;
 }
 
-const script::Method kStationMethods[] = {{"getChair", getChair},
+// The engine's own set-up of a place at level initialisation, reached by the game's classes
+// before their own: a plate to start with, and a counter's queue.
+int stationLevelInitialized(Call& c) {
+  Value station = c.value(1);
+  if (station.get("plateState").isNil()) station.set("plateState", "empty");
+  if (isCounter(station)) queueOf(c.state(), station);
+  return 0;
+}
+
+const script::Method kStationMethods[] = {{"cpp_onLevelInitialized", stationLevelInitialized},
+                                          {"getChair", getChair},
                                           {"numChairs", numChairs},
                                           {"getOccupant", getOccupant},
                                           {"standUpCustomers", standUpCustomers},

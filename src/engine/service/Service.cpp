@@ -1,6 +1,7 @@
 #include "engine/service/Service.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "engine/shift/ShiftSystem.h"
 #include "script/NativeModule.h"
@@ -44,11 +45,13 @@ void Service::record(const std::string& kind, const Value& node, const std::stri
 
 void Service::nodeRemoved(std::uint32_t index) {
   for (std::size_t i = 0; i < groups_.size(); ++i)
-    if (groups_[i].node == index) {
+    if (groups_[i]->node == index) {
       groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(i));
       break;
     }
-  trays_.erase(index);
+  // A tray goes with its carrier, and a carrier forgets a tray that went: node indices return.
+  for (auto it = trays_.begin(); it != trays_.end();)
+    it = it->first == index || it->second == index ? trays_.erase(it) : std::next(it);
   if (index == levelNode_) {
     levelNode_ = kNoNode;
     reported_.clear();
@@ -67,11 +70,11 @@ void Service::frame(double ms) {
   // A group may leave (and be removed) while the walk runs: walk by node, not by position.
   std::vector<std::uint32_t> nodes;
   nodes.reserve(groups_.size());
-  for (const auto& g : groups_) nodes.push_back(g.node);
+  for (const auto& g : groups_) nodes.push_back(g->node);
   for (std::uint32_t n : nodes)
     for (auto& g : groups_)
-      if (g.node == n) {
-        tickGroup(g, ms);
+      if (g->node == n) {
+        tickGroup(*g, ms);
         break;
       }
 }
@@ -79,7 +82,7 @@ void Service::frame(double ms) {
 Service::GroupClock* Service::clockOf(const Value& group) {
   std::uint32_t index = engine_.indexOf(group);
   for (auto& g : groups_)
-    if (g.node == index) return &g;
+    if (g->node == index) return g.get();
   return nullptr;
 }
 

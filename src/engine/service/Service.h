@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -104,6 +105,7 @@ class Service final : public Component {
     double payIn = -1;      // ms until a scheduled checkout
     double dropTime = -1;   // the current mood step's length; -1: to be worked out
     bool dropping = false;  // whether the mood falls in the current state
+    std::string state;      // the state the clock was started for
   };
   void tickGroup(GroupClock& g, double ms);
   void tickMood(GroupClock& g, const script::Value& group, double ms);
@@ -116,7 +118,8 @@ class Service final : public Component {
   void checkRooms();
 
   Engine& engine_;
-  std::vector<GroupClock> groups_;
+  // Held by pointer: a hook run during a group's tick may add groups.
+  std::vector<std::unique_ptr<GroupClock>> groups_;
   std::map<std::uint32_t, std::uint32_t> trays_;  // carrier node -> tray node
   std::set<std::string> reported_;                // bad input is told once per level
   std::uint64_t levelSeen_ = 0;

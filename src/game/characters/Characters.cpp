@@ -135,8 +135,9 @@ int leaveRoom(Call& c) {
     Value level = s.global("level");
     Value room = level.isTable() ? level.callMethod("getRoom", {0}).value_or(Value()) : Value();
     double n = room.isTable() && room.get("exits").isTable() ? double(room.get("exits").length()) : 0;
-    // A room without exits: the customer leaves where it stands.
-    if (n > 0) out.set("exitIdx", s.global("math").get("Random").call({n}).value_or(Value()).toNumber(1) - 1);
+    // A room without exits (told when the level began): the customer leaves where it stands.
+    if (n <= 0) return 0;
+    out.set("exitIdx", s.global("math").get("Random").call({n}).value_or(Value()).toNumber(1) - 1);
   }
   queueTask(s, self, out);
   return 0;

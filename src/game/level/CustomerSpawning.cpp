@@ -143,6 +143,20 @@ int groupSize(State& s, const Value& self, const Value& entry, const std::string
   return int(randomTo(s, most));
 }
 
+// An entry without a place goes where `placeChances` sends it, among the places that can take
+// a group now; the counter when none can.
+std::string placeByChance(State& s, const Value& self) {
+  Value chances = self.get("placeChances");
+  Value open = s.newTable();
+  for (const Value& key : chances.sortedKeys()) {
+    if (!key.isString() || !(chances.get(key.toString()).toNumber(0) > 0)) continue;
+    if (!service(s).knownPlace(key.toString()) || service(s).maxGroupSize(key.toString()) <= 0) continue;
+    open.set(key.toString(), chances.get(key.toString()));
+  }
+  Value pick = open.sortedKeys().empty() ? Value() : weightedPick(s, open);
+  return pick.isString() ? pick.toString() : "counter";
+}
+
 Value customerFor(State& s, const Value& given) {
   if (given.isTable()) return copied(s, given);
   Value d = s.newTable();
@@ -156,7 +170,7 @@ int spawnCustomerGroup(Call& c) {
   if (!entry.isTable()) entry = s.newTable();
   if (s.global("g_animationMode").toBool()) return 0;
   engine::Service& sv = service(s);
-  std::string place = entry.get("place").toString("counter");
+  std::string place = entry.get("place").isString() ? entry.get("place").toString() : placeByChance(s, self);
   std::string note = place;
   if (entry.get("size").isNumber()) note += " size " + engine::Service::number(entry.get("size").toNumber());
   engine::ShiftSystem::of(s).record("spawn", note);
@@ -259,6 +273,7 @@ int spawnCustomerGroup(Call& c) {
     for (const char* k : kNotForGroup) skip = skip || key.toString() == k;
     if (!skip) group.set(key.toString(), copied(s, entry.get(key.toString())));
   }
+  group.set("place", place);
   group.set("size", double(customers.length()));
   Value layer = self.get("systemLayer");
   if (!layer.isTable()) return 0;

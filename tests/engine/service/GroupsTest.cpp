@@ -103,3 +103,57 @@ TEST_F(ServiceTest, AFullTrayRefusesANewProductAndBlinks) {
 
 }  // namespace
 }  // namespace mivella::test
+
+namespace mivella::test {
+namespace {
+
+// The heroine's work on a customer serves its group; her work on a dirty table cleans it.
+TEST_F(ServiceTest, WorkingAtACustomerServesTheGroupAndAtADirtyTableCleansIt) {
+  run("g = level:spawnCustomerGroup{ place = 'table', customers = { 'regular' }, customOrder = { steps = { { "
+      "'#cake' } } } }");
+  ASSERT_TRUE(runUntil("g.state == 'Waiting'"));
+  run("level:getTray(hero):commitProduct(hero, '#cake')"
+      " taskSystem:addTask{ class = 'WorkTask', actor = hero, target = g.main }");
+  ASSERT_TRUE(runUntil("g.state == 'Eating'", 5000));
+  EXPECT_EQ(num("#level:getTray(hero).products"), 0);
+  ASSERT_TRUE(runUntil("g.state == 'Paying'"));
+  run("t = level:getSpriteExt('table-a:2')");
+  EXPECT_EQ(str("t.plateState"), "dirty");
+  EXPECT_EQ(recorded("dirty"), std::vector<std::string>{"plate"});
+  run("taskSystem:addTask{ class = 'WorkTask', actor = hero, target = t }");
+  ASSERT_TRUE(runUntil("t.plateState == 'empty'", 8000));
+  double cleaned = timeOf("cleaned", "table-a:2");
+  EXPECT_GT(cleaned, 0);
+  // Work on a waiting group with nothing it ordered on the tray is refused.
+  run("h = level:spawnCustomerGroup{ place = 'counter', customers = { 'regular' }, customOrder = { steps = { "
+      "{ '#pie' } } } }");
+  ASSERT_TRUE(runUntil("h.state == 'Waiting'"));
+  EXPECT_FALSE(truth("h:onWorkStart({ actor = hero })"));
+}
+
+}  // namespace
+}  // namespace mivella::test
+
+namespace mivella::test {
+namespace {
+
+// A ride runs the meal itself: it ends it with onDoneEating, or sets the state that follows.
+TEST_F(ServiceTest, ARideRunsTheMealAndEndsItEitherWay) {
+  for (const char* end : {"rode:onDoneEating()", "rode.state = 'LookingForCounterPositionToPay'"}) {
+    enter("room1_1");
+    run("t = level:getSpriteExt('table-a:2') function t:onStartEating(g) rode = g end"
+        " g = level:spawnCustomerGroup{ place = 'table', customers = { 'regular' }, customOrder = { steps = "
+        "{ { '#cake' } } } }");
+    ASSERT_TRUE(runUntil("g.state == 'Waiting'"));
+    run("level:getTray(hero):commitProduct(hero, '#cake') g:deliverFrom(hero)");
+    EXPECT_TRUE(truth("rode == g and g.state == 'Eating' and g.stateTimer.duration == -1"));
+    engine().runFor(30000);
+    EXPECT_EQ(str("g.state"), "Eating") << end;
+    run(end);
+    ASSERT_TRUE(runUntil("g.state == 'Paying'", 5000)) << end;
+    EXPECT_EQ(str("t.plateState"), "dirty") << end;
+  }
+}
+
+}  // namespace
+}  // namespace mivella::test

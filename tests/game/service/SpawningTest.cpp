@@ -90,6 +90,12 @@ TEST_F(SpawningTest, TableGroupsOrderOnlyEdibleProductsAndCounterGroupsMayOrderD
     engine().runFrames(2);
   }
   EXPECT_TRUE(drinkAtCounter);
+  // A product weighing 0 for kids is never theirs while others are allowed.
+  for (int i = 0; i < 20; ++i) {
+    for (const auto& name : orderOf("{ place = 'counter', customers = { 'kid' } }", 3, false))
+      EXPECT_NE(name, "#bread#jam");
+    engine().runFrames(2);
+  }
 }
 
 TEST_F(SpawningTest, UniqueAndSelfExclusiveProductsAreNeverRepeated) {
@@ -105,6 +111,18 @@ TEST_F(SpawningTest, UniqueAndSelfExclusiveProductsAreNeverRepeated) {
   }
   // More slots than products: the order ends with fewer products instead of never ending.
   EXPECT_LE(orderOf("{ place = 'counter', customers = { 'regular' } }", 9, true).size(), 5u);
+}
+
+TEST_F(SpawningTest, AnEntryWithoutAPlaceGoesWherePlaceChancesSendItIfThePlaceHasRoom) {
+  run("level.placeChances = { table = 0, counter = 100 } a = level:spawnCustomerGroup{ customers = { 'kid' } "
+      "}");
+  EXPECT_EQ(str("a.place .. ' ' .. a.tablePlace"), "counter counter");
+  run("level.placeChances = { table = 100, counter = 0 } b = level:spawnCustomerGroup{ customers = { 'kid' } "
+      "}");
+  EXPECT_EQ(str("b.place"), "table");
+  run("for _, t in ipairs({ 'table-a:2', 'table-b:4' }) do level:getSpriteExt(t).usedInGameplay = false end"
+      " c = level:spawnCustomerGroup{ customers = { 'kid' } }");
+  EXPECT_EQ(str("c.place"), "counter");
 }
 
 TEST_F(SpawningTest, PredefinedOrdersAndTheCounterStepRule) {
