@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/objects/Stations.h"
-#include "engine/resources/Resources.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -138,22 +137,6 @@ int init(Call& c) {
   return 0;
 }
 
-// "button#drinks-a_prepare" gives "#drinks-a": the image's kind word goes, the "#" stays.
-int getIngredientNameFromResource(Call& c) {
-  Value image = c.isNil(2) ? c.value(1).get("baseAnimation") : c.value(2);
-  if (!image.isString()) return c.pushNil();
-  std::string name = image.toString();
-  for (std::string_view prefix : {"button#", "product#", "icon#"})
-    if (name.rfind(prefix, 0) == 0) {
-      name.erase(0, prefix.size() - 1);
-      break;
-    }
-  for (std::string_view suffix : {"_prepare", "_decay"})
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-      name.erase(name.size() - suffix.size());
-  return c.push(name);
-}
-
 int onLevelInitialized(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
@@ -182,37 +165,11 @@ int onLevelInitialized(Call& c) {
   return 0;
 }
 
-// A button whose product no product of the level is made of cannot be worked: it is reported
-// once and stays out of play. Without product settings the level knows no products to check.
-void checkProduct(State& s, const Value& self) {
-  Value name = self.get("ingredientName");
-  Value level = tasks::level(s);
-  Value products = level.isTable() ? level.get("productSettings") : Value();
-  if (!name.isString() || !products.isTable()) return;
-  std::vector<Value> keys = products.sortedKeys();
-  if (keys.empty()) return;
-  for (const Value& key : keys)
-    if (key.isString() && key.toString().find(name.toString()) != std::string::npos) return;
-  engine::Stations::of(s).reportBadSetting(self, "ingredientName",
-                                           "no product of the level is made of '" + name.toString() + "'");
-  self.set("usedInGameplay", false);
-}
-
-// An image the catalogue does not have (when there is a catalogue) is reported once.
-void checkImage(State& s, const Value& self) {
-  Value image = self.get("baseAnimation");
-  if (!image.isString() || image.toString().empty() || engine::resourceCount(s) == 0) return;
-  std::string section = self.get<std::string>("defaultSection", "gamescene");
-  if (!engine::findResource(s, image.toString(), section.empty() ? "gamescene" : section))
-    engine::Stations::of(s).reportBadSetting(self, "baseAnimation", "no image '" + image.toString() + "'");
-}
-
 int onProductsInitialized(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
   callClass(s, "Object", "onProductsInitialized", {self});
-  checkProduct(s, self);
-  checkImage(s, self);
+  checkProductAndImage(s, self);
   Value initial = self.get("initialState");
   if (!initial.isNil()) self.callMethod("setIngredientState", {initial, false});
   callIf(self, "checkNextExtraTasty");
@@ -496,7 +453,6 @@ int doAvailableBlink(Call& c) {
 }
 
 const script::Method kMethods[] = {{"init", init},
-                                   {"getIngredientNameFromResource", getIngredientNameFromResource},
                                    {"onLevelInitialized", onLevelInitialized},
                                    {"onProductsInitialized", onProductsInitialized},
                                    {"getNotifyObject", getNotifyObject},
