@@ -78,6 +78,18 @@ int calcValue(Call& c) {
   return c.push(0);
 }
 
+// The mouse's frame: the pause before its next appearance runs down while it is hidden.
+int mouseTick(Call& c) {
+  Value mouse = c.value(1);
+  double ms = c.number(2, 0);
+  if (mouse.get("tick").isFunction()) mouse.callMethod("tick", {ms});
+  if (mouse.get("visible").toBool() || mouse.get("showing").toBool()) return 0;
+  double left = mouse.get<double>("showDelay", 0) - ms;
+  mouse.set("showDelay", left);
+  if (left <= 0 && mouse.get("doShow").isFunction()) mouse.callMethod("doShow");
+  return 0;
+}
+
 int getWorkTaskCount(Call& c) { return c.push(Stations::of(c.state()).workTaskCount(indexOf(c, 1))); }
 
 const script::Method kObjectMethods[] = {{"cpp_onClick", cppOnClick},
@@ -90,12 +102,14 @@ const script::Method kObjectMethods[] = {{"cpp_onClick", cppOnClick},
                                          {"updateAppearance", updateAppearance}};
 const script::Property kObjectProperties[] = {{"workTaskCount", getWorkTaskCount, script::kReadOnly}};
 const script::Method kValueMethods[] = {{"calcValue", calcValue}};
+const script::Method kLevelMethods[] = {{"mouseTick", mouseTick}};
 
 void install(script::State& s) {
   Stations::of(s);
   script::ClassBuilder sprite = s.getClass("SpriteExt");
   if (sprite.record().rawget("calcValue").isNil()) sprite.methods(kValueMethods);
   s.getClass("Object").methods(kObjectMethods).properties(kObjectProperties);
+  if (s.global("classes").rawget("MivLevel").isTable()) s.getClass("MivLevel").methods(kLevelMethods);
   installWorkCycle(s);
   installButtonEngine(s);
 }

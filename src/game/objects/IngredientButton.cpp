@@ -3,6 +3,9 @@
 // the stock hooks and the taking back of products that leave the tray.
 #include "game/objects/IngredientButton.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/objects/Stations.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
@@ -134,22 +137,6 @@ int init(Call& c) {
   return 0;
 }
 
-// "button#drinks-a_prepare" gives "#drinks-a": the image's kind word goes, the "#" stays.
-int getIngredientNameFromResource(Call& c) {
-  Value image = c.isNil(2) ? c.value(1).get("baseAnimation") : c.value(2);
-  if (!image.isString()) return c.pushNil();
-  std::string name = image.toString();
-  for (std::string_view prefix : {"button#", "product#", "icon#"})
-    if (name.rfind(prefix, 0) == 0) {
-      name.erase(0, prefix.size() - 1);
-      break;
-    }
-  for (std::string_view suffix : {"_prepare", "_decay"})
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-      name.erase(name.size() - suffix.size());
-  return c.push(name);
-}
-
 int onLevelInitialized(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
@@ -179,8 +166,10 @@ int onLevelInitialized(Call& c) {
 }
 
 int onProductsInitialized(Call& c) {
+  State& s = c.state();
   Value self = c.value(1);
-  callClass(c.state(), "Object", "onProductsInitialized", {self});
+  callClass(s, "Object", "onProductsInitialized", {self});
+  checkProductAndImage(s, self);
   Value initial = self.get("initialState");
   if (!initial.isNil()) self.callMethod("setIngredientState", {initial, false});
   callIf(self, "checkNextExtraTasty");
@@ -464,7 +453,6 @@ int doAvailableBlink(Call& c) {
 }
 
 const script::Method kMethods[] = {{"init", init},
-                                   {"getIngredientNameFromResource", getIngredientNameFromResource},
                                    {"onLevelInitialized", onLevelInitialized},
                                    {"onProductsInitialized", onProductsInitialized},
                                    {"getNotifyObject", getNotifyObject},

@@ -27,6 +27,10 @@ std::optional<script::Value> askStatus(const script::Value& self, std::string_vi
                                        std::initializer_list<script::Arg> args);
 void tellStatus(const script::Value& self, std::string_view hook, std::initializer_list<script::Arg> args);
 
+// Reports, once each, a product no product of the level is made of (the button then stays out
+// of play) and an image the catalogue lacks.
+void checkProductAndImage(script::State& s, const script::Value& self);
+
 void installIngredientChain(script::State& s);
 void installIngredientStock(script::State& s);
 

@@ -1,10 +1,13 @@
 // The ingredient button facing outward: its answers as the notify object of other buttons (a
 // stock button that its sources fill), the product names it gives the logic, the tray and the
 // hints, and the hint use chain from a product back to the source the player should click.
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/loop/Engine.h"
 #include "engine/objects/Stations.h"
+#include "engine/resources/Resources.h"
 #include "game/level/LevelWalk.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/ObjectBase.h"
@@ -109,6 +112,49 @@ int allowIngredientWorkForNotifyObject(Call& c) {
   return c.push(!(used.isBoolean() && !used.toBool()) && !self.get("ingredientName").isNil());
 }
 
+// --- images and products the level must know --------------------------------------------------
+
+// A button whose product no product of the level is made of cannot be worked: it is reported
+// once and stays out of play. Without product settings the level knows no products to check.
+void checkProduct(State& s, const Value& self) {
+  Value name = self.get("ingredientName");
+  Value level = tasks::level(s);
+  Value products = level.isTable() ? level.get("productSettings") : Value();
+  if (!name.isString() || !products.isTable()) return;
+  std::vector<Value> keys = products.sortedKeys();
+  if (keys.empty()) return;
+  for (const Value& key : keys)
+    if (key.isString() && key.toString().find(name.toString()) != std::string::npos) return;
+  engine::Stations::of(s).reportBadSetting(self, "ingredientName",
+                                           "no product of the level is made of '" + name.toString() + "'");
+  self.set("usedInGameplay", false);
+}
+
+// An image the catalogue does not have (when there is a catalogue) is reported once.
+void checkImage(State& s, const Value& self) {
+  Value image = self.get("baseAnimation");
+  if (!image.isString() || image.toString().empty() || engine::resourceCount(s) == 0) return;
+  std::string section = self.get<std::string>("defaultSection", "gamescene");
+  if (!engine::findResource(s, image.toString(), section.empty() ? "gamescene" : section))
+    engine::Stations::of(s).reportBadSetting(self, "baseAnimation", "no image '" + image.toString() + "'");
+}
+
+// "button#drinks-a_prepare" gives "#drinks-a": the image's kind word goes, the "#" stays.
+int getIngredientNameFromResource(Call& c) {
+  Value image = c.isNil(2) ? c.value(1).get("baseAnimation") : c.value(2);
+  if (!image.isString()) return c.pushNil();
+  std::string name = image.toString();
+  for (std::string_view prefix : {"button#", "product#", "icon#"})
+    if (name.rfind(prefix, 0) == 0) {
+      name.erase(0, prefix.size() - 1);
+      break;
+    }
+  for (std::string_view suffix : {"_prepare", "_decay"})
+    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      name.erase(name.size() - suffix.size());
+  return c.push(name);
+}
+
 // --- the hint use chain ---------------------------------------------------------------------------
 
 int getObjectThatCanMakeIngredient(Call& c) {
@@ -196,6 +242,7 @@ const script::Method kMethods[] = {
     {"notify_getIngredientNameForLogic", notifySourceName},
     {"notify_getIngredientNameForTrayIcon", notifyEmptyName},
     {"notify_getIngredientNameForHints", notifySourceName},
+    {"getIngredientNameFromResource", getIngredientNameFromResource},
     {"getIngredientNameForLogic", nameForLogic},
     {"getIngredientNameForTrayIcon", nameForTrayIcon},
     {"getIngredientNameForHints", nameForHints},
@@ -212,6 +259,11 @@ const script::Method kMethods[] = {
     {"getObjectInUseChainOf", getObjectInUseChainOf}};
 
 }  // namespace
+
+void checkProductAndImage(State& s, const Value& self) {
+  checkProduct(s, self);
+  checkImage(s, self);
+}
 
 void installIngredientChain(State& s) { s.getClass("IngredientButton").methods(kMethods); }
 

@@ -366,9 +366,8 @@ const script::Method kMethods[] = {{"init", init},
 }  // namespace
 
 void installObjectBase(State& s, const Value& objectClass) {
-  (void)objectClass;
   s.getClass("SpriteExt").methods(kSpriteMethods);
-  s.getClass("Object").methods(kMethods);
+  script::ClassBuilder(s, objectClass).methods(kMethods);
 }
 
 }  // namespace mivella::game

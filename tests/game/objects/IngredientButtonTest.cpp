@@ -228,9 +228,78 @@ TEST_F(IngredientButtonTest, AnUnknownNotifyObjectIsReportedAndTheButtonStillWor
   EXPECT_EQ(trayProducts(), "#drinks-a");
 }
 
+TEST_F(IngredientButtonTest, AnAutoProcessedSourceStocksItsNotifyObjectAndStaysInactive) {
+  run(R"(
+    told = 0
+    function pies:notify_onBecomeAvailable() told = told + 1 end
+    drinks.notifyObject = pies
+    drinks.autoProcessOnBecomeAvailable = true
+    drinks.throwDuration = 100
+    drinks.decayDelay = -1
+    drinks.state = "available"
+  )");
+  EXPECT_EQ(str("pies.stock .. ' ' .. pies.displayStock .. ' ' .. drinks.state"), "1 0 inactive");
+  frames(8);
+  EXPECT_EQ(num("pies.displayStock"), 1);
+  // Inactive from the start: its notify object never hears that it became available.
+  EXPECT_EQ(num("told"), 0);
+  EXPECT_EQ(heardLog(), "drinks BecomeAvailable, drinks Deactivate");
+}
+
+TEST_F(IngredientButtonTest, ListenersDecideByTheirAnswers) {
+  run(R"(
+    burned, notified = 0, 0
+    player = {gameStats = {incNrProductsBurned = function() burned = burned + 1 end},
+              trophyManager = {checkTrophyGoalReached = function() end}}
+    drinks.isOvenProduct = true
+    drinks.notifyObject = {notify_onDecay = function() notified = notified + 1 end}
+    table.insert(drinks.statusObjects, 1, {status_onDecay = function() return false end,
+                                           status_onDisplayStockChange = function() return false end})
+    drinks.state = "decay"
+  )");
+  EXPECT_TRUE(truth("burned == 0 and notified == 0 and drinks.animation ~= 'decay'"));
+  run("drinks.statusObjects[1].status_onDecay = nil; drinks.state = 'decay'");
+  EXPECT_TRUE(truth("burned == 1 and notified == 1 and drinks.animation == 'decay'"));
+  // A false answer to the shown stock stops nothing: the appearance is still updated.
+  run("drinks:onDisplayStockChange()");
+  EXPECT_EQ(recorded("appearance").back(), "button#drinks-a");
+}
+
+TEST_F(IngredientButtonTest, AValidProductIsNeededBeforeTheNotifyObjectIsAsked) {
+  run(R"(
+    asked = false
+    patty.needsToBeValidProduct = true
+    patty.notifyObject = {notify_onWorkStart = function() asked = true return true end}
+  )");
+  work("patty");  // "#patty" alone is neither a product nor the start of one
+  EXPECT_FALSE(truth("asked"));
+  EXPECT_EQ(str("hero.animation"), "shakeno");
+}
+
+TEST_F(IngredientButtonTest, DummyProductsCommitTheButtonAlone) {
+  run(R"(
+    commits = {}
+    drinks.state = "available"
+    drinks.decayDelay = -1
+    drinks.dummyProducts = true
+    local own = drinks.onCommit
+    function drinks:onCommit(task, name, x, y, last)
+      commits[#commits + 1] = self.name .. " " .. name .. " " .. tostring(last)
+      return own(self, task, name, x, y, last)
+    end
+    function bun:onCommit(task, name) commits[#commits + 1] = "bun " .. name end
+  )");
+  run("drinks:onClick()");
+  frames(3);
+  run("table.insert(heroTray.compound, 1, bun)");  // whatever the compound holds
+  frames(30);                                      // a work of 400 ms
+  EXPECT_EQ(str("table.concat(commits, ', ')"), "drinks #drinks-a true");
+  EXPECT_EQ(trayProducts(), "#drinks-a");
+}
+
 TEST_F(IngredientButtonTest, AProductLeavingTheTrayGoesBackToItsHandler) {
   run(R"(
-    Tray = {removeProductsToTarget = function(tray, products, target) sentTo = target end}
+    classes.Tray.removeProductsToTarget = function(tray, products, target) sentTo = target end
     pies.removeTrayHandler = "self"
     pies.state = "inactive"
     a, b = pies:onRemoveProductFromTray(heroTray, {source = oven})
@@ -238,6 +307,31 @@ TEST_F(IngredientButtonTest, AProductLeavingTheTrayGoesBackToItsHandler) {
   )");
   EXPECT_TRUE(truth("a == true and b == false and c == false and d == false and sentTo == pies"));
   EXPECT_EQ(str("pies.stock .. ' ' .. pies.state"), "1 prepare");
+}
+
+}  // namespace
+}  // namespace mivella::test
+
+namespace mivella::test {
+namespace {
+
+// A room with a station of an unknown class and a button whose product the level does not know.
+using StationBadInputTest = StationTest;
+
+TEST_F(StationBadInputTest, OneMessagePerFaultAndTheShiftGoesOn) {
+  fresh(false);
+  enter("room1_5");
+  std::string out = printed();
+  EXPECT_NE(out.find("Griddle"), std::string::npos) << out;
+  EXPECT_NE(out.find("Object 'ghost', key 'ingredientName': no product of the level is made of '#ghost'"),
+            std::string::npos)
+      << out;
+  run("level:getObject('ghost'):onClick()");  // refused, with the wrong-action feedback
+  run("level:getObject('drinks'):onClick()");
+  frames(70);
+  EXPECT_EQ(str("(function() local t = {} for _, p in ipairs(heroTray.products) do t[#t + 1] = p.name end "
+                "return table.concat(t, ' ') end)()"),
+            "#drinks-a");
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ class StationTest : public ScriptTest {
     restart(options);
     for (const char* module :
          {"script/Main", "script/TaskSystem", "script/objects/Object", "script/objects/IngredientButton",
-          "script/objects/StatusTimers", "script/objects/Cooker", "script/objects/Tree"})
+          "script/objects/StatusTimers", "script/objects/Cooker", "script/objects/Tree",
+          "script/objects/Station", "script/objects/CashRegister", "script/objects/Mouse",
+          "script/objects/TriggerObject", "script/objects/ProgressBar", "script/objects/Butterflies"})
       load(module);
   }
   void enter(const std::string& level) { ASSERT_TRUE(engine::ShiftSystem::of(state()).enterLevel(level)); }
