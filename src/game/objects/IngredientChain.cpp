@@ -115,9 +115,11 @@ int allowIngredientWorkForNotifyObject(Call& c) {
 // --- images and products the level must know --------------------------------------------------
 
 // A button whose product no product of the level is made of cannot be worked: it is reported
-// once and stays out of play. Without product settings the level knows no products to check.
+// once and stays out of play. Without product settings the level knows no products to check;
+// a source that feeds its notify object (a bush filling the press's stock) makes no product part.
 void checkProduct(State& s, const Value& self) {
   Value name = self.get("ingredientName");
+  if (self.get("notifyObjectId").isString()) return;
   Value level = tasks::level(s);
   Value products = level.isTable() ? level.get("productSettings") : Value();
   if (!name.isString() || !products.isTable()) return;
