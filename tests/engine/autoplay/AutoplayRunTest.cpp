@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/Program.h"
 
@@ -29,10 +30,13 @@ class AutoplayRun : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // A minute of the first shift with the player at the controls; answers the record's text.
-  std::string recordOf(const std::string& seed, const std::string& policy = "good") {
+  std::string recordOf(const std::string& seed, const std::string& policy = "good",
+                       const std::vector<std::string>& more = {}) {
     std::string file = (dir_ / ("record-" + seed + "-" + policy + ".txt")).string();
-    ProgramRun run = runProgram(
-        {"--seed", seed, "play", "room1_1", "--autoplay", policy, "--for", "60000", "--record", file});
+    std::vector<std::string> args = {"--seed", seed,    "play",  "room1_1",  "--autoplay",
+                                     policy,   "--for", "60000", "--record", file};
+    args.insert(args.end(), more.begin(), more.end());
+    ProgramRun run = runProgram(args);
     EXPECT_EQ(run.status, 0) << run.output;
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -50,9 +54,9 @@ TEST_F(AutoplayRun, TheSameSeedPlaysTheSameBytesAndAnotherSeedOtherCustomers) {
   EXPECT_NE(recordOf("8"), first);
 }
 
-TEST_F(AutoplayRun, APolicyIsGoodOrCareless) {
-  ProgramRun run = runProgram({"play", "room1_1", "--autoplay", "careless", "--for", "1000"});
-  EXPECT_EQ(run.status, 0) << run.output;
+TEST_F(AutoplayRun, TheQuestionIsAnsweredAsAskedAndAPolicyIsGoodOrCareless) {
+  std::string yes = recordOf("7", "careless", {"--answer", "yes"});
+  EXPECT_NE(yes.find("answer node=TUTORIAL_QUESTION ref=yes"), std::string::npos) << yes;
   expectRefused({"play", "room1_1", "--autoplay", "sloppy"}, "play takes one level, not also 'sloppy'");
 }
 
