@@ -174,7 +174,10 @@ bool Autoplayer::clickHintArrow() {
     if (best == kNoNode || i > importance) best = n, importance = i;
   }
   if (best == kNoNode) return false;
-  if (!heroBusy()) clicked(engine_.objectOf(best), "arrow " + engine_.graph().name(best));
+  if (heroBusy())
+    pause(kGoodGlance, kGoodGlance, kGoodGlance);
+  else
+    clicked(engine_.objectOf(best), "arrow " + engine_.graph().name(best));
   return true;
 }
 
@@ -185,8 +188,12 @@ bool Autoplayer::clickToContinue() {
   bool story = feedback.inStory() && tasks && tasks->runningSequences() > 0;
   if (!story && !feedback.clickPromptShown()) return false;
   double reading = policy_ == AutoplayPolicy::kGood ? kGoodReading : kCarelessReading;
-  if (engine_.time() - lastContinue_ < reading) return true;
+  if (engine_.time() - lastContinue_ < reading) {
+    nextLook_ = lastContinue_ + reading;
+    return true;
+  }
   lastContinue_ = engine_.time();
+  nextLook_ = lastContinue_ + reading;
   lastIntent_ = "continue";
   ++clicks_;
   input_.clickAt(kNowhere, kNowhere);
