@@ -2,6 +2,7 @@
 // sees, and a whole shift played by it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,7 +113,7 @@ TEST_F(AutoplayerTest, ChecksOutAtTheRegisterAndCleansTheTable) {
   EXPECT_GT(num("level.score"), 0);
 }
 
-// An arrow is followed before anything else; a yes/no balloon is answered as asked.
+// An arrow is followed before anything else, even with orders waiting.
 TEST_F(AutoplayerTest, FollowsTheHintArrowFirst) {
   enter("room1_2");
   run(kTwoGroups);
@@ -161,6 +162,29 @@ TEST_F(AutoplayerTest, PlaysAWholeShiftToItsEnd) {
   EXPECT_TRUE(recorded("leftUnpaid").empty());
   EXPECT_EQ(num("player:getBestScore(1, 1)"), end.score) << "the progress keeps the shift's score";
   EXPECT_EQ(num("player:getStars(1, 1)"), end.stars);
+}
+
+// Over ten seeds the stars tell the two players apart: the good one reaches two stars in most
+// shifts and three in some, the careless one stays below one star in most.
+TEST_F(AutoplayerTest, StarsTellTheGoodPlayerFromTheCarelessOne) {
+  auto starsOf = [&](AutoplayPolicy policy) {
+    std::vector<int> stars;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      enter("room1_1", seed);
+      Autoplayer player(state(), policy);
+      playUntil(
+          player, [&] { return !engine::shiftEnds(state()).empty(); }, 10 * 60000);
+      stars.push_back(engine::shiftEnds(state()).empty() ? -1 : engine::shiftEnds(state()).front().stars);
+    }
+    return stars;
+  };
+  auto count = [](const std::vector<int>& stars, auto pred) {
+    return std::count_if(stars.begin(), stars.end(), pred);
+  };
+  std::vector<int> good = starsOf(AutoplayPolicy::kGood), careless = starsOf(AutoplayPolicy::kCareless);
+  EXPECT_GT(count(good, [](int s) { return s >= 2; }), 5);
+  EXPECT_GT(count(good, [](int s) { return s == 3; }), 0);
+  EXPECT_GT(count(careless, [](int s) { return s == 0; }), 5);
 }
 
 }  // namespace
