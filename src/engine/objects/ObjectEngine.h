@@ -1,0 +1,15 @@
+#pragma once
+// The parts of the module "engine/objects" that live in files of their own.
+
+namespace mivella::script {
+class State;
+}
+
+namespace mivella::engine {
+
+// WorkTask counted on its object.
+void installWorkCycle(script::State& state);
+// IngredientButton's engine half: its states and timers, its stock and the flying copy.
+void installButtonEngine(script::State& state);
+
+}  // namespace mivella::engine

@@ -1,0 +1,34 @@
+#pragma once
+// The object base: descriptor defaults of every object, linked clicks, the chain from a click
+// to a work task, the standard work start, the wrong-action feedback, the worker's own work
+// sounds and the task operations through which objects and characters queue tasks.
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "script/State.h"
+
+namespace mivella::game {
+
+// Gives the Object class record its base operations and SpriteExt its empty level walks.
+void installObjectBase(script::State& s, const script::Value& objectClass);
+
+// Helpers the object modules share.
+namespace objects {
+// className's own implementation of a method, called on self (a class's half that a
+// subclass or an object has replaced).
+std::optional<script::Value> callClass(script::State& s, std::string_view className, std::string_view method,
+                                       std::initializer_list<script::Arg> args);
+// self:method(args) when self has that method; nothing otherwise.
+std::optional<script::Value> callIf(const script::Value& self, std::string_view method,
+                                    std::initializer_list<script::Arg> args = {});
+bool isAbsent(const std::optional<script::Value>& answer);  // no answer, or nil
+bool isFalse(const std::optional<script::Value>& answer);   // exactly false
+bool isTruthy(const std::optional<script::Value>& answer);
+bool nonEmptyText(const script::Value& v);
+bool rawEqual(script::State& s, const script::Value& a, const script::Value& b);
+script::Value flag(script::State& s, bool b);  // true or false as a script value
+}  // namespace objects
+
+}  // namespace mivella::game
