@@ -14,6 +14,8 @@
 namespace mivella::bench {
 namespace {
 
+// `cycle` scales every state's length: 1 gives states of a few hundred ms, so that about one
+// station changes state every frame; 10 is closer to a shift's pace.
 constexpr const char* kStations = R"(
   -- A source that starts again as soon as its product is gone.
   local function again(self) IngredientButton.onDeactivate(self) self.state = "prepare" end
@@ -21,14 +23,15 @@ constexpr const char* kStations = R"(
   for i = 1, 12 do
     local display = level:add{ class = i <= 6 and "CookerTimer" or "StatusObject", name = "display" .. i }
     local b = level:add{ class = "IngredientButton", name = "source" .. i, baseAnimation = "button#drinks-a",
-      x = 100 + i * 50, y = 500, clickable = true, prepareDuration = 200 + i * 40, decayDelay = 300,
-      decayDuration = 150, onDeactivate = again }
+      x = 100 + i * 50, y = 500, clickable = true, prepareDuration = (200 + i * 40) * cycle,
+      decayDelay = 300 * cycle, decayDuration = 150 * cycle, onDeactivate = again }
     table.insert(b.statusObjects, display)
     b.state = "prepare"
   end
   for i = 1, 8 do
     local g = level:add{ class = "Grow", name = "fruit" .. i, baseAnimation = "button#apple", x = 100 + i * 50,
-      y = 300, prepareDuration = 400 + i * 30, decayDelay = 200, decayDuration = 100, decayGrowScale = 0.5,
+      y = 300, prepareDuration = (400 + i * 30) * cycle,
+      decayDelay = 200 * cycle, decayDuration = 100 * cycle, decayGrowScale = 0.5,
       onDeactivate = growAgain }
     g.state = "prepare"
   end
@@ -40,7 +43,7 @@ constexpr const char* kStations = R"(
   work:onClick()
 )";
 
-std::unique_ptr<script::State> level(bool withStations) {
+std::unique_ptr<script::State> level(bool withStations, double cycle) {
   engine::HostOptions options;
   options.script.dataRoot = std::string(MIVELLA_SOURCE_DATA_DIR) + "/../tests/fixtures/stations";
   auto state = engine::createState(options);
@@ -49,23 +52,28 @@ std::unique_ptr<script::State> level(bool withStations) {
         "script/objects/StatusTimers", "script/objects/Grow"})
     state->dofile(module);
   engine::ShiftSystem::of(*state).enterLevel("room1_2");
+  state->setGlobal("cycle", cycle);
   if (withStations) state->run(kStations, "=bench");
   engine::Engine& e = engine::Engine::of(*state);
   e.runFrames(60);  // every station well into its cycle, the heroine at work
   return state;
 }
 
-void frames(benchmark::State& bs, bool withStations) {
-  auto state = level(withStations);
+void frames(benchmark::State& bs, bool withStations, double cycle = 1) {
+  auto state = level(withStations, cycle);
   engine::Engine& e = engine::Engine::of(*state);
   for (auto _ : bs) e.runFrame();
 }
 
 void StationsFrame(benchmark::State& bs) { frames(bs, true); }
 void StationsFrame_Baseline(benchmark::State& bs) { frames(bs, false); }
+void StationsFrameShiftPace(benchmark::State& bs) { frames(bs, true, 10); }
+void StationsFrameShiftPace_Baseline(benchmark::State& bs) { frames(bs, false); }
 
 BENCHMARK(StationsFrame_Baseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StationsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StationsFrameShiftPace_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StationsFrameShiftPace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mivella::bench

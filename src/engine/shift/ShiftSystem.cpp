@@ -19,16 +19,18 @@ using script::Value;
 const char kShiftKey = 0;
 
 // The game's half of the level classes; the engine's half is installed first.
-constexpr const char* kLevelModules[] = {"script/level/Level",         "script/level/MivLevel",
-                                         "script/level/SequenceHooks", "script/level/CustomerSpawning",
-                                         "script/Characters",          "script/CleanerEntertainerRestocker"};
-// What a level's sequences and objects are built from, loaded when the first level is entered.
+constexpr const char* kLevelModules[] = {
+    "script/level/Level", "script/level/MivLevel", "script/level/SequenceHooks",
+    "script/level/CustomerSpawning", "script/Characters", "script/CleanerEntertainerRestocker",
+    // Stations: the object base first, the kinds built on it after.
+    "script/objects/Object", "script/objects/Station", "script/objects/IngredientButton",
+    "script/objects/StatusObject", "script/objects/StatusTimers", "script/objects/Cooker",
+    "script/objects/Grow", "script/objects/Tree", "script/objects/CashRegister", "script/objects/Mouse",
+    "script/objects/TriggerObject", "script/objects/ProgressBar", "script/objects/Butterflies"};
+// What a level's sequences are built from, loaded when the first level is entered.
 constexpr const char* kSequenceModules[] = {
-    "script/TaskSystem", "script/ControlTasks", "script/ActorTasks", "script/PresentationTasks",
-    "script/MotionTasks", "script/EffectTasks", "script/ScreenTasks",
-    // The classes a room's stations are built from.
-    "script/objects/Object", "script/objects/StatusObject", "script/objects/StatusTimers",
-    "script/objects/IngredientButton", "script/objects/Cooker", "script/objects/Grow", "script/objects/Tree"};
+    "script/TaskSystem",  "script/ControlTasks", "script/ActorTasks",  "script/PresentationTasks",
+    "script/MotionTasks", "script/EffectTasks",  "script/ScreenTasks", "script/BirdFlyTask"};
 
 int deferredTimer(script::Call& c) {
   ShiftSystem::of(c.state()).runDeferred();

@@ -18,10 +18,27 @@ std::optional<Value> callClass(script::State& s, std::string_view className, std
   return fn.call(args);
 }
 
+// The hook is looked up once: these calls run for every listener on every frame.
 std::optional<Value> callIf(const Value& self, std::string_view method,
                             std::initializer_list<script::Arg> args) {
-  if (!self.isTable() || !self.get(method).isFunction()) return std::nullopt;
-  return self.callMethod(method, args);
+  if (!self.isTable()) return std::nullopt;
+  Value fn = self.get(method);
+  if (!fn.isFunction()) return std::nullopt;
+  const script::Arg* a = args.begin();
+  switch (args.size()) {
+    case 0:
+      return fn.call({self});
+    case 1:
+      return fn.call({self, a[0]});
+    case 2:
+      return fn.call({self, a[0], a[1]});
+    case 3:
+      return fn.call({self, a[0], a[1], a[2]});
+    case 4:
+      return fn.call({self, a[0], a[1], a[2], a[3]});
+    default:
+      return self.callMethod(method, args);
+  }
 }
 
 bool isAbsent(const std::optional<Value>& answer) { return !answer || answer->isNil(); }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/resources/Resources.h"
 #include "game/objects/StationTest.h"
 
 namespace mivella::test {
@@ -332,6 +333,23 @@ TEST_F(StationBadInputTest, OneMessagePerFaultAndTheShiftGoesOn) {
   EXPECT_EQ(str("(function() local t = {} for _, p in ipairs(heroTray.products) do t[#t + 1] = p.name end "
                 "return table.concat(t, ' ') end)()"),
             "#drinks-a");
+}
+
+TEST_F(StationBadInputTest, AnImageTheCatalogueLacksIsReported) {
+  fresh(false);
+  enter("room1_5");
+  printed();
+  run("catalogue = {{id = 'button#drinks-a', sections = 'gamescene'}}");
+  engine::addResourceList(state(), state().global("catalogue"), "test catalogue");
+  run(R"(
+    for _, image in ipairs({"button#drinks-a", "button#nothing"}) do
+      level.gameLayer:newChild{class = "IngredientButton", name = image, baseAnimation = image}:onProductsInitialized()
+    end
+  )");
+  // One message per fault of the button that has two; none for the one the catalogue has.
+  EXPECT_EQ(printed(),
+            "Object 'button#nothing', key 'ingredientName': no product of the level is made of '#nothing'\n"
+            "Object 'button#nothing', key 'baseAnimation': no image 'button#nothing'\n");
 }
 
 }  // namespace
