@@ -18,13 +18,15 @@ using script::Value;
 // careless one lets the screen change for seconds before it reacts.
 constexpr double kGoodPause = 250;
 constexpr double kGoodGlance = 200;
-constexpr double kCarelessMin = 1500, kCarelessMax = 4500;
+constexpr double kCarelessMin = 2500, kCarelessMax = 6000;
 // A story line is read before it is clicked away.
 constexpr double kGoodReading = 800, kCarelessReading = 2500;
 // Groups the register was clicked for have paid and gone by then; one still there is clicked for again.
 constexpr double kCheckoutPatience = 5000;
 // The longest a walk and a work may take before the player stops waiting for them.
 constexpr double kWorkPatience = 20000;
+// Long enough for a raw part to fly from the heroine's hands onto its cooker.
+constexpr double kCookLanding = 3000;
 // A spot of the screen where nothing stands: a click there only moves a story on.
 constexpr double kNowhere = -4096;
 
@@ -320,6 +322,7 @@ bool Autoplayer::collectPart(const std::string& product, const Value& tray) {
   std::string raw = part.substr(0, part.size() - kReady.size());
   if (auto button = readyButton(raw)) {
     clicked(*button, "cook " + raw + " for " + product);
+    sentToCook_.emplace_back(part, engine_.time());
     return true;
   }
   return false;
@@ -339,6 +342,10 @@ std::optional<Value> Autoplayer::readyButton(const std::string& ingredient) {
 }
 
 bool Autoplayer::cooking(const std::string& ingredient) {
+  // What was just sent to the cooker is on its way there: it shows as cooking only once it lands.
+  std::erase_if(sentToCook_, [&](const auto& sent) { return engine_.time() - sent.second >= kCookLanding; });
+  for (const auto& sent : sentToCook_)
+    if (sent.first == ingredient) return true;
   Stations& stations = Stations::of(state_);
   for (std::uint32_t n : buttons_) {
     const Stations::Button* b = stations.findButton(n);

@@ -74,9 +74,10 @@ class Autoplayer {
   std::vector<std::uint32_t> nodes_, buttons_;  // what the last look saw
   double nextLook_ = 0;
   double lastContinue_ = -1e18;
-  std::vector<std::pair<double, double>> checkedOut_;  // group handle, time the register was clicked
-  std::uint32_t target_ = UINT32_MAX;                  // the group a careless player is serving
-  std::uint32_t working_ = UINT32_MAX;                 // what the heroine was sent to last
+  std::vector<std::pair<std::string, double>> sentToCook_;  // cooked part, time its raw part was clicked
+  std::vector<std::pair<double, double>> checkedOut_;       // group handle, time the register was clicked
+  std::uint32_t target_ = UINT32_MAX;                       // the group a careless player is serving
+  std::uint32_t working_ = UINT32_MAX;                      // what the heroine was sent to last
   double workingSince_ = 0;
   std::string lastIntent_;
   int clicks_ = 0;
