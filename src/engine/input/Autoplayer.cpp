@@ -7,6 +7,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/objects/Stations.h"
 #include "engine/service/Service.h"
+#include "engine/service/Tray.h"
 #include "engine/tasks/TaskRuntime.h"
 
 namespace mivella::engine {
@@ -35,18 +36,6 @@ std::vector<std::string> listOf(const Value& list) {
   for (std::size_t i = 1; list.isTable() && i <= list.length(); ++i)
     out.push_back(list.get(double(i)).toString());
   return out;
-}
-
-// "#bread#ham.ready" is "#bread" then "#ham.ready": each part starts with '#'.
-std::vector<std::string> partsOf(const std::string& product) {
-  std::vector<std::string> parts;
-  for (std::size_t i = 0; i < product.size();) {
-    std::size_t next = product.find('#', i + 1);
-    if (next == std::string::npos) next = product.size();
-    parts.push_back(product.substr(i, next - i));
-    i = next;
-  }
-  return parts;
 }
 
 constexpr std::string_view kReady = ".ready";
@@ -307,11 +296,11 @@ bool Autoplayer::collect(const std::vector<Value>& all, const Value& tray) {
 // The next part of the product, in the order its parts go together; a cooked part is taken
 // from the cooker when it is done, and put on when nothing of it cooks yet.
 bool Autoplayer::collectPart(const std::string& product, const Value& tray) {
-  std::vector<std::string> parts = partsOf(product);
+  std::vector<std::string> parts = productParts(product);
   std::string compound = tray.get("compoundName").toString();
   std::size_t next = 0;
   if (!compound.empty() && product.size() > compound.size() && product.starts_with(compound))
-    next = partsOf(compound).size();
+    next = productParts(compound).size();
   if (next >= parts.size()) return false;
   const std::string& part = parts[next];
   if (auto button = readyButton(part)) {

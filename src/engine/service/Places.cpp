@@ -2,10 +2,12 @@
 // counters with their queues, what a place can take now, seating and queueing, dirty places.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/host/Host.h"
 #include "engine/service/Service.h"
+#include "engine/service/Tray.h"
 #include "engine/tasks/TaskRuntime.h"
 #include "script/Binding.h"
 
@@ -469,10 +471,24 @@ void fillPossibleProducts(script::State& s, const Value& level) {
   for (const Value& counter : service.stations("counter")) queueOf(s, counter);
   Value possible = level.get("possibleProducts");
   if (possible.isTable() && possible.length() > 0) return;
+  // What the level's stations make: every part of a product must come from one of them. A level
+  // without stations (a story, a test room) can make whatever its settings name.
+  std::set<std::string> made;
+  Engine& engine = service.engine();
+  std::uint32_t root = engine.indexOf(level);
+  for (std::uint32_t n = root; n != kNoNode; n = engine.graph().nextInWalk(n, root)) {
+    Value part = engine.objectOf(n).get("ingredientName");
+    if (part.isString() && !part.toString().empty()) made.insert(part.toString());
+  }
   Value settings = level.get("productSettings");
   std::vector<Value> names;
-  for (const Value& key : settings.sortedKeys())
-    if (key.isString()) names.push_back(key);
+  for (const Value& key : settings.sortedKeys()) {
+    if (!key.isString()) continue;
+    std::vector<std::string> parts = productParts(key.toString());
+    if (made.empty() ||
+        std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return made.count(p); }))
+      names.push_back(key);
+  }
   level.set("possibleProducts", list(s, names));
 }
 

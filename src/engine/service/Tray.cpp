@@ -233,6 +233,17 @@ const script::Method kLevelMethods[] = {{"isValidProduct", isValidProduct},
 
 }  // namespace
 
+std::vector<std::string> productParts(std::string_view product) {
+  std::vector<std::string> parts;
+  for (std::size_t i = 0; i < product.size();) {
+    std::size_t next = product.find('#', i + 1);
+    if (next == std::string_view::npos) next = product.size();
+    parts.emplace_back(product.substr(i, next - i));
+    i = next;
+  }
+  return parts;
+}
+
 std::vector<Value> trayProducts(const Value& tray) { return listItems(tray.get("products")); }
 
 void removeFromTray(Service& sv, const Value& tray, const std::vector<Value>& products, const Value& target) {
