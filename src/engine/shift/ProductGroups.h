@@ -1,7 +1,7 @@
 #pragma once
 // The room's product groups as the level's stations take them: each station of a group fills
 // one slot and, under the choice in use (its `productChoice`), takes that slot's image and
-// settings before it is built.
+// settings, and the values of the choice's effect sets, before it is built.
 
 #include "script/State.h"
 

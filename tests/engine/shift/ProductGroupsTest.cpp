@@ -14,8 +14,9 @@ class ProductGroupsTest : public ScriptTest {
     run(R"(
       desc = { productGroups = { sandwich = {
         { images = { "button#bread-a", "button#ham-a" }, set = { [2] = { x = 5, floor = -24 } } },
-        { images = { "button#bread-b", nil, "button#egg-b" } },
-      } } }
+        { images = { "button#bread-b", nil, "button#egg-b" }, effects = "fastWork_tip" },
+      } },
+      productEffects = { default = { workDuration = 400, tip = 0 }, fastWork_tip = { workDuration = 200, tip = 6 } } }
     )");
   }
   bool take(const std::string& descriptor) {
@@ -46,6 +47,10 @@ TEST_F(ProductGroupsTest, AStationTakesItsSlotUnderTheChoiceInUse) {
   EXPECT_EQ(num("d.x"), 5);
   EXPECT_EQ(num("d.floor"), -24);
   EXPECT_EQ(num("d.productChoice"), 1);
+  EXPECT_EQ(num("d.workDuration"), 400);  // the default effects under the basic choice
+  ASSERT_TRUE(take("{ productGroup = 'sandwich', productSlot = 1, productChoice = 2, tip = 1 }"));
+  EXPECT_EQ(num("d.workDuration"), 200);  // the choice's own effects over the default
+  EXPECT_EQ(num("d.tip"), 1);             // the descriptor's own value stands
 }
 
 }  // namespace
