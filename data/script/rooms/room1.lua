@@ -25,6 +25,8 @@ end
 local function station(d)
   d.class = d.class or "IngredientButton"
   d.productChoice = d.productChoice or 1
+  -- A basket can be worked from the start; cookers, bushes and stock buttons say otherwise.
+  d.initialState = d.initialState or "available"
   d.workDirection = d.workDirection or "down"
   d.workPos = d.workPos or at(d.x, d.y - 120)
   return node(d)
