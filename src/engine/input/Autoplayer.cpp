@@ -179,12 +179,16 @@ bool Autoplayer::clickToContinue() {
   bool story = feedback.inStory() && tasks && tasks->runningSequences() > 0;
   if (!story && !feedback.clickPromptShown()) return false;
   double reading = policy_ == AutoplayPolicy::kGood ? kGoodReading : kCarelessReading;
+  // A story that lets the player work on (the guided first service) is clicked on now and
+  // then, and played meanwhile.
+  bool playable = state_.global("level").get("inputAlwaysEnabled").toBool();
   if (engine_.time() - lastContinue_ < reading) {
+    if (playable) return false;
     nextLook_ = lastContinue_ + reading;
     return true;
   }
   lastContinue_ = engine_.time();
-  nextLook_ = lastContinue_ + reading;
+  if (!playable) nextLook_ = lastContinue_ + reading;
   lastIntent_ = "continue";
   ++clicks_;
   input_.clickAt(kNowhere, kNowhere);

@@ -84,6 +84,21 @@ int add(Call& c) {
 
 int getTray(Call&) { return 0; }  // trays come with the service component
 
+// Every object of the level's play area (what derives from Object), in scene order.
+int getObjects(Call& c) {
+  Engine& e = Engine::of(c.state());
+  Value level = c.value(1), out = c.state().newTable(), derivesFrom = c.state().global("derivesFrom");
+  std::uint32_t layer = e.indexOf(level.get("gameLayer"));
+  if (layer == kNoNode) layer = e.indexOf(level);
+  for (std::uint32_t n = layer; n != kNoNode; n = e.graph().nextInWalk(n, layer)) {
+    Value object = e.objectOf(n);
+    if (n == layer || !object.isTable()) continue;
+    auto isObject = derivesFrom.call({object, "Object"});
+    if (isObject && isObject->toBool()) out.set(double(out.length() + 1), object);
+  }
+  return c.push(out);
+}
+
 // A floater shows a text for a moment; headless, it is a node of the floater layer and a record.
 int createFloater(Call& c) {
   Value level = c.value(1);
@@ -114,6 +129,7 @@ const script::Method kLevelMethods[] = {{"shiftStart", shiftStart},
                                         {"handleTrigger", baseHandleTrigger},
                                         {"add", add},
                                         {"getTray", getTray},
+                                        {"getObjects", getObjects},
                                         {"createFloater", createFloater}};
 
 const script::Property kLevelProperties[] = {{"hasShiftFinished", hasShiftFinished, script::kReadOnly},
