@@ -113,6 +113,14 @@ TEST_F(AutoplayerTest, ChecksOutAtTheRegisterAndCleansTheTable) {
   EXPECT_GT(num("level.score"), 0);
 }
 
+// The tutorial locks every object of the play area: the level lists them in scene order.
+TEST_F(AutoplayerTest, TheLevelListsTheObjectsOfItsPlayArea) {
+  enter("room1_2");
+  EXPECT_EQ(str("(function() local t = {} for _, o in ipairs(level:getObjects()) do t[#t + 1] = o.name end "
+                "return table.concat(t, ' ') end)()"),
+            "wrenna table-a:2 counter1 register cakes soda bread jam");  // chairs are no objects
+}
+
 // An arrow is followed before anything else, even with orders waiting.
 TEST_F(AutoplayerTest, FollowsTheHintArrowFirst) {
   enter("room1_2");
