@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,26 @@ TEST_F(AutoplayRun, TheSameSeedPlaysTheSameBytesAndAnotherSeedOtherCustomers) {
   ASSERT_NE(first.find("groupState"), std::string::npos);
   EXPECT_EQ(recordOf("7"), first);
   EXPECT_NE(recordOf("8"), first);
+}
+
+// The first shift played to its end under --strict: served customers, a score, its stars, the
+// post-shift story, and the progress saved.
+TEST_F(AutoplayRun, PlaysTheFirstShiftToItsEnd) {
+  ProgramRun run = runProgram({"--strict", "--seed", "3", "play", "room1_1", "--autoplay", "--answer", "no"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("postShift"), std::string::npos) << run.output;
+  std::smatch end;
+  ASSERT_TRUE(std::regex_search(
+      run.output, end,
+      std::regex("room1_1: score ([0-9]+), stars ([0-3]), customers served ([0-9]+), lost 0")))
+      << run.output;
+  EXPECT_GT(std::stoi(end[1]), 0);
+  EXPECT_GE(std::stoi(end[2]), 2) << "the good player";
+  EXPECT_GT(std::stoi(end[3]), 0);
+  bool saved = false;
+  for (const auto& f : fs::recursive_directory_iterator(dir_ / "home"))
+    saved = saved || f.path().filename() == "player.dat";
+  EXPECT_TRUE(saved);
 }
 
 TEST_F(AutoplayRun, TheQuestionIsAnsweredAsAskedAndAPolicyIsGoodOrCareless) {
