@@ -485,6 +485,32 @@ Value Value::get(double index) const {
       *this, state_, [index](lua_State* L) { lua_pushnumber(L, index); }, false);
 }
 
+std::optional<Value> Value::functionIn(double index, std::string_view key, Value& holder) const {
+  if (!state_) return std::nullopt;
+  lua_State* L = state_->L();
+  pushOnto(L);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    return std::nullopt;
+  }
+  lua_pushnumber(L, index);
+  lua_gettable(L, -2);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 2);
+    return std::nullopt;
+  }
+  lua_pushlstring(L, key.data(), key.size());
+  lua_gettable(L, -2);
+  if (lua_type(L, -1) != LUA_TFUNCTION) {
+    lua_pop(L, 3);
+    return std::nullopt;
+  }
+  Value fn = state_->pop();
+  holder = state_->pop();
+  lua_pop(L, 1);
+  return fn;
+}
+
 Value Value::rawget(std::string_view key) const {
   return readField(
       *this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, true);

@@ -147,11 +147,13 @@ void Engine::runFor(double ms) {
 void Engine::tickScene(double ms) {
   if (sceneRoot_ == kNoNode) return;
   graph_.walk(sceneRoot_, [&](std::uint32_t index) {
-    script::Value object = objectOf(index);
-    script::Value onTick = object.get("onTick");
+    int slot = graph_.alive(index) ? graph_.at(index).objectSlot : -1;
+    script::Value object;
+    std::optional<script::Value> onTick;
+    if (slot >= 0) onTick = store().functionIn(slot, "onTick", object);
     // A class's onTick calls the engine's tick itself before its own logic.
-    if (onTick.isFunction())
-      state_.protectedCall(onTick, {object, ms});
+    if (onTick)
+      state_.protectedCall(*onTick, {object, ms});
     else
       tickNode(index, ms);
     return false;
