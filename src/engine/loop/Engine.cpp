@@ -63,9 +63,8 @@ void Engine::releaseSlot(int slot) {
 }
 
 std::uint32_t Engine::indexOf(const script::Value& object) const {
-  if (!object.isTable()) return kNoNode;
-  script::Value handle = object.rawget("__cpp");
-  return handle.isNumber() ? graph_.indexOf(handle.toNumber()) : kNoNode;
+  std::optional<double> handle = object.rawNumber("__cpp");
+  return handle ? graph_.indexOf(*handle) : kNoNode;
 }
 
 script::Value Engine::objectOf(std::uint32_t index) {
