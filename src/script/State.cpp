@@ -475,6 +475,21 @@ Value readField(const Value& v, State* state, PushKey pushKey, bool raw) {
 }
 }  // namespace
 
+namespace {
+// Pushes v and v[key] (through metamethods) when v is a table: the typed reads take what they
+// need straight off the stack, with no reference made for a text they copy anyway.
+bool pushField(const Value& v, lua_State* L, std::string_view key) {
+  v.pushOnto(L);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    return false;
+  }
+  lua_pushlstring(L, key.data(), key.size());
+  lua_gettable(L, -2);
+  return true;
+}
+}  // namespace
+
 Value Value::get(std::string_view key) const {
   return readField(
       *this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, false);
@@ -485,6 +500,47 @@ Value Value::get(double index) const {
       *this, state_, [index](lua_State* L) { lua_pushnumber(L, index); }, false);
 }
 
+std::optional<double> Value::rawNumber(std::string_view key) const {
+  if (type_ != kRefType) return std::nullopt;
+  lua_State* L = state_->L();
+  pushOnto(L);
+  std::optional<double> answer;
+  if (lua_istable(L, -1)) {
+    lua_pushlstring(L, key.data(), key.size());
+    lua_rawget(L, -2);
+    if (lua_type(L, -1) == LUA_TNUMBER) answer = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  return answer;
+}
+
+std::optional<Value> Value::functionIn(double index, std::string_view key, Value& holder) const {
+  if (!state_) return std::nullopt;
+  lua_State* L = state_->L();
+  pushOnto(L);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    return std::nullopt;
+  }
+  lua_pushnumber(L, index);
+  lua_gettable(L, -2);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 2);
+    return std::nullopt;
+  }
+  lua_pushlstring(L, key.data(), key.size());
+  lua_gettable(L, -2);
+  if (lua_type(L, -1) != LUA_TFUNCTION) {
+    lua_pop(L, 3);
+    return std::nullopt;
+  }
+  Value fn = state_->pop();
+  holder = state_->pop();
+  lua_pop(L, 1);
+  return fn;
+}
+
 Value Value::rawget(std::string_view key) const {
   return readField(
       *this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, true);
@@ -492,13 +548,26 @@ Value Value::rawget(std::string_view key) const {
 
 template <>
 double Value::get<double>(std::string_view key, double fallback) const {
-  Value v = get(key);
-  return v.isNumber() ? v.toNumber() : fallback;
+  if (type_ != kRefType) return fallback;
+  lua_State* L = state_->L();
+  if (!pushField(*this, L, key)) return fallback;
+  double answer = lua_type(L, -1) == LUA_TNUMBER ? lua_tonumber(L, -1) : fallback;
+  lua_pop(L, 2);
+  return answer;
 }
 template <>
 std::string Value::get<std::string>(std::string_view key, std::string fallback) const {
-  Value v = get(key);
-  return v.isString() || v.isNumber() ? v.toString() : fallback;
+  if (type_ != kRefType) return fallback;
+  lua_State* L = state_->L();
+  if (!pushField(*this, L, key)) return fallback;
+  int t = lua_type(L, -1);
+  if (t == LUA_TSTRING || t == LUA_TNUMBER) {
+    size_t len = 0;
+    const char* c = lua_tolstring(L, -1, &len);
+    fallback.assign(c, len);
+  }
+  lua_pop(L, 2);
+  return fallback;
 }
 template <>
 bool Value::get<bool>(std::string_view key, bool fallback) const {

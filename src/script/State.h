@@ -94,6 +94,13 @@ class Value {
   void set(std::string_view key, const Arg& value) const;
   void set(double index, const Arg& value) const;
   Value rawget(std::string_view key) const;
+  // The raw field when self is a table and the field a number; nothing otherwise. One trip to
+  // the state, for checks the engine makes many times a frame (an object's handle).
+  std::optional<double> rawNumber(std::string_view key) const;
+  // self[index][key] (both through metamethods) when it is a function, with self[index] in
+  // holder; nothing otherwise. Answering nothing keeps no reference, which makes asking every
+  // object of a frame for a hook that most of them lack cheap.
+  std::optional<Value> functionIn(double index, std::string_view key, Value& holder) const;
   std::size_t length() const;
 
   // Calls. A call answers the first result, or nothing when the function gave none:

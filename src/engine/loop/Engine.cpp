@@ -63,9 +63,8 @@ void Engine::releaseSlot(int slot) {
 }
 
 std::uint32_t Engine::indexOf(const script::Value& object) const {
-  if (!object.isTable()) return kNoNode;
-  script::Value handle = object.rawget("__cpp");
-  return handle.isNumber() ? graph_.indexOf(handle.toNumber()) : kNoNode;
+  std::optional<double> handle = object.rawNumber("__cpp");
+  return handle ? graph_.indexOf(*handle) : kNoNode;
 }
 
 script::Value Engine::objectOf(std::uint32_t index) {
@@ -147,11 +146,13 @@ void Engine::runFor(double ms) {
 void Engine::tickScene(double ms) {
   if (sceneRoot_ == kNoNode) return;
   graph_.walk(sceneRoot_, [&](std::uint32_t index) {
-    script::Value object = objectOf(index);
-    script::Value onTick = object.get("onTick");
+    int slot = graph_.alive(index) ? graph_.at(index).objectSlot : -1;
+    script::Value object;
+    std::optional<script::Value> onTick;
+    if (slot >= 0) onTick = store().functionIn(slot, "onTick", object);
     // A class's onTick calls the engine's tick itself before its own logic.
-    if (onTick.isFunction())
-      state_.protectedCall(onTick, {object, ms});
+    if (onTick)
+      state_.protectedCall(*onTick, {object, ms});
     else
       tickNode(index, ms);
     return false;

@@ -132,7 +132,7 @@ void Service::tickMood(GroupClock& g, const Value& group, double ms) {
   if (g.dropTime < 0) {
     g.dropping = !(group.get("moodDropEnabled").isBoolean() && !group.get("moodDropEnabled").toBool());
     Value main = group.get("main");
-    std::string st = group.get("state").toString();
+    std::string st = group.get<std::string>("state", "");
     bool queued = st == "Paying" || st == "LookingForCounterPositionToPay";
     std::string place = queued ? "queue" : group.get("tablePlace").toString("counter");
     g.dropTime = calcValue("moodDropTime", main) * placeMultiplier(place, "MoodDuration");
@@ -157,7 +157,7 @@ void Service::tickGroup(GroupClock& g, double ms) {
   Value group = engine_.objectOf(g.node);
   if (!group.isTable()) return;
   g.stateTime += ms;
-  std::string st = group.get("state").toString();
+  std::string st = group.get<std::string>("state", "");
   if (st != g.state) {
     // A script set the state itself (a ride ending its meal): the clock starts again.
     bool fromMeal = g.state == "Eating";
@@ -274,7 +274,7 @@ void Service::schedulePay(const Value& group, double delay) {
 }
 
 void Service::leave(const Value& group, bool paid) {
-  std::string st = group.get("state").toString();
+  std::string st = group.get<std::string>("state", "");
   if (st == "Leaving") return;
   bool wasPlaced = st != "Unplaced";
   if (!paid && wasPlaced) record("leftUnpaid", group, group.get("name").toString());
