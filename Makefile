@@ -1,17 +1,21 @@
 # The two commands of the README: `make run` (the first map slot played by the autoplayer) and `make test`.
 PACKAGES := cmake pkg-config g++ make libluajit2-5.1-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev
+CHECK_PACKAGES := clang-format git
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 PRESET ?= default
 BUILD := build
 ARGS ?=
 
-.PHONY: all deps build run test bench fuzz clean
+.PHONY: all deps install-packages build run test check bench fuzz clean
 
 all: build
 
 deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
+
+install-packages:
+	@missing=""; for p in $(WANTED); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
@@ -26,6 +30,11 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The tree's format and the Lua headers staying behind the script host.
+check:
+	@$(MAKE) --no-print-directory install-packages WANTED="$(CHECK_PACKAGES)"
+	tools/check-conventions.sh
 
 bench: build
 	./$(BUILD)/mivella_bench

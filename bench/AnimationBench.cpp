@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchState.h"
-
 #include "engine/host/Host.h"
 #include "engine/loop/Engine.h"
 

@@ -56,7 +56,8 @@ TEST_F(AnimationTest, StepValuesOverTime) {
       {"{blink = {startAlpha = 1, endAlpha = 0, fadeIn = 100, fadeOut = 100}}", 5, "s.alpha", 0.5},
       {"{blink = {startAlpha = 1, endAlpha = 0, fadeIn = 100, fadeOut = 100}}", 10, "s.alpha", 0},
       {"{blink = {startAlpha = 1, endAlpha = 0, fadeIn = 100, fadeOut = 100}}", 1015, "s.alpha", 0.5},
-      {"{blink = {startAlpha = 1, endAlpha = 0.2, fadedIn = 50, fadedOut = 50, loops = 3}}", 5, "s.alpha", 0.2},
+      {"{blink = {startAlpha = 1, endAlpha = 0.2, fadedIn = 50, fadedOut = 50, loops = 3}}", 5, "s.alpha",
+       0.2},
       {"{blink = {startAlpha = 1, endAlpha = 0.2, fadeIn = 50, fadeOut = 50, loops = 3}}", 40, "s.alpha", 1},
       // Frame runs over the node's frames (4 here).
       {"{startFrame = 0, frameTime = 10, loops = 2}", 5, "s.frame", 1},
@@ -64,11 +65,11 @@ TEST_F(AnimationTest, StepValuesOverTime) {
       {"{startFrame = 1, frameTime = 10}", 2, "s.frame", 3},
       {"{startFrame = 0, frameTime = 10, loops = 2, type = 'pingpong'}", 5, "s.frame", 2},
       {"{startFrame = 0, frameTime = 10, loops = 2, type = 'pingpong'}", 30, "s.frame", 0},
-      {"{wave = {x = 50, amplitude = 10, angleStart = 0, angleEnd = 360}, duration = 100}", 3, "math.floor(s.x + 0.5)",
-       60},
+      {"{wave = {x = 50, amplitude = 10, angleStart = 0, angleEnd = 360}, duration = 100}", 3,
+       "math.floor(s.x + 0.5)", 60},
       {"{wave = {x = 50, amplitude = 10, angleStart = 0, angleEnd = 360}, duration = 100}", 20, "s.x", 50},
-      {"{wobble = {startRot = 0.1, startRotMax = 0.3, endRot = 0, endRotMax = 0, loops = 3}, duration = 300}", 40,
-       "s.rotation", 0},
+      {"{wobble = {startRot = 0.1, startRotMax = 0.3, endRot = 0, endRotMax = 0, loops = 3}, duration = 300}",
+       40, "s.rotation", 0},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -79,7 +80,8 @@ TEST_F(AnimationTest, StepValuesOverTime) {
 }
 
 TEST_F(AnimationTest, EndlessStepsRunUntilCancelled) {
-  run("h = s:animate({rotation = 'clockwise', duration = 100}) b = s:animate({blink = {fadeIn = 10, fadeOut = 10}})");
+  run("h = s:animate({rotation = 'clockwise', duration = 100}) b = s:animate({blink = {fadeIn = 10, fadeOut "
+      "= 10}})");
   frames(1000);
   EXPECT_EQ(running(), 2u);
   run("KQ.cancelAnimation(h)");
@@ -116,7 +118,8 @@ TEST_F(AnimationTest, CallAndRemoveStepsRunInTheFrameTheirTimeComes) {
     EXPECT_EQ(num("at or -1"), c.frame) << c.steps;
   }
   // A removal likewise, and whatever follows it never runs.
-  run("called = false s:animate({delay = 20}, {remove = true}, {call = function() called = true end}, {x = 9})");
+  run("called = false s:animate({delay = 20}, {remove = true}, {call = function() called = true end}, {x = "
+      "9})");
   frames(1);
   EXPECT_FALSE(truth("s.__deleted"));
   frames(1);

@@ -1,10 +1,10 @@
 // Resource references and the catalogue taken from the catalogue files.
-#include "engine/resources/Resources.h"
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
+#include "engine/resources/Resources.h"
 #include "support/ScriptTest.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The debug print helpers and doRoomFiles.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "support/ScriptTest.h"
 
@@ -73,7 +74,8 @@ class RoomFilesTest : public ScriptTest {
     root_ = fs::temp_directory_path() / ("mivella-rooms-" + std::to_string(::getpid()));
     fs::create_directories(root_ / "script/rooms/defaults");
     std::ofstream(root_ / "script/rooms/room1.lua") << "roomLog = (roomLog or '') .. 'layout '\n";
-    std::ofstream(root_ / "script/rooms/defaults/room1_defaults.lua") << "roomLog = (roomLog or '') .. 'defaults '\n";
+    std::ofstream(root_ / "script/rooms/defaults/room1_defaults.lua")
+        << "roomLog = (roomLog or '') .. 'defaults '\n";
     std::ofstream(root_ / "script/rooms/room2.lua") << "roomLog = (roomLog or '') .. 'layout2 '\n";
     auto options = defaultOptions();
     options.script.dataRoot = root_;

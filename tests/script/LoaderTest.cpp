@@ -60,7 +60,8 @@ TEST_F(LoaderTest, LanguageFolderFirstThenRoot) {
 }
 
 TEST_F(LoaderTest, OptionalAndMandatoryMissingFiles) {
-  EXPECT_TRUE(truth("select('#', dofile('script/Missing', false)) == 0 or dofile('script/Missing', false) == nil"));
+  EXPECT_TRUE(
+      truth("select('#', dofile('script/Missing', false)) == 0 or dofile('script/Missing', false) == nil"));
   std::string message = error("dofile('script/Missing')");
   EXPECT_NE(message.find("Module 'script/Missing' not found"), std::string::npos) << message;
   EXPECT_NE(message.find((root_ / "fr.lproj/script/Missing.lua").string()), std::string::npos) << message;

@@ -27,7 +27,8 @@ TEST_F(ScriptTest, NumberHelpers) {
       {"math.scalarEqual(0.1 + 0.2, 0.3) and not math.scalarEqual(1, 1.001)"},
       {"math.reduceSpeed(1000, 5, 2) == 3 and math.reduceSpeed(1000, 1, 2) == 0"},
       {"math.reduceSpeed(1000, -5, 2) == -3 and math.reduceSpeed(1000, -1, 2) == 0"},
-      {"math.jcurve(0.5) == 0.25 and math.rcurve(0.5) == 0.75 and math.scurve(0.5) == 0.5 and math.linear(0.3) == 0.3"},
+      {"math.jcurve(0.5) == 0.25 and math.rcurve(0.5) == 0.75 and math.scurve(0.5) == 0.5 and "
+       "math.linear(0.3) == 0.3"},
       {"math.distance({x=0, y=0}, {x=3, y=4}) == 5 and math.distanceSquared({x=0, y=0}, {x=3, y=4}) == 25"},
   };
   for (const auto& c : cases) EXPECT_TRUE(truth(c.expr)) << c.expr;
@@ -160,25 +161,31 @@ TEST_F(ScriptTest, ListFunctions) {
   const Expect cases[] = {
       {"(function() local t = {} return table.push_back(t, 1) == 1 and t[1] == 1 end)()"},
       {"(function() local t = {2, 3} table.push_front(t, 1) return table.concat(t) == '123' end)()"},
-      {"(function() local t = {} return table.pop_back(t) == nil and table.pop_front(t) == nil and next(t) == nil end)()"},
+      {"(function() local t = {} return table.pop_back(t) == nil and table.pop_front(t) == nil and next(t) "
+       "== nil end)()"},
       {"(function() local t = {1, 2, 3} return table.pop_front(t) == 1 and table.concat(t) == '23' end)()"},
       {"(function() local t = {1, 2, 3} return table.pop_back(t) == 3 and #t == 2 end)()"},
-      {"(function() local t = {1} return table.insert_if_unique(t, 1) == false and table.insert_if_unique(t, 2) == true end)()"},
+      {"(function() local t = {1} return table.insert_if_unique(t, 1) == false and table.insert_if_unique(t, "
+       "2) == true end)()"},
       {"(function() local t = {1} table.append_table(t, {2, 3}) return table.concat(t) == '123' end)()"},
       {"table.count({1, 2, a = 3}) == 3 and table.empty({}) and not table.empty({a = 1})"},
       {"table.iempty({a = 1}) and not table.iempty({1})"},
-      {"table.is_array({}) and table.is_array({1, 2}) and not table.is_array({1, a = 2}) and not table.is_array({[3] = 1})"},
+      {"table.is_array({}) and table.is_array({1, 2}) and not table.is_array({1, a = 2}) and not "
+       "table.is_array({[3] = 1})"},
       {"(function() local t = {1, 2, 3, 4} t[2] = nil return not table.is_array(t) end)()"},
-      {"(function() local t = {'x', 'x', 'y', 'x'} return table.remove_item(t, 'x', true) == 3 and #t == 1 end)()"},
+      {"(function() local t = {'x', 'x', 'y', 'x'} return table.remove_item(t, 'x', true) == 3 and #t == 1 "
+       "end)()"},
       {"(function() local t = {'x', 'x', 'y'} return table.remove_item(t, 'x') == 1 and #t == 2 end)()"},
       {"table.remove_item({1}, 5) == false"},
       {"(function() local k, v = table.max_index({10, 20, [7] = 5}) return k == 7 and v == 5 end)()"},
       {"select('#', table.max_index({a = 1})) == 0 or table.max_index({a = 1}) == nil"},
       {"table.index_of({5, 6, a = 7}, 7) == 'a' and table.index_of({5}, 9) == nil"},
       {"table.contains({1, {2, {3}}}, 3, true) and not table.contains({1, {2, {3}}}, 3)"},
-      {"table.contains({a = 1}, 'a', false, nil, true) and not table.contains({a = 1}, 'a') and not table.contains({}, nil)"},
+      {"table.contains({a = 1}, 'a', false, nil, true) and not table.contains({a = 1}, 'a') and not "
+       "table.contains({}, nil)"},
       {"(function() local t = {} t.self = t return table.contains(t, 5, true) == false end)()"},
-      {"(function() local t = {1, 2, 3, 4, 5} table.randomize(t) table.sort(t) return table.concat(t) == '12345' end)()"},
+      {"(function() local t = {1, 2, 3, 4, 5} table.randomize(t) table.sort(t) return table.concat(t) == "
+       "'12345' end)()"},
   };
   for (const auto& c : cases) EXPECT_TRUE(truth(c.expr)) << c.expr;
 }
@@ -200,7 +207,9 @@ TEST_F(ScriptTest, CopyInto) {
   EXPECT_TRUE(truth("deep.nested.deep.v == 1 and deep.nested.deep ~= src.nested.deep"));
   EXPECT_TRUE(truth("shallow.a == shared and shallow.cycle == src"));
   // Merging defaults: dest keeps its values and its nested table, gaining what is missing.
-  EXPECT_TRUE(truth("merged == dest and dest.n == 9 and dest.mine == 'own' and dest.nested.keep and dest.nested.deep.v == 1"));
+  EXPECT_TRUE(
+      truth("merged == dest and dest.n == 9 and dest.mine == 'own' and dest.nested.keep and "
+            "dest.nested.deep.v == 1"));
   EXPECT_TRUE(truth("dest.cycle == dest"));
   EXPECT_EQ(str("kept.a"), "text");
   EXPECT_TRUE(truth("limited.l1.l2 ~= nil and limited.l1.l2.l3 ~= nil"));
@@ -221,7 +230,8 @@ TEST_F(ScriptTest, TextFunctions) {
       {"string.contains('hello', 'll') == 3"},
       {"isTable({}) and isString('') and isNumber(1) and isBoolean(false) and not isBoolean(nil)"},
       {"isCallable(print) and not isCallable(nil) and not isCallable({})"},
-      {"isCallable(setmetatable({}, { __call = function() end })) and not isCallable(setmetatable({}, { __call = 5 }))"},
+      {"isCallable(setmetatable({}, { __call = function() end })) and not isCallable(setmetatable({}, { "
+       "__call = 5 }))"},
   };
   for (const auto& c : cases) EXPECT_TRUE(truth(c.expr)) << c.expr;
 }

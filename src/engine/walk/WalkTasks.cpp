@@ -5,8 +5,8 @@
 #include "engine/tasks/TaskRuntime.h"
 #include "engine/walk/Walking.h"
 #include "script/Binding.h"
-#include "script/TextForms.h"
 #include "script/State.h"
+#include "script/TextForms.h"
 
 MIVELLA_ENGINE_CLASS("WalkToTask", "Task");
 MIVELLA_ENGINE_CLASS("ExitTask", "Task");
