@@ -187,6 +187,20 @@ Attachment* State::attachment(const void* key) const {
   return nullptr;
 }
 
+namespace {
+struct KeptResult final : Attachment {
+  Value value;
+};
+}  // namespace
+
+const Value& State::runOnce(const void* key, std::string_view code, std::string_view chunkName) {
+  if (auto* kept = attachment(key)) return static_cast<KeptResult&>(*kept).value;
+  auto result = run(code, chunkName);
+  auto& kept = static_cast<KeptResult&>(attach(key, std::make_unique<KeptResult>()));
+  kept.value = result.value_or(Value());
+  return kept.value;
+}
+
 Attachment& State::attach(const void* key, std::unique_ptr<Attachment> attachment) {
   for (auto& [k, a] : attachments_)
     if (k == key) {
@@ -638,6 +652,15 @@ std::optional<Value> Value::callMethod(std::string_view name, std::initializer_l
   lua_insert(L, -2);  // fn, self
   for (const auto& a : args) state_->push(a);
   return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, 1, handler));
+}
+
+std::vector<Value> Value::items() const {
+  std::vector<Value> out;
+  if (!isTable()) return out;
+  std::size_t n = length();
+  out.reserve(n);
+  for (std::size_t i = 1; i <= n; ++i) out.push_back(get(static_cast<double>(i)));
+  return out;
 }
 
 std::vector<Value> Value::sortedKeys() const {

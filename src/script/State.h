@@ -111,6 +111,8 @@ class Value {
 
   // Natural key order, so that walking a table never depends on the process's string hashing.
   std::vector<Value> sortedKeys() const;
+  // The items of a list, 1 to its length, read through the class rules; none for a non-table.
+  std::vector<Value> items() const;
 
   State* state() const { return state_; }
   void pushOnto(lua_State* L) const;
@@ -204,6 +206,9 @@ class State {
   // Attachments by key (the address of a static of the owner's); the state owns them.
   Attachment* attachment(const void* key) const;
   Attachment& attach(const void* key, std::unique_ptr<Attachment> attachment);
+  // A chunk of the game's own code run once per state, its first result kept under key (the
+  // address of a static of the caller's): for script closures a C++ module hands out.
+  const Value& runOnce(const void* key, std::string_view code, std::string_view chunkName);
 
   std::mt19937_64& random() { return random_; }
   int messageHandlerRef() const { return handlerRef_; }

@@ -25,14 +25,6 @@ script::Value entryAt(const script::Value& t, const script::Value& key) {
   return key.isNumber() ? t.get(key.toNumber()) : t.get(key.toString());
 }
 
-// The values of a list, in order.
-std::vector<script::Value> listOf(const script::Value& list) {
-  std::vector<script::Value> out;
-  if (!list.isTable()) return out;
-  for (std::size_t i = 1; i <= list.length(); ++i) out.push_back(list.get(static_cast<double>(i)));
-  return out;
-}
-
 // What a script stored in player.properties, as plain data: texts, numbers, booleans and
 // tables of them. Anything else cannot be read back, so it is left out and named.
 script::Value dataOnly(script::State& s, const script::Value& v, const std::string& path, int depth,
@@ -252,7 +244,7 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
     bad.push_back("skipAllStory");
 
   auto texts = [&](const char* key, std::set<std::string>& into) {
-    for (const script::Value& v : listOf(p.get(key))) {
+    for (const script::Value& v : p.get(key).items()) {
       if (v.isString())
         into.insert(v.toString());
       else
@@ -262,7 +254,7 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
   texts("upgrades", upgrades_);
   texts("neverShowHints", neverShowHints_);
   texts("hiddenObjectsFound", hiddenObjects_);
-  for (const script::Value& v : listOf(p.get("loveMoments"))) {
+  for (const script::Value& v : p.get("loveMoments").items()) {
     if (v.isNumber() && isWhole(v.toNumber()))
       loveMoments_.insert(static_cast<int>(v.toNumber()));
     else
@@ -288,7 +280,7 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
     stats_[name] = v.toNumber();
     return true;
   });
-  for (const script::Value& row : listOf(p.get("progress"))) {
+  for (const script::Value& row : p.get("progress").items()) {
     double e = row.isTable() ? row.get<double>("episode", 0) : 0,
            s = row.isTable() ? row.get<double>("slot", 0) : 0;
     double stars = row.isTable() ? row.get<double>("stars", -1) : -1;

@@ -35,12 +35,6 @@ Value list(script::State& s, const std::vector<Value>& items) {
   return t;
 }
 
-std::vector<Value> items(const Value& t) {
-  std::vector<Value> out;
-  for (std::size_t i = 1; t.isTable() && i <= t.length(); ++i) out.push_back(t.get(double(i)));
-  return out;
-}
-
 bool isCounter(const Value& v) { return v.get("__isCounter").toBool(); }
 
 // A table's seats: its own `numChairs`, else the number after the colon of its name.
@@ -181,7 +175,7 @@ namespace {
 std::size_t joinQueue(Service& s, const Value& counter, const Value& group) {
   Value chars = queueOf(s.state(), counter).get("characters");
   chars.set(double(chars.length() + 1), group.get("main"));
-  for (const Value& customer : items(group.get("customers"))) customer.set("queueCounter", counter);
+  for (const Value& customer : group.get("customers").items()) customer.set("queueCounter", counter);
   group.set("counter", counter);
   return chars.length();
 }
@@ -189,7 +183,7 @@ std::size_t joinQueue(Service& s, const Value& counter, const Value& group) {
 void walkToRow(Service& s, const Value& counter, const Value& group, std::size_t row) {
   Point p = s.queuePoint(counter, row);
   double k = 0;
-  for (const Value& customer : items(group.get("customers")))
+  for (const Value& customer : group.get("customers").items())
     s.walkTo(customer, {p.x + kBesideSpacing * k++, p.y});
 }
 
@@ -210,7 +204,7 @@ Value counterWithRoom(Service& s) {
 
 bool Service::placeGroup(const Value& group) {
   std::string place = group.get("place").toString("counter");
-  std::vector<Value> customers = items(group.get("customers"));
+  std::vector<Value> customers = group.get("customers").items();
   int size = int(customers.size());
   if (place == "counter") {
     Value counter = counterWithRoom(*this);
@@ -249,7 +243,7 @@ bool Service::placeGroup(const Value& group) {
 bool Service::queueToPay(const Value& group) {
   Value counter = counterWithRoom(*this);
   if (counter.isNil()) return false;
-  for (const Value& customer : items(group.get("customers"))) {
+  for (const Value& customer : group.get("customers").items()) {
     Value station = customer.get("station");
     if (!station.get("standUp").isNil()) station.callMethod("standUp");
   }
@@ -262,7 +256,7 @@ void Service::leavePlace(const Value& group, bool dirty) {
   if (counter.isTable()) {
     Value chars = queueOf(state(), counter).get("characters");
     std::vector<Value> kept;
-    for (const Value& c : items(chars))
+    for (const Value& c : chars.items())
       if (!c.get("group").isTable() || !state().global("rawequal").call({c.get("group"), group})->toBool())
         kept.push_back(c);
     counter.set("queue", Value());
@@ -276,7 +270,7 @@ void Service::leavePlace(const Value& group, bool dirty) {
     }
     group.set("counter", Value());
   }
-  for (const Value& c : items(group.get("customers"))) {
+  for (const Value& c : group.get("customers").items()) {
     Value station = c.get("station");
     if (!station.get("standUp").isNil()) station.callMethod("standUp");
   }
@@ -321,7 +315,7 @@ void Service::walkTo(const Value& who, Point to) {
 }
 
 bool Service::arrived(const Value& group) {
-  for (const Value& c : items(group.get("customers"))) {
+  for (const Value& c : group.get("customers").items()) {
     Value t = c.get("walkTarget");
     if (!t.isTable()) continue;
     if (c.get<double>("x", 0) != t.get<double>("x", 0) || c.get<double>("y", 0) != t.get<double>("y", 0))

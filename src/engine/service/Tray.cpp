@@ -19,12 +19,6 @@ using script::Value;
 
 constexpr double kSlotWidth = 70;  // units between products shown on a tray
 
-std::vector<Value> listItems(const Value& list) {
-  std::vector<Value> out;
-  for (std::size_t i = 1; list.isTable() && i <= list.length(); ++i) out.push_back(list.get(double(i)));
-  return out;
-}
-
 Value listOf(script::State& s, const std::vector<Value>& items) {
   Value t = s.newTable();
   for (std::size_t i = 0; i < items.size(); ++i) t.set(double(i + 1), items[i]);
@@ -168,7 +162,7 @@ int checkCompoundIngredients(Call& c) {
   std::string name = compound(tray);
   if (name.empty()) return 0;
   bool gone = false;
-  for (const Value& s : listItems(tray.get("compoundSources")))
+  for (const Value& s : tray.get("compoundSources").items())
     gone = gone || (s.isTable() && s.rawget("__deleted").toBool());
   Value l = level(c);
   if (gone || (!validProduct(l, name, false) && !startOfProduct(l, name))) clearCurrentIngredients(c);
@@ -186,7 +180,7 @@ int removeProductsToTarget(Call& c) {
   Value tray = c.value(1), given = c.value(2), target = c.value(3);
   std::vector<Value> chosen;
   std::vector<Value> left = trayProducts(tray);
-  for (const Value& g : listItems(given))
+  for (const Value& g : given.items())
     for (auto it = left.begin(); it != left.end(); ++it)
       if (same(s, *it, g) || (g.isString() && it->get("name").toString() == g.toString())) {
         chosen.push_back(*it);
@@ -244,7 +238,7 @@ std::vector<std::string> productParts(std::string_view product) {
   return parts;
 }
 
-std::vector<Value> trayProducts(const Value& tray) { return listItems(tray.get("products")); }
+std::vector<Value> trayProducts(const Value& tray) { return tray.get("products").items(); }
 
 void removeFromTray(Service& sv, const Value& tray, const std::vector<Value>& products, const Value& target) {
   if (products.empty()) return;

@@ -21,21 +21,11 @@ using script::Value;
 
 constexpr double kPayDelay = 300;  // ms between the queue places' payments
 
-std::vector<Value> listOf(const Value& list) {
-  std::vector<Value> items;
-  for (double i = 1; list.isTable(); ++i) {
-    Value item = list.get(i);
-    if (item.isNil()) break;
-    items.push_back(item);
-  }
-  return items;
-}
-
 Value groupOf(const Value& customer) { return customer.isTable() ? customer.get("group") : Value(); }
 bool paying(const Value& group) { return group.isTable() && group.get("state").toString() == "Paying"; }
 std::vector<Value> queueOf(const Value& counter) {
   Value queue = counter.isTable() ? counter.get("queue") : Value();
-  return listOf(queue.isTable() ? queue.get("characters") : Value());
+  return (queue.isTable() ? queue.get("characters") : Value()).items();
 }
 
 int init(Call& c) {
@@ -85,7 +75,7 @@ int onWorkStart(Call& c) {
   State& s = c.state();
   Value self = c.value(1), task = c.value(2);
   callClass(s, "Object", "onWorkStart", {self, task});
-  for (const Value& counter : listOf(self.callMethod("getCounters").value_or(Value())))
+  for (const Value& counter : (self.callMethod("getCounters").value_or(Value())).items())
     for (const Value& customer : queueOf(counter))
       if (paying(groupOf(customer))) {
         callIf(s.global("hints"), "successfulSequence", {"checkout customers"});
@@ -99,7 +89,7 @@ int onWorkFinish(Call& c) {
   Value self = c.value(1), task = c.value(2), level = tasks::level(s);
   callClass(s, "Object", "onWorkFinish", {self, task});
   callIf(level, "onCashRegisterStart", {self});
-  std::vector<Value> counters = listOf(self.callMethod("getCounters").value_or(Value()));
+  std::vector<Value> counters = (self.callMethod("getCounters").value_or(Value())).items();
   Value groups = s.newTable();
   double n = 0;
   for (const Value& counter : counters) {

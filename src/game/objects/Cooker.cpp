@@ -33,27 +33,20 @@ Value pointOf(State& s, const Value& node) {
   return point(s, node.get<double>("x", 0), node.get<double>("y", 0));
 }
 
-// The landing of a slot: after ms it is back in its place, cooking.
 // The landing of a slot: after ms (at once for 0 or less) it is back in its place, cooking.
-struct Scripts final : script::Attachment {
-  Value land;
-};
-const char kScriptsKey = 0;
+const char kLandKey = 0;
 Value land(State& s) {
-  if (auto* found = s.attachment(&kScriptsKey)) return static_cast<Scripts&>(*found).land;
-  auto& made = static_cast<Scripts&>(s.attach(&kScriptsKey, std::make_unique<Scripts>()));
-  made.land = *s.run(
-      "local function landNow(slot, parent, place) "
-      "  if parent then parent:addChild(slot) end "
-      "  slot.x, slot.y = place.x or place[1] or slot.x, place.y or place[2] or slot.y "
-      "  slot.trowing = false slot.isQueued = false slot.state = 'prepare' "
-      "end "
-      "return function(slot, parent, place, ms) "
-      "  if ms <= 0 then return landNow(slot, parent, place) end "
-      "  slot:animate({{duration = ms}, {call = function() landNow(slot, parent, place) end}}) "
-      "end",
-      "=Cooker");
-  return made.land;
+  return s.runOnce(&kLandKey,
+                   "local function landNow(slot, parent, place) "
+                   "  if parent then parent:addChild(slot) end "
+                   "  slot.x, slot.y = place.x or place[1] or slot.x, place.y or place[2] or slot.y "
+                   "  slot.trowing = false slot.isQueued = false slot.state = 'prepare' "
+                   "end "
+                   "return function(slot, parent, place, ms) "
+                   "  if ms <= 0 then return landNow(slot, parent, place) end "
+                   "  slot:animate({{duration = ms}, {call = function() landNow(slot, parent, place) end}}) "
+                   "end",
+                   "=Cooker");
 }
 
 std::string append(const Value& self) {

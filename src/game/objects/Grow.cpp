@@ -27,14 +27,10 @@ using script::State;
 using script::Value;
 
 // The pop's seven steps: x and y factors of the target scale, 100 ms each, then the end of it.
-struct Scripts final : script::Attachment {
-  Value pop;
-};
-const char kScriptsKey = 0;
+const char kPopKey = 0;
 Value popScript(State& s) {
-  if (auto* found = s.attachment(&kScriptsKey)) return static_cast<Scripts&>(*found).pop;
-  auto& made = static_cast<Scripts&>(s.attach(&kScriptsKey, std::make_unique<Scripts>()));
-  made.pop = *s.run(
+  return s.runOnce(
+      &kPopKey,
       "local factors = {{1.10, 0.90}, {0.85, 1.15}, {1.20, 0.80}, {0.80, 1.20}, {1.15, 0.85}, {0.90, 1.10}, "
       "{1, 1}} "
       "return function(o, x, y) "
@@ -45,7 +41,6 @@ Value popScript(State& s) {
       "  o:animate(steps) "
       "end",
       "=Grow");
-  return made.pop;
 }
 
 int init(Call& c) {

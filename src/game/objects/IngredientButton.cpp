@@ -76,17 +76,12 @@ Value actorOf(const Value& task) { return task.isTable() ? task.get("actor") : V
 int pushAnswer(Call& c, const std::optional<Value>& answer) { return answer ? c.push(*answer) : c.pushNil(); }
 
 // A script helper made once per state: a pause of ms on a node, then its shown stock rises.
-struct Scripts final : script::Attachment {
-  Value delayedDisplayRise;
-};
-const char kScriptsKey = 0;
-Scripts& scripts(State& s) {
-  if (auto* found = s.attachment(&kScriptsKey)) return static_cast<Scripts&>(*found);
-  auto& made = static_cast<Scripts&>(s.attach(&kScriptsKey, std::make_unique<Scripts>()));
-  made.delayedDisplayRise = *s.run(
+const char kRiseKey = 0;
+Value delayedDisplayRise(State& s) {
+  return s.runOnce(
+      &kRiseKey,
       "return function(o, ms) o:animate({{duration = ms}, {call = function() o:incDisplayStock() end}}) end",
       "=IngredientButton");
-  return made;
 }
 
 void fillDefault(const Value& self, const Value& desc, const char* key, const script::Arg& fallback) {
@@ -206,7 +201,7 @@ int onBecomeAvailable(Call& c) {
   Value notify = notifyOf(self, Value());
   if (self.get("autoProcessOnBecomeAvailable").toBool() && notify.isTable()) {
     notify.callMethod("incStock");
-    scripts(s).delayedDisplayRise.call({notify, self.get<double>("throwDuration", 0)});
+    delayedDisplayRise(s).call({notify, self.get<double>("throwDuration", 0)});
     // The button is inactive from here on: it shows no ready look and nobody hears that it
     // became available.
     self.set("state", "inactive");

@@ -91,25 +91,19 @@ int getWorkCharacter(Call& c) {
 }
 
 // The sign's two replaced operations close over its table, so they are made in script.
-struct Scripts final : script::Attachment {
-  Value signOperations;
-};
-const char kScriptsKey = 0;
+const char kSignKey = 0;
 Value signOperations(State& s) {
-  if (auto* found = s.attachment(&kScriptsKey)) return static_cast<Scripts&>(*found).signOperations;
-  auto& made = static_cast<Scripts&>(s.attach(&kScriptsKey, std::make_unique<Scripts>()));
-  made.signOperations = *s.run(
-      "return function(desc, tbl) "
-      "  desc.defaultOnWorkFinish = function(sign, task, success) "
-      "    IngredientButton.defaultOnWorkFinish(sign, task, success) "
-      "    if success then tbl.hasReservation = false end "
-      "  end "
-      "  desc.returnToStock = function(sign) "
-      "    if sign.remove ~= nil and level then level:onRemoveProductFromTray(nil, sign) end "
-      "  end "
-      "end",
-      "=Table");
-  return made.signOperations;
+  return s.runOnce(&kSignKey,
+                   "return function(desc, tbl) "
+                   "  desc.defaultOnWorkFinish = function(sign, task, success) "
+                   "    IngredientButton.defaultOnWorkFinish(sign, task, success) "
+                   "    if success then tbl.hasReservation = false end "
+                   "  end "
+                   "  desc.returnToStock = function(sign) "
+                   "    if sign.remove ~= nil and level then level:onRemoveProductFromTray(nil, sign) end "
+                   "  end "
+                   "end",
+                   "=Table");
 }
 
 int makeReservationWith(Call& c) {

@@ -21,16 +21,6 @@ using script::Call;
 using script::State;
 using script::Value;
 
-std::vector<Value> listOf(const Value& list) {
-  std::vector<Value> items;
-  for (double i = 1; list.isTable(); ++i) {
-    Value item = list.get(i);
-    if (item.isNil()) break;
-    items.push_back(item);
-  }
-  return items;
-}
-
 std::string stateOf(const Value& fruit) { return fruit.get("state").toString(); }
 
 // A start index drawn uniformly from 1 to n.
@@ -63,7 +53,7 @@ int resetRegrowDelay(Call& c) {
 int getNewFruitPosIdx(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  std::vector<Value> positions = listOf(self.get("growPositions")), fruits = listOf(self.get("fruits"));
+  std::vector<Value> positions = self.get("growPositions").items(), fruits = self.get("fruits").items();
   if (positions.empty()) return c.push(-1);
   int start = randomStart(s, positions.size());
   for (std::size_t k = 0; k < positions.size(); ++k) {
@@ -131,7 +121,7 @@ int onLevelInitialized(Call& c) {
   Value positions = self.get("growPositions");
   if (!positions.isTable() || static_cast<double>(positions.length()) < n) {
     if (!positions.isTable()) positions = s.newTable();
-    for (const Value& fruit : listOf(fruits)) {
+    for (const Value& fruit : fruits.items()) {
       Value at = s.newTable();
       at.set("x", fruit.get<double>("x", 0));
       at.set("y", fruit.get<double>("y", 0));
@@ -140,12 +130,12 @@ int onLevelInitialized(Call& c) {
     self.set("growPositions", positions);
   }
   if (self.get("relativeToTree").toBool())
-    for (const Value& fruit : listOf(fruits)) self.callMethod("addChild", {fruit});
+    for (const Value& fruit : fruits.items()) self.callMethod("addChild", {fruit});
   if (n == 0) self.set("clickable", false);
   // The tree gives its fruits to its stock button as a source that stands ready.
   self.callMethod("setIngredientState", {"available", false});
   if (self.get("startFruitAvailable").toBool())
-    for (const Value& fruit : listOf(fruits)) {
+    for (const Value& fruit : fruits.items()) {
       self.callMethod("showFruit", {fruit});
       fruit.callMethod("setIngredientState", {"available", false});
     }
@@ -169,7 +159,7 @@ int onTick(Call& c) {
   double ms = c.number(2, 0);
   self.callMethod("tick", {ms});
   Value level = tasks::level(s);
-  std::vector<Value> fruits = listOf(self.get("fruits"));
+  std::vector<Value> fruits = self.get("fruits").items();
   if (!level.isTable() || !level.get("needsToAddLevelTime").toBool() || fruits.empty()) return 0;
   int start = randomStart(s, fruits.size());
   std::size_t ripe = 0;
@@ -189,7 +179,7 @@ int onTick(Call& c) {
 }
 
 int hasActiveFruit(Call& c) {
-  for (const Value& fruit : listOf(c.value(1).get("fruits"))) {
+  for (const Value& fruit : c.value(1).get("fruits").items()) {
     std::string state = stateOf(fruit);
     if (state == "available" || state == "prepare") return c.push(true);
   }
@@ -209,7 +199,7 @@ int allowIngredientWork(Call& c) { return c.push(true); }
 int onWorkStart(Call& c) {
   State& s = c.state();
   Value self = c.value(1), task = c.value(2);
-  std::vector<Value> fruits = listOf(self.get("fruits"));
+  std::vector<Value> fruits = self.get("fruits").items();
   Value todo = s.newTable();
   double ripe = 0;
   for (const Value& fruit : fruits)
@@ -229,7 +219,7 @@ int onWorkStart(Call& c) {
 int defaultOnWorkStart(Call& c) {
   Value self = c.value(1), task = c.value(2);
   callClass(c.state(), "Object", "defaultOnWorkStart", {self, task, "work"});
-  double n = static_cast<double>(listOf(self.get("todoFruits")).size());
+  double n = static_cast<double>(self.get("todoFruits").items().size());
   task.set("duration", task.get<double>("duration", 0) * n);
   return 0;
 }
@@ -238,7 +228,7 @@ int commitFruits(Call& c) {
   Value self = c.value(1), task = c.value(2);
   double count = c.number(3, 0);
   Value notify = buttons::notifyOf(self, task.isTable() ? task.get("actor") : Value());
-  std::vector<Value> todo = listOf(self.get("todoFruits"));
+  std::vector<Value> todo = self.get("todoFruits").items();
   for (std::size_t i = 0; i < todo.size() && static_cast<double>(i) < count; ++i) {
     const Value& fruit = todo[i];
     if (stateOf(fruit) != "available") continue;
@@ -259,7 +249,7 @@ int onWorkUpdate(Call& c) {
   Value self = c.value(1), task = c.value(2);
   Value timer = task.isTable() ? task.get("timer") : Value();
   double f = timer.isTable() ? timer.get<double>("fraction", 0) : 0;
-  double n = static_cast<double>(listOf(self.get("todoFruits")).size());
+  double n = static_cast<double>(self.get("todoFruits").items().size());
   self.callMethod("commitFruits", {task, std::floor(n * std::min(1.0, f))});
   auto answer = callClass(s, "IngredientButton", "onWorkUpdate", {self, task, c.value(3)});
   return answer ? c.push(*answer) : c.pushNil();
@@ -272,7 +262,7 @@ int onWorkFinish(Call& c) {
 
 int onCommit(Call& c) {
   Value self = c.value(1);
-  self.callMethod("commitFruits", {c.value(2), static_cast<double>(listOf(self.get("todoFruits")).size())});
+  self.callMethod("commitFruits", {c.value(2), static_cast<double>(self.get("todoFruits").items().size())});
   return c.pushNil();
 }
 
@@ -281,7 +271,7 @@ int getObjectThatCanMakeIngredient(Call& c) {
   Value self = c.value(1), name = c.value(2);
   if (!self.get("pickIndividual").toBool()) return c.pushNil();
   Value preparing;
-  for (const Value& fruit : listOf(self.get("fruits"))) {
+  for (const Value& fruit : self.get("fruits").items()) {
     if (!rawEqual(s, fruit.get("ingredientName"), name)) continue;
     if (stateOf(fruit) == "available") return c.push(fruit);
     if (stateOf(fruit) == "prepare") preparing = fruit;

@@ -7,19 +7,14 @@ namespace {
 Value classRecord(script::State& s, std::string_view name) { return s.global("classes").rawget(name); }
 
 // A chunk compiled once per state: the call of a function with a data list's items.
-struct Helpers final : script::Attachment {
-  Value callWithList;
-};
-const char kHelpersKey = 0;
+const char kCallWithListKey = 0;
 
-Helpers& helpers(script::State& s) {
-  if (auto* h = s.attachment(&kHelpersKey)) return static_cast<Helpers&>(*h);
-  auto& h = static_cast<Helpers&>(s.attach(&kHelpersKey, std::make_unique<Helpers>()));
-  h.callWithList = *s.run(
+Value callWithList(script::State& s) {
+  return s.runOnce(
+      &kCallWithListKey,
       "return function(f, a, b, list) if type(list) == 'table' then return f(a, b, unpack(list)) end "
       "return f(a, b) end",
       "=callWithList");
-  return h;
 }
 
 }  // namespace
@@ -90,7 +85,7 @@ double ease(const Value& curve, double f) {
 }
 
 void callWithList(script::State& s, const Value& fn, const Arg& first, const Arg& second, const Value& list) {
-  helpers(s).callWithList.call({fn, first, second, list});
+  callWithList(s).call({fn, first, second, list});
 }
 
 void anomaly(script::State& s, const Value& self, const std::string& message) {
