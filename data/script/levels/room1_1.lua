@@ -67,14 +67,15 @@ end
 function desc:disableAllObjects()
   for _, obj in ipairs(lockable(self)) do
     if obj.old_clickable == nil then
-      obj.old_clickable = obj.clickable == true or obj.additionalClick1 ~= nil
+      -- An object that never set its click switch takes clicks: unset counts as on.
+      obj.old_clickable = obj.clickable ~= false or obj.additionalClick1 ~= nil
     end
     obj.clickable = false
   end
   local tray = heroTray(self)
   if tray then
     if tray.old_clickable == nil then
-      tray.old_clickable = tray.clickable == true
+      tray.old_clickable = tray.clickable ~= false
     end
     tray.clickable = false
   end

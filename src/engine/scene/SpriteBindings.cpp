@@ -69,11 +69,12 @@ void takeFrameCount(Call& c, std::uint32_t node, const std::string& name) {
     Engine::of(c.state()).graph().at(node).frameCount = *frames;
 }
 
-// playAnimation(name, cycles, frameTime, whenFinished): cycles of 0 or less loop.
+// playAnimation(name, cycles, frameTime, whenFinished): cycles of 0 or less loop. Without a
+// name the sprite plays its own image's animation.
 int playAnimation(Call& c) {
   Engine& e = Engine::of(c.state());
   std::uint32_t self = requireNode(c);
-  std::string name = c.string(2);
+  std::string name = c.string(2, c.value(1).get<std::string>("baseAnimation", "default"));
   takeFrameCount(c, self, name);
   int cycles = static_cast<int>(c.number(3, 1));
   double frameTime = c.number(4, 0);

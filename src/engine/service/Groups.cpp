@@ -16,6 +16,7 @@ MIVELLA_ENGINE_CLASS("MivCharacter", "Character");
 MIVELLA_ENGINE_CLASS("StationaryCharacter", "MivCharacter");
 MIVELLA_ENGINE_CLASS("Customer", "MivCharacter");
 MIVELLA_ENGINE_CLASS("CustomerGroup", "GameNode");
+MIVELLA_ENGINE_CLASS("OrderOverhead", "Object");
 
 namespace mivella::engine {
 namespace {
@@ -24,6 +25,9 @@ using script::Call;
 using script::Value;
 
 Service& service(Call& c) { return Service::of(c.state()); }
+
+// How far above its customer's feet a group's order balloon floats.
+constexpr double kOverheadRise = -180;
 
 std::vector<Value> members(const Value& group) {
   std::vector<Value> out;
@@ -319,6 +323,20 @@ bool Service::walkedOut(const Value& group) {
 
 namespace {
 
+// The group's order balloon, above its main customer: a node of its own that scripts can point
+// at (a hint arrow, say), and a click on it is a click on the group.
+void addOverhead(script::State& s, const Value& group, const Value& main) {
+  Value desc = s.newTable();
+  desc.set("class", "OrderOverhead");
+  desc.set("name", group.get("name").toString() + " overhead");
+  desc.set("y", kOverheadRise);
+  desc.set("visible", true);
+  desc.set("clickable", true);
+  Value overhead = buildObject(s, desc, Service::of(s).engine().indexOf(main), "OrderOverhead");
+  overhead.set("group", group);
+  group.set("overheadObject", overhead);
+}
+
 // The group's members are built from its descriptor's customer list, into the game layer.
 int groupInit(Call& c) {
   script::State& s = c.state();
@@ -336,6 +354,7 @@ int groupInit(Call& c) {
   }
   self.set("customers", built);
   self.set("main", built.get(1.0));
+  if (built.length() > 0) addOverhead(s, self, built.get(1.0));
   self.set("size", double(built.length()));
   self.set("bill", 0);
   self.set("extraTip", 0);
@@ -407,6 +426,11 @@ int customerWorkFinish(Call& c) {
   return 0;
 }
 
+int overheadClick(Call& c) {
+  Value main = c.value(1).get("group").get("main");
+  return c.push(main.isTable() ? main.callMethod("onClick").value_or(Value()) : Value());
+}
+
 // Appearance layers by name; headless, a table of the character's and a record.
 int setAppearance(Call& c) {
   Value self = c.value(1);
@@ -445,6 +469,7 @@ const script::Method kGroupMethods[] = {{"init", groupInit},
                                         {"leaveWithoutPaying", leaveUnpaid}};
 const script::Method kCustomerMethods[] = {{"onWorkStart", customerWorkStart},
                                            {"onWorkFinish", customerWorkFinish}};
+const script::Method kOverheadMethods[] = {{"onClick", overheadClick}};
 
 }  // namespace
 
@@ -452,6 +477,7 @@ void installGroups(script::State& s) {
   s.getClass("Character").methods(kCharacterMethods);
   s.getClass("CustomerGroup").methods(kGroupMethods).record().set("__isGroup", true);
   s.getClass("Customer").methods(kCustomerMethods).record().set("isCustomerClass", true);
+  s.getClass("OrderOverhead").methods(kOverheadMethods);
 }
 
 }  // namespace mivella::engine

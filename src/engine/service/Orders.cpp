@@ -2,6 +2,7 @@
 // balloon of what is still to come in the engine's record.
 #include "engine/service/Orders.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,37 @@ const script::Method kStationMethods[] = {{"createOrder", createOrder},
                                           {"updateOrderOverhead", updateOrderOverhead},
                                           {"removeOverhead", removeOverhead}};
 
+// A product's name without its variant tags: "#pastries-b" and "#pastries-a" are one product.
+std::string withoutVariants(const std::string& name) {
+  std::string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] != '-') {
+      out += name[i];
+      continue;
+    }
+    while (i + 1 < name.size() && name[i + 1] != '#' && name[i + 1] != '.') ++i;
+  }
+  return out;
+}
+
+// A step may list every variant of a product as alternatives; the customer takes the one the
+// room makes now, so variants it cannot make are left out when another variant of the same
+// product can be made.
+std::vector<std::string> offeredVariants(const Value& l, const std::vector<std::string>& step) {
+  auto makeable = [&](const std::string& n) {
+    return l.isTable() && l.get("isValidProduct").isFunction() &&
+           l.callMethod("isValidProduct", {n, true}).value_or(Value()).toBool();
+  };
+  std::vector<std::string> offered;
+  for (const auto& n : step)
+    if (makeable(n)) offered.push_back(withoutVariants(n));
+  std::vector<std::string> out;
+  for (const auto& n : step)
+    if (makeable(n) || std::find(offered.begin(), offered.end(), withoutVariants(n)) == offered.end())
+      out.push_back(n);
+  return out;
+}
+
 }  // namespace
 
 Value buildOrder(Service& sv, const Value& owner, const Value& description) {
@@ -196,7 +228,7 @@ Value buildOrder(Service& sv, const Value& owner, const Value& description) {
         sv.badInput("order of '" + ownerName(owner) + "'",
                     "the product '" + n + "' is unknown; it is left out");
     }
-    steps.set(double(i), listOf(s, kept));
+    steps.set(double(i), listOf(s, offeredVariants(l, kept)));
   }
   if (steps.length() == 0) steps.set(1, s.newTable());
   Value order = s.newTable();

@@ -75,6 +75,23 @@ TEST_F(AutoplayRun, PlaysTheFirstShiftToItsEnd) {
   EXPECT_TRUE(saved);
 }
 
+// The guided first service: the player follows every arrow (the served customers and the
+// register included), the tutorial closes, and the regular shift is played to its end.
+TEST_F(AutoplayRun, TheTutorialRoadEndsInAFinishedShift) {
+  for (const char* seed : {"2", "11"}) {
+    ProgramRun run =
+        runProgram({"--strict", "--seed", seed, "play", "room1_1", "--autoplay", "--answer", "yes"});
+    ASSERT_EQ(run.status, 0) << "seed " << seed << "\n" << run.output;
+    EXPECT_NE(run.output.find("TutorialContent 12, onTutorialEnd, postShift"), std::string::npos)
+        << "seed " << seed << "\n"
+        << run.output;
+    EXPECT_TRUE(std::regex_search(
+        run.output, std::regex("room1_1: score [1-9][0-9]*, stars [0-3], customers served [1-9]")))
+        << "seed " << seed << "\n"
+        << run.output;
+  }
+}
+
 TEST_F(AutoplayRun, TheQuestionIsAnsweredAsAskedAndAPolicyIsGoodOrCareless) {
   std::string yes = recordOf("7", "careless", {"--answer", "yes"});
   EXPECT_NE(yes.find("answer node=TUTORIAL_QUESTION ref=yes"), std::string::npos) << yes;
