@@ -36,29 +36,6 @@ bool readerTakes(State& state, const std::string& text) {
 
 bool truth(State& state, const char* expr) { return state.run(std::string("return ") + expr)->toBool(); }
 
-void mutate(std::string& text, std::mt19937_64& random) {
-  static const char pieces[] = "\r\n\"\\ 0123456789e+-./{}[]=,;tor";
-  for (int m = 0, n = 1 + static_cast<int>(random() % 4); m < n && !text.empty(); ++m) {
-    std::size_t at = random() % text.size();
-    switch (random() % 5) {
-      case 0:
-        text[at] = pieces[random() % (sizeof pieces - 1)];
-        break;
-      case 1:
-        text.insert(at, 1, pieces[random() % (sizeof pieces - 1)]);
-        break;
-      case 2:
-        text.erase(at, 1 + random() % 3);
-        break;
-      case 3:
-        text[at] = static_cast<char>(random() % 256);
-        break;
-      default:
-        text.insert(at, text.substr(random() % text.size(), random() % 12));
-    }
-  }
-}
-
 [[noreturn]] void report(const char* what, const std::string& text) {
   std::fprintf(stderr, "%s:\n%s\n", what, text.c_str());
   std::exit(1);
@@ -99,7 +76,7 @@ int main(int argc, char** argv) {
       continue;
     }
     std::string text = base;
-    mutate(text, random);
+    mivella::test::mutate(text, random);
     if (!readerTakes(*state, text)) continue;
     ++accepted;
     if (!runtimeTakes(*state, text) || !truth(*state, "sameData(read, ran)"))

@@ -59,29 +59,13 @@ TEST_F(RoundTripTest, RandomTablesReadBackAsTheyWere) {
 }
 
 TEST_F(RoundTripTest, TheReaderAgreesWithTheRuntimeOnMutatedTexts) {
-  std::mt19937 random(7);
+  std::mt19937_64 random(7);
   run("randomSeed(99)");
   int accepted = 0;
   for (int i = 0; i < 3000; ++i) {
     if (i % 10 == 0) run("base = serialize('t', randomTable(), " + std::to_string(i % 3) + ")");
     std::string text = str("base");
-    for (int m = 0, n = 1 + static_cast<int>(random() % 4); m < n && !text.empty(); ++m) {
-      std::size_t at = random() % text.size();
-      static const char pieces[] = "\r\n\"\\ 0123456789e+-./{}[]=,;tor";
-      switch (random() % 4) {
-        case 0:
-          text[at] = pieces[random() % (sizeof pieces - 1)];
-          break;
-        case 1:
-          text.insert(at, 1, pieces[random() % (sizeof pieces - 1)]);
-          break;
-        case 2:
-          text.erase(at, 1 + random() % 3);
-          break;
-        default:
-          text.insert(at, text.substr(random() % text.size(), random() % 12));
-      }
-    }
+    mivella::test::mutate(text, random);
     printed();
     if (!readerTakes(text)) continue;
     ++accepted;

@@ -4,7 +4,36 @@
 // kind, nested, shared and cyclic tables. Deterministic from the seed. Used by the tests and
 // by the long fuzz run.
 
+#include <cstddef>
+#include <random>
+#include <string>
+
 namespace mivella::test {
+
+// One to four edits of a saved text: a byte replaced or inserted (from the syntax's own
+// characters or any byte), a few bytes dropped, or a piece of the text copied elsewhere.
+inline void mutate(std::string& text, std::mt19937_64& random) {
+  static const char pieces[] = "\r\n\"\\ 0123456789e+-./{}[]=,;tor";
+  for (int m = 0, n = 1 + static_cast<int>(random() % 4); m < n && !text.empty(); ++m) {
+    std::size_t at = random() % text.size();
+    switch (random() % 5) {
+      case 0:
+        text[at] = pieces[random() % (sizeof pieces - 1)];
+        break;
+      case 1:
+        text.insert(at, 1, pieces[random() % (sizeof pieces - 1)]);
+        break;
+      case 2:
+        text.erase(at, 1 + random() % 3);
+        break;
+      case 3:
+        text[at] = static_cast<char>(random() % 256);
+        break;
+      default:
+        text.insert(at, text.substr(random() % text.size(), random() % 12));
+    }
+  }
+}
 
 // Defines the globals randomSeed(n), randomTable() and sameData(a, b) in a script state.
 inline const char* const kRandomDataCode = R"lua(
