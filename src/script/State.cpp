@@ -654,6 +654,14 @@ std::optional<Value> Value::callMethod(std::string_view name, std::initializer_l
   return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, 1, handler));
 }
 
+Value Value::tableAt(std::string_view key) const {
+  Value t = get(key);
+  if (t.isTable()) return t;
+  t = state_->newTable();
+  set(key, t);
+  return t;
+}
+
 std::vector<Value> Value::items() const {
   std::vector<Value> out;
   if (!isTable()) return out;

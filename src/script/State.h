@@ -94,6 +94,8 @@ class Value {
   void set(std::string_view key, const Arg& value) const;
   void set(double index, const Arg& value) const;
   Value rawget(std::string_view key) const;
+  // The table under key, made and stored there first when the key holds none.
+  Value tableAt(std::string_view key) const;
   // The raw field when self is a table and the field a number; nothing otherwise. One trip to
   // the state, for checks the engine makes many times a frame (an object's handle).
   std::optional<double> rawNumber(std::string_view key) const;

@@ -55,11 +55,7 @@ void install(script::State& s) {
   modifier.set("kInitialized", kq.get("bit1"));
   modifier.set("kIsDone", kq.get("bit2"));
 
-  Value anim = kq.get("anim");
-  if (!anim.isTable()) {
-    anim = s.newTable();
-    kq.set("anim", anim);
-  }
+  Value anim = kq.tableAt("anim");
   script::addFunctions(s, anim, kAnimFunctions);
 }
 

@@ -50,11 +50,7 @@ void Service::addGroup(const Value& group) {
   groups_.push_back(std::move(clock));
   Value l = level();
   if (l.isTable()) {
-    Value list = l.get("customerGroups");
-    if (!list.isTable()) {
-      list = state().newTable();
-      l.set("customerGroups", list);
-    }
+    Value list = l.tableAt("customerGroups");
     list.set(double(list.length() + 1), group);
   }
   if (!placeGroup(group)) {
@@ -434,11 +430,7 @@ int overheadClick(Call& c) {
 // Appearance layers by name; headless, a table of the character's and a record.
 int setAppearance(Call& c) {
   Value self = c.value(1);
-  Value layers = self.get("appearances");
-  if (!layers.isTable()) {
-    layers = c.state().newTable();
-    self.set("appearances", layers);
-  }
+  Value layers = self.tableAt("appearances");
   layers.set(c.string(2), c.value(3));
   service(c).record("appearance", self, c.string(2) + " " + c.value(3).toString());
   return 0;

@@ -64,11 +64,7 @@ int queueRows(const Value& counter) {
 }
 
 Value queueOf(script::State& s, const Value& counter) {
-  Value q = counter.get("queue");
-  if (!q.isTable()) {
-    q = s.newTable();
-    counter.set("queue", q);
-  }
+  Value q = counter.tableAt("queue");
   if (!q.get("characters").isTable()) q.set("characters", s.newTable());
   return q;
 }

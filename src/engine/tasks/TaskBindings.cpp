@@ -207,11 +207,7 @@ void install(script::State& s) {
   s.getClass("TaskTimer").properties(kTimerProperties);
   runtime->install();
   Value kq = s.global("KQ");
-  Value anim = kq.get("anim");
-  if (!anim.isTable()) {
-    anim = s.newTable();
-    kq.set("anim", anim);
-  }
+  Value anim = kq.tableAt("anim");
   script::addFunctions(s, anim, kAnimFunctions);
 }
 

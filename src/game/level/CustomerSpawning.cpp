@@ -331,15 +331,6 @@ int generateOrderDescription(Call& c) {
   return c.push(description);
 }
 
-Value subTable(State& s, const Value& t, const std::string& key) {
-  Value v = t.get(key);
-  if (!v.isTable()) {
-    v = s.newTable();
-    t.set(key, v);
-  }
-  return v;
-}
-
 bool nonEmpty(const Value& tables) {
   for (const Value& key : tables.sortedKeys())
     if (!valueAt(tables, key).sortedKeys().empty()) return true;
@@ -394,12 +385,12 @@ int getNewProductFor(Call& c) {
       if (v.isNumber() && (key.toString() == "chance" || (own.isBoolean() && own.toBool())))
         weight *= v.toNumber() / 100;
     }
-    subTable(s, gameplay, complexity.toString()).set(name, 1000);
+    gameplay.tableAt(complexity.toString()).set(name, 1000);
     if (forbidden) continue;
     if (weight <= 0)
-      subTable(s, zero, complexity.toString()).set(name, 1000);
+      zero.tableAt(complexity.toString()).set(name, 1000);
     else
-      subTable(s, allowed, complexity.toString()).set(name, 1000 * weight);
+      allowed.tableAt(complexity.toString()).set(name, 1000 * weight);
   }
   Value candidates;
   auto draw = [&](const Value& tables) {

@@ -41,11 +41,7 @@ int initializeLevel(Call& c) {
   Value self = c.value(1);
   Value table = s.global("table");
   if (self.get("closeDelay").isNil()) self.set("closeDelay", 4000);
-  Value settings = self.get("productSettings");
-  if (!settings.isTable()) {
-    settings = s.newTable();
-    self.set("productSettings", settings);
-  }
+  Value settings = self.tableAt("productSettings");
   Value defaults = self.get("defaultPoductSettings");
   if (!defaults.isTable()) defaults = s.newTable();
   for (const Value& key : settings.sortedKeys()) {
