@@ -3,6 +3,9 @@
 // the careless one, who ignores it, fails it in most.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
 #include <string>
 
 #include "engine/feedback/Challenges.h"
@@ -10,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Levels.h"
 #include "engine/loop/Engine.h"
+#include "support/Program.h"
 #include "support/ScriptTest.h"
 
 namespace mivella::test {
@@ -85,6 +89,24 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ChallengePlayTest,
                                            KindCase{"StartMoodChallenge", 11, 7, 6},
                                            KindCase{"MakeAllProductsChallenge", 12, 7, 5}),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+// The first shift of the campaign on the command line: its report gives the slot's challenge
+// (walk less than 100 strides), its goal, its result and its progress.
+TEST(ChallengeReport, TheFirstShiftReportsItsTravelChallenge) {
+  namespace fs = std::filesystem;
+  fs::path home = fs::temp_directory_path() / "mivella-challenge-report";
+  fs::remove_all(home);
+  fs::create_directories(home);
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+  ProgramRun run = runProgram({"--strict", "--seed", "2", "play", "room1_1", "--autoplay"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(std::regex_search(run.output,
+                                std::regex("room1_1: challenge TravelDistanceChallenge \\(CHALLENGE1_1\\), "
+                                           "goal 100, (won|failed), progress [0-9]+ of 100 \\([0-9]+%\\)")))
+      << run.output;
+  fs::remove_all(home);
+}
 
 }  // namespace
 }  // namespace mivella::test
