@@ -61,12 +61,17 @@ void recordBar(State& s, const Value& manager) {
 
 // --- the entry ------------------------------------------------------------------------------
 
-// One message naming the slot and the key; the slot then plays without its challenge.
+// One message naming the slot and the key; the slot then plays without its challenge. Bad
+// input is an error; a challenge the level cannot offer (no event to follow) only a notice.
 void refuse(State& s, int episode, int slot, const std::string& kind, const std::string& key,
-            const std::string& problem) {
-  Engine::of(s).reportError("Slot " + slotName(episode, slot) + ": challenges[" + std::to_string(episode) +
-                            "][" + std::to_string(slot) + "]" + (kind.empty() ? "" : " (" + kind + ")") +
-                            "." + key + ": " + problem + "; the slot plays without its challenge");
+            const std::string& problem, bool error = true) {
+  std::string message = "Slot " + slotName(episode, slot) + ": challenges[" + std::to_string(episode) + "][" +
+                        std::to_string(slot) + "]" + (kind.empty() ? "" : " (" + kind + ")") + "." + key +
+                        ": " + problem + "; the slot plays without its challenge";
+  if (error)
+    Engine::of(s).reportError(message);
+  else
+    s.print("Notice: " + message);
 }
 
 Value kindClass(State& s, const std::string& kind) {
@@ -125,7 +130,7 @@ int setupChallenge(Call& c) {
   if (rejected.isTable()) {
     refuse(s, int(manager.get<double>("episode", 0)), int(manager.get<double>("slot", 0)),
            challenge.get("className").toString(), rejected.get("key").toString(),
-           rejected.get("problem").toString());
+           rejected.get("problem").toString(), !rejected.get("notice").toBool());
     manager.set("challenge", script::Nil{});
     manager.set("state", "none");
     return 0;
@@ -237,6 +242,7 @@ int reject(Call& c) {
   Value r = c.state().newTable();
   r.set("key", c.string(2, "?"));
   r.set("problem", c.string(3, "cannot be played here"));
+  r.set("notice", c.boolean(4));
   c.value(1).set("rejected", r);
   return 0;
 }

@@ -84,10 +84,11 @@ void Autoplayer::look() {
   Value tray = Service::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
   // full or nothing more can be collected yet. Walks kept short fill the tray first.
+  bool urgent = eventUrgent();
   if (aim_.shortWalks && !tray.get("full").toBool() && collect(all, tray)) return;
-  if (checkOut(all) || deliver(all, tray, true) || cleanTable() || collect(all, tray) ||
-      (!aim_.wholeOnly && deliver(all, tray, false)) || makeForChallenge(tray) ||
-      (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))
+  if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
+      collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) || (!urgent && playEvent(tray)) ||
+      makeForChallenge(tray) || (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))
     return;
   // Nothing to do: a glance later, or, for the careless player, a while later.
   pause(kGoodGlance, kCarelessMin, kCarelessMax);

@@ -18,7 +18,7 @@ using script::Value;
 int setup(Call& c) {
   Value self = c.value(1), l = level(c.state());
   if (!l.isTable() || !l.get("event").isTable()) {
-    self.callMethod("reject", {"class", "the shift has no special event to follow"});
+    self.callMethod("reject", {"class", "the shift has no special event to follow", true});
     return 0;
   }
   if (!self.rawget("steps").isNumber()) self.callMethod("setGoal", {1});
