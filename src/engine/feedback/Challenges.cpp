@@ -214,7 +214,6 @@ void conclude(Call& c, bool won, const std::string& textId) {
   State& s = c.state();
   Value self = c.value(1), manager = managerOf(c);
   manager.set("state", won ? "won" : "failed");
-  if (won) setProgressOn(manager, 1);
   manager.set("resultText", textId);
   record(s, won ? "challengeWon" : "challengeFailed", self.get("className").toString() + " " + textId);
   Value level = ShiftSystem::of(s).level(), hero = s.global("hero");
