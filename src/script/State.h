@@ -220,9 +220,12 @@ class State {
   int loadText(std::string_view code,
                const std::string& chunkName);  // pushes function or error; 0 on success
 
-  // Internal: pushes an Arg / converts the top value to a Value.
-  void push(const Arg& a);
-  Value pop();
+  // Internal: pushes an Arg / converts the top value to a Value, on the state's main thread or
+  // on the thread a binding was called on (a coroutine's stack is its own).
+  void push(const Arg& a) { push(L_, a); }
+  void push(lua_State* L, const Arg& a);
+  Value pop() { return pop(L_); }
+  Value pop(lua_State* L);
   // Internal: the result of a call at the top, or nothing for nil; the stack back at base.
   std::optional<Value> takeResult(int base);
 
