@@ -50,20 +50,22 @@ int callNamedMethod(script::Call& c) {
   Value task = c.value(2);
   Value object = task.isTable() ? task.get("object") : Value();
   std::string method = task.isTable() ? task.get("method").toString() : "";
-  if (!method.empty()) callIf(object, method);
+  if (!method.empty()) callIf(object, method, {task.get("argument")});
   return 0;
 }
 }  // namespace
 
-void atEnd(State& s, const Value& root, const Value& object, const char* method) {
+void atEnd(State& s, const Value& root, const Value& object, const char* method,
+           const script::Arg& argument) {
   if (!root.isTable() || root.get("atEnd").isNil()) {
-    callIf(object, method);
+    callIf(object, method, {argument});
     return;
   }
   Value t = s.newTable();
   t.set("class", "CallTask");
   t.set("object", object);
   t.set("method", method);
+  t.set("argument", argument);
   t.set("func", s.function(callNamedMethod));
   root.callMethod("atEnd", {t});
 }
