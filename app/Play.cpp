@@ -194,6 +194,7 @@ int play(const engine::HostOptions& options,
   if (s.autoplay) autoplayer.emplace(*state, *s.autoplay);
 
   bool entered;
+  const std::size_t errorsBefore = state->errors().size();
   {
     script::Watchdog::Scope watch(*state,
                                   "entering " + (s.level.empty() ? std::string("the slot") : s.level));
@@ -201,7 +202,9 @@ int play(const engine::HostOptions& options,
         s.level.empty() ? engine::enterSlot(*state, s.episode, s.slot) : engine::enterLevel(*state, s.level);
   }
   if (!entered) {
-    std::cerr << "mivella: cannot play " << what(s) << ": it could not be entered\n";
+    // The engine has said why when it could; one message is enough.
+    if (state->errors().size() == errorsBefore)
+      std::cerr << "mivella: cannot play " << what(s) << ": it could not be entered\n";
     return kBadInput;
   }
 
