@@ -150,6 +150,8 @@ void printReport(script::State& state, const Settings& s, bool finished) {
               << ", customers served " << end.served << ", lost " << end.lost << "\n";
 }
 
+}  // namespace
+
 bool writeRecord(script::State& state, const std::string& file) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   for (const auto& entry : engine::Engine::of(state).record()) out << engine::recordLine(entry) << '\n';
@@ -158,8 +160,6 @@ bool writeRecord(script::State& state, const std::string& file) {
   std::cerr << "mivella: cannot write the record to " << file << "\n";
   return false;
 }
-
-}  // namespace
 
 bool isPlayOption(std::string_view option) {
   return option == "--slot" || option == "--for" || option == "--input" || option == "--answer" ||
