@@ -255,8 +255,10 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
   texts("neverShowHints", neverShowHints_);
   texts("hiddenObjectsFound", hiddenObjects_);
   for (const script::Value& v : p.get("loveMoments").items()) {
-    if (v.isNumber() && isWhole(v.toNumber()))
-      loveMoments_.insert(static_cast<int>(v.toNumber()));
+    std::optional<int> id =
+        v.isNumber() && isWhole(v.toNumber()) ? script::toInt(v.toNumber()) : std::nullopt;
+    if (id)
+      loveMoments_.insert(*id);
     else
       bad.push_back("loveMoments");
   }

@@ -136,6 +136,7 @@ TEST_F(PlayerDataTest, EntriesOfTheWrongKindAreResetWithOneWarning) {
         "player.difficultyFrac = 7\n"
         "player.skipAllStory = \"yes\"\n"
         "player.upgrades = { \"upgrade_a\", 5 }\n"
+        "player.loveMoments = { 1e300, -1e20, 3 }\n"
         "player.progress = { { episode=1, slot=2, stars=3, bestScore=10 }, { episode=9, slot=1, stars=1, "
         "bestScore=1 } }\n");
   PlayerData& p = fresh();
@@ -144,7 +145,10 @@ TEST_F(PlayerDataTest, EntriesOfTheWrongKindAreResetWithOneWarning) {
   EXPECT_TRUE(p.hasUpgrade("upgrade_a"));
   EXPECT_EQ(p.progress(1, 2).stars, 3);
   EXPECT_FALSE(p.progress(9, 1).played);
-  EXPECT_NE(printed().find("reset: difficultyFrac, progress, skipAllStory, upgrades"), std::string::npos)
+  EXPECT_TRUE(p.hasLoveMoment(3));
+  EXPECT_FALSE(p.hasLoveMoment(-2147483647 - 1)) << "a number past int's range is no moment";
+  EXPECT_NE(printed().find("reset: difficultyFrac, loveMoments, progress, skipAllStory, upgrades"),
+            std::string::npos)
       << printed();
   EXPECT_TRUE(fs::exists(file()));
 }
