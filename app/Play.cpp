@@ -201,6 +201,7 @@ int play(const engine::HostOptions& options,
   bool stopped = false;
   try {
     bool entered;
+    const std::size_t errorsBefore = state->errors().size();
     {
       script::Watchdog::Scope watch(*state,
                                     "entering " + (s.level.empty() ? std::string("the slot") : s.level));
@@ -208,7 +209,9 @@ int play(const engine::HostOptions& options,
                                 : engine::enterLevel(*state, s.level);
     }
     if (!entered) {
-      std::cerr << "mivella: cannot play " << what(s) << ": it could not be entered\n";
+      // The engine has said why when it could; one message is enough.
+      if (state->errors().size() == errorsBefore)
+        std::cerr << "mivella: cannot play " << what(s) << ": it could not be entered\n";
       return kBadInput;
     }
     const double until = engine.time() + s.forMs.value_or(kDefaultLimitMs);

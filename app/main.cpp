@@ -3,7 +3,7 @@
 //   mivella [options] script FILE      run a script file in a started state
 //   mivella [options] script -e CODE   run a chunk of code
 //   mivella [options] play LEVEL       play a level headless (or: play --slot E.S); see Play.h
-// options: --seed N  --lang CODE  --data DIR  --strict  --max-memory MB  --watchdog S
+// options: --seed N  --lang CODE  --data DIR  --strict  --traceback  --max-memory MB  --watchdog S
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +32,7 @@ constexpr unsigned long long kMinMemoryMB = 16;  // what a started state needs, 
 
 int usage() {
   std::cerr
-      << "usage: mivella [--seed N] [--lang CODE] [--data DIR] [--strict] [--max-memory MB] "
+      << "usage: mivella [--seed N] [--lang CODE] [--data DIR] [--strict] [--traceback] [--max-memory MB] "
          "[--watchdog S] start\n"
          "       mivella [options] script FILE\n"
          "       mivella [options] script -e CODE\n"
@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
       options.script.dataRoot = value();
     } else if (a == "--strict") {
       options.script.strict = true;
+    } else if (a == "--traceback") {
+      options.script.tracebacks = true;
     } else if (a == "--max-memory") {
       std::string text = value();
       unsigned long long mb = wholeNumber(a, text);

@@ -91,4 +91,34 @@ image("room1", "bird", 60, 50, 4)
 image("room1", "fly", 70, 60, 6)
 image("room1", "enter", 60, 50, 5)
 
+-- The first episode's cast: each character's standing picture, and the animations its
+-- story plays, with their frames.
+for _, adult in ipairs({
+  "tobiah", "lucan", "odessa", "oriel", "matthias", "anselm", "mirabel", "caspian", "cressida",
+  "fennick", "piran", "starfern", "man", "customer-senior",
+}) do
+  image(adult, "default", 180, 320)
+end
+for _, small in ipairs({ "ottilie", "ashcombe" }) do
+  image(small, "default", 110, 190)
+end
+image("rabbit", "default", 90, 70)
+image("wrenna", "work_up", 180, 320, 8)
+image("tobiah", "work_up", 180, 320, 8)
+image("oriel", "pickup-liesl", 200, 330, 6)
+image("caspian", "tryfood", 180, 320, 6)
+image("ashcombe", "scratchnose", 110, 190, 4)
+image("ottilie", "pageant_mudplay", 120, 190, 6)
+image("ottilie", "pageant_mudaim", 120, 190, 4)
+image("ottilie", "pageant_mudthrow", 140, 190, 5)
+
+-- The props of the first venue's later days.
+image("room1", "story_baseballbat", 60, 140)
+
+-- Sound samples: one entry each, in the sound section.
+local function sample(id)
+  list[#list + 1] = { class = "Sample", file = "sounds/" .. id .. ".ogg", id = id, sections = "sound" }
+end
+sample("mouse_squeak")
+
 resourceList = list

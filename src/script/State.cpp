@@ -284,7 +284,8 @@ std::optional<Value> State::protectedCall(const Value& fn, std::initializer_list
     return fn.call(args);
   } catch (const ScriptError& e) {
     print(e.what());
-    if (!e.traceback().empty()) print(e.traceback());
+    // A player reads the message; the traceback is for whoever asked for it.
+    if (!e.traceback().empty() && (options_.strict || options_.tracebacks)) print(e.traceback());
     errors_.push_back(e.what());
     if (options_.strict) throw;
     return std::nullopt;

@@ -175,7 +175,8 @@ struct Options {
   std::filesystem::path dataRoot;  // the data/ folder
   std::string language = "en";     // the language folder "<code>.lproj" searched first
   std::uint64_t seed = 1;
-  bool strict = false;                           // the first protected-call error fails the run
+  bool strict = false;      // the first protected-call error fails the run
+  bool tracebacks = false;  // a protected-call error prints its stack traceback (also under strict)
   std::size_t maxMemory = std::size_t{2} << 30;  // the script state's memory cap, in bytes
   double watchdogSeconds = 10;  // the longest a data-file load or a frame may run; 0: no limit
 };

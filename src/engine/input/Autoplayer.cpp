@@ -82,8 +82,9 @@ void Autoplayer::look() {
   Value tray = Service::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
   // full or nothing more can be collected yet.
-  if (checkOut(all) || deliver(all, tray, true) || cleanTable() || collect(all, tray) ||
-      deliver(all, tray, false))
+  bool urgent = eventUrgent();
+  if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
+      collect(all, tray) || deliver(all, tray, false) || (!urgent && playEvent(tray)))
     return;
   // Nothing to do: a glance later, or, for the careless player, a while later.
   pause(kGoodGlance, kCarelessMin, kCarelessMax);
