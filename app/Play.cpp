@@ -148,7 +148,17 @@ void printReport(script::State& state, const Settings& s, bool finished) {
   for (const auto& end : engine::shiftEnds(state))
     std::cout << end.level << ": score " << script::plainNumber(end.score) << ", stars " << end.stars
               << ", customers served " << end.served << ", lost " << end.lost << "\n";
+  for (const auto& end : engine::shiftEnds(state)) {
+    const engine::ChallengeOutcome& c = end.challenge;
+    if (c.kind.empty()) continue;
+    std::cout << end.level << ": challenge " << c.kind << " (" << c.description << "), goal "
+              << script::plainNumber(c.goal) << ", " << c.state << ", progress "
+              << script::plainNumber(c.value) << " of " << script::plainNumber(c.goal) << " ("
+              << script::plainNumber(std::round(c.progress * 100)) << "%)\n";
+  }
 }
+
+}  // namespace
 
 bool writeRecord(script::State& state, const std::string& file) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -158,8 +168,6 @@ bool writeRecord(script::State& state, const std::string& file) {
   std::cerr << "mivella: cannot write the record to " << file << "\n";
   return false;
 }
-
-}  // namespace
 
 bool isPlayOption(std::string_view option) {
   return option == "--slot" || option == "--for" || option == "--input" || option == "--answer" ||
@@ -199,6 +207,7 @@ int play(const engine::HostOptions& options,
   // Under --strict the first script error leaves the frame it broke as an exception; the run
   // still reports, and writes the record up to that frame, before it fails.
   bool stopped = false;
+  const std::size_t errorsBefore = state->errors().size();
   try {
     bool entered;
     const std::size_t errorsBefore = state->errors().size();

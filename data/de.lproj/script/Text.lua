@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "Begeistere Gäste jeder Art, bis sie vor Freude strahl
 texts["CHALLENGE1_14"] = "Heute kommen alle schlecht gelaunt. Bring sie zum Lächeln!"
 texts["CHALLENGE1_15"] = "Stell jedes Produkt mindestens einmal her!"
 texts["VIP_FAILED"] = "Oh nein! Der besondere Gast ist enttäuscht gegangen."
+texts["CHALLENGE_COMPLETED"] = "Herausforderung geschafft!"
+texts["CHALLENGE_FAILED"] = "Herausforderung nicht geschafft."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Spar dir die Wege: Lauf während der Schicht nicht zu weit!"
@@ -201,6 +203,11 @@ texts["DEBUG_BIRD_AWAY"] = "Piep! Jetzt reicht’s, ich suche mir einen ruhigere
 
 -- Level start
 texts["SCORE"] = "Punkte:"
+texts["LEVEL_START_DAY_FMT"] = "Tag %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Herausforderung %s"
+texts["LEVEL_START_TEASER"] = "Die Aufgabe des Tages:"
+texts["BUY_HEADER"] = "Kaufen"
+texts["BUY_QUESTION_FMT"] = "Für %s Münzen kaufen?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Strecke:"

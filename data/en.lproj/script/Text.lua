@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "Delight every kind of customer until they’re beaming
 texts["CHALLENGE1_14"] = "Everyone arrives grumpy today. Cheer them up!"
 texts["CHALLENGE1_15"] = "Make every product on the menu at least once!"
 texts["VIP_FAILED"] = "Oh no! The special guest left disappointed."
+texts["CHALLENGE_COMPLETED"] = "Challenge complete!"
+texts["CHALLENGE_FAILED"] = "Challenge failed."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Save your feet: don’t walk too far during this shift!"
@@ -201,6 +203,11 @@ texts["DEBUG_BIRD_AWAY"] = "Tweet! That’s it, I’m off to find a quieter tree
 
 -- Level start
 texts["SCORE"] = "Score:"
+texts["LEVEL_START_DAY_FMT"] = "Day %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Challenge %s"
+texts["LEVEL_START_TEASER"] = "Today’s challenge:"
+texts["BUY_HEADER"] = "Buy"
+texts["BUY_QUESTION_FMT"] = "Buy this for %s coins?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Distance:"

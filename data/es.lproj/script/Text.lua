@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "¡Encanta a cada tipo de cliente hasta que estén radi
 texts["CHALLENGE1_14"] = "Hoy todos llegan de mal humor. ¡Alégrales el día!"
 texts["CHALLENGE1_15"] = "¡Prepara cada producto del menú al menos una vez!"
 texts["VIP_FAILED"] = "¡Oh, no! El invitado especial se ha ido decepcionado."
+texts["CHALLENGE_COMPLETED"] = "¡Reto superado!"
+texts["CHALLENGE_FAILED"] = "Reto no superado."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Ahorra pasos: ¡no camines demasiado durante el turno!"
@@ -201,6 +203,11 @@ texts["DEBUG_BIRD_AWAY"] = "¡Pío! ¡Ya basta, me voy a buscar un árbol más t
 
 -- Level start
 texts["SCORE"] = "Puntos:"
+texts["LEVEL_START_DAY_FMT"] = "Día %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Desafío %s"
+texts["LEVEL_START_TEASER"] = "El desafío de hoy:"
+texts["BUY_HEADER"] = "Comprar"
+texts["BUY_QUESTION_FMT"] = "¿Comprarlo por %s monedas?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Distancia:"

@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "Ravis chaque type de client jusqu’à ce qu’il rayo
 texts["CHALLENGE1_14"] = "Aujourd’hui, tout le monde arrive grincheux. Redonne-leur le sourire !"
 texts["CHALLENGE1_15"] = "Prépare chaque produit de la carte au moins une fois !"
 texts["VIP_FAILED"] = "Oh non ! L’invité spécial est reparti déçu."
+texts["CHALLENGE_COMPLETED"] = "Défi réussi !"
+texts["CHALLENGE_FAILED"] = "Défi manqué."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Économise tes pas : ne marche pas trop pendant le service !"
@@ -201,6 +203,11 @@ texts["DEBUG_BIRD_AWAY"] = "Cui-cui ! Ça suffit, je pars trouver un arbre plus 
 
 -- Level start
 texts["SCORE"] = "Score :"
+texts["LEVEL_START_DAY_FMT"] = "Jour %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Défi %s"
+texts["LEVEL_START_TEASER"] = "Le défi du jour :"
+texts["BUY_HEADER"] = "Acheter"
+texts["BUY_QUESTION_FMT"] = "L’acheter pour %s pièces ?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Distance :"

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -73,7 +74,19 @@ class PlayerData final : public Component {
   void hiddenObjectFound(const std::string& key) { hiddenObjects_.insert(key); }
   bool hasFoundHiddenObject(const std::string& key) const { return hiddenObjects_.count(key) > 0; }
 
+  // The campaign's purse and the house items bought (by their place in houseDesc).
+  double money() const { return money_; }
+  void setMoney(double amount) { money_ = amount; }
+  bool ownsHouseItem(int index) const { return houseItems_.count(index) > 0; }
+  void addHouseItem(int index) { houseItems_.insert(index); }
+  const std::set<std::string>& upgrades() const { return upgrades_; }
+  void removeUpgrade(const std::string& name) { upgrades_.erase(name); }
+
   SlotProgress progress(int episode, int slot) const;
+  // The slot's challenge: nothing before it was played, then won (once won, it stays won) or
+  // failed. Kept as an entry of its own beside the slots' progress.
+  std::optional<bool> challengeWon(int episode, int slot) const;
+  void recordChallenge(int episode, int slot, bool won);
   // Keeps the slot's best score and stars, moves the automatic difficulty adjustment, saves.
   void recordShift(const ShiftOutcome& outcome);
 
@@ -97,13 +110,16 @@ class PlayerData final : public Component {
   bool skipAllStory_ = false;
   bool warnedSave_ = false;
   std::set<std::string> upgrades_;
+  double money_ = 0;
+  std::set<int> houseItems_;
   std::map<std::string, std::string> selections_;
   std::set<int> loveMoments_;
   std::set<std::string> neverShowHints_;
   std::map<std::string, double> stats_;
   std::set<std::string> hiddenObjects_;
   std::map<std::pair<int, int>, SlotProgress> progress_;
-  script::Value properties_;  // the script's own saved values (player.properties)
+  std::map<std::pair<int, int>, bool> challenges_;  // slot -> won
+  script::Value properties_;                        // the script's own saved values (player.properties)
 };
 
 }  // namespace mivella::engine

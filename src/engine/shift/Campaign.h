@@ -18,6 +18,9 @@ struct SlotLevel {
   bool story = false;
 };
 
+// A campaign table (episodeLevels, storyStarScores ...), its module run when it is not there yet.
+script::Value campaignTable(script::State& state, const char* global, const char* module);
+
 // The id of a slot entry or of a name given by a caller: ".lua" stripped, the grammar checked.
 std::optional<std::string> levelIdOf(std::string_view name);
 
@@ -28,5 +31,7 @@ SlotRef findSlot(script::State& state, const std::string& id);
 // The slot's star scores in rising order (one for a challenge, three for a shift); empty
 // when the slot has none.
 std::vector<double> starScores(script::State& state, SlotRef slot);
+// The `challenges` table of script/Scores (nil when the data has none).
+script::Value challengeTable(script::State& state);
 
 }  // namespace mivella::engine
