@@ -259,6 +259,8 @@ class ChallengeClock final : public Component {
  public:
   explicit ChallengeClock(State& s) : state_(s) {}
   void frame(double ms) override {
+    // A state that never entered a level has no shift system to make for this.
+    if (!state_.global("level").isTable()) return;
     ShiftSystem& shift = ShiftSystem::of(state_);
     if (!shift.shiftStarted() || shift.shiftCompleted()) return;
     Value manager = currentManager(state_);

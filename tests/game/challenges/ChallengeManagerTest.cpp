@@ -66,8 +66,16 @@ TEST_F(ChallengeManagerTest, ALevelWithoutASlotHasAManagerThatDoesNothing) {
   EXPECT_TRUE(state().errors().empty()) << printed();
 }
 
-// One message naming the slot and the key; the slot plays without its challenge. (Under
-// --strict the message is the run's first script error, and fails it.)
+// A slot's challenge is its shift's: the story level after it has none.
+TEST_F(ChallengeManagerTest, AStoryLevelOfTheSlotHasNoChallenge) {
+  start();
+  ASSERT_TRUE(shift().enterLevel("room1_story_1_10_1")) << printed();
+  EXPECT_EQ(shift().slot().slot, 15);
+  EXPECT_EQ(manager("state"), "none");
+}
+
+// One message naming the slot and the key; the slot plays without its challenge. Under
+// --strict the message is the run's first script error, and stops it.
 TEST_F(ChallengeManagerTest, ABadEntryIsNamedOnceAndTheSlotPlaysWithoutIt) {
   struct Case {
     const char* entry;
@@ -93,6 +101,8 @@ TEST_F(ChallengeManagerTest, ABadEntryIsNamedOnceAndTheSlotPlaysWithoutIt) {
     EXPECT_EQ(manager("state"), "none") << c.entry;
     EXPECT_TRUE(truth("level.challengeManager.challenge == nil"));
   }
+  start("challenges[1][3] = { class = 'JuggleChallenge' }", true);
+  EXPECT_ANY_THROW(shift().enterSlot(1, 3));
 }
 
 // The goal counts while the shift runs; reports after the result or after the shift's end
