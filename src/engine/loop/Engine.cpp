@@ -29,6 +29,7 @@ Engine& Engine::install(script::State& state) {
   installNodeBindings(state);
   installSpriteBindings(state);
   installAppearance(state);
+  installPlacement(state);
   script::Value descriptor = state.newTable();
   descriptor.set("class", "Scene");
   descriptor.set("name", "scene");
