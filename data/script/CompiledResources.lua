@@ -140,4 +140,38 @@ end
 sample("mouse_squeak")
 sample("sfx_q52_poof_magichat")
 
+-- The world map: the slot buttons, the house and menu buttons with the house's badge, and the
+-- decorations of the second and third regions (the fire burns in twelve frames).
+image("map_scene", "day_button", 120, 120)
+image("map_scene", "button_house", 200, 200)
+image("map_scene", "collectables_left", 80, 80)
+image("menu", "button_menu", 160, 160)
+image("room2", "fire", 160, 220, 12)
+image("room3_map", "ferris-wheel", 560, 560)
+image("room3_map", "ferris-cart", 90, 110)
+image("room3_map", "ferris-front", 420, 520)
+
+-- The dialogs: the level-start pop-up, the episode card, the end-of-shift sign, the
+-- confirmation frame, the promotion book and the shop's buttons.
+image("start_dialog", "close", 90, 90)
+image("start_dialog", "moneybar", 600, 70)
+image("start_dialog", "star", 110, 110)
+image("start_dialog", "challenge-check", 90, 90)
+image("start_dialog", "diamond", 80, 80)
+image("start_dialog", "mouse", 120, 100)
+image("start_dialog", "arrow", 80, 120)
+image("default", "button_play", 300, 130)
+image("default", "button_yes", 260, 120)
+image("default", "button_no", 260, 120)
+image("default", "dialog_frame", 1160, 600)
+image("gamescene", "envelope", 1024, 768)
+image("gamescene", "shift_closed", 1200, 900)
+image("gamescene", "day_ends", 900, 300)
+image("shop", "button_close", 110, 110)
+image("shop", "button_prev", 130, 130)
+image("shop", "button_next", 130, 130)
+image("crosssell", "background", 2048, 1536)
+image("crosssell", "background_1", 1800, 1200)
+image("iap", "button_close", 110, 110)
+
 resourceList = list

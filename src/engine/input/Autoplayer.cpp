@@ -161,7 +161,10 @@ bool Autoplayer::clickHintArrow() {
   double importance = 0;
   for (std::uint32_t n : nodes_) {
     Value object = engine_.objectOf(n);
-    if (!object.isTable() || object.get("needsHintArrow").isNil() || !shown(n)) continue;
+    Value mark = object.isTable() ? object.get("needsHintArrow") : Value();
+    if (mark.isNil() || !shown(n)) continue;
+    // A mark that is a question (a clover's, until the first is plucked) is asked.
+    if (mark.isFunction() && !mark.call({object}).value_or(Value()).toBool()) continue;
     double i = object.get<double>("hintArrowImportance", 0);
     if (best == kNoNode || i > importance) best = n, importance = i;
   }

@@ -51,6 +51,9 @@ class Service final : public Component {
   // else the default of script/Values), times the multipliers, plus the adders.
   double calcValue(std::string_view key, const script::Value& who, const script::Value& fallback);
   double calcValue(std::string_view key, const script::Value& who = {});
+  // The factor the player's owned upgrades give key for who (1 when none applies): for a value
+  // the engine keeps outside the tuning tables, such as a walker's speed.
+  double upgradeFactor(std::string_view key, const script::Value& who);
   double placeMultiplier(std::string_view place, std::string_view what);  // "queue", "MoodDuration"
 
   // --- places (Places.cpp) ---------------------------------------------------------------------

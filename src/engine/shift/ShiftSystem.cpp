@@ -124,7 +124,7 @@ bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
     backToMap(left);
     return false;
   }
-  if (onChange_) onChange_(left, id);
+  changed(left, id);
   setUpLevel();
   if (run_.active) startOpening();
   return run_.active;
@@ -191,7 +191,12 @@ void ShiftSystem::backToMap(const std::string& left) {
   leaveLevel();
   run_ = Run{};
   record("map", "");
-  if (onChange_) onChange_(left, "");
+  changed(left, "");
+}
+
+void ShiftSystem::changed(const std::string& left, const std::string& entered) {
+  if (onChange_) onChange_(left, entered);
+  for (std::size_t i = 0; i < moreChanges_.size(); ++i) moreChanges_[i](left, entered);
 }
 
 // --- the opening ---------------------------------------------------------------------------------
