@@ -82,7 +82,10 @@ void Autoplayer::look() {
   Value tray = Service::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
   // full or nothing more can be collected yet.
-  bool urgent = eventUrgent();
+  // A compound half built on the tray is finished first: a station's part cannot go on the
+  // tray beside it, so the event's fetching would click in vain.
+  bool building = tray.isTable() && !tray.get("compoundName").toString().empty();
+  bool urgent = !building && eventUrgent();
   if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
       collect(all, tray) || deliver(all, tray, false) || (!urgent && playEvent(tray)))
     return;
