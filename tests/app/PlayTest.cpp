@@ -160,10 +160,17 @@ TEST_F(PlayCommand, StrictFailsOnTheFirstScriptError) {
   EXPECT_NE(lenient.output.find("the trigger broke"), std::string::npos) << lenient.output;
   EXPECT_NE(lenient.output.find("room1_10: score 0"), std::string::npos) << lenient.output;
   EXPECT_EQ(lenient.output.find("stack traceback:"), std::string::npos) << lenient.output;
-  auto strict = playIn("home", {"--data", dataFolder(), "--strict", "play", "room1_10"});
+  // The failing run still reports, writes the record up to the failing frame and says why.
+  const std::string record = (dir_ / "record.txt").string();
+  auto strict = playIn("home", {"--data", dataFolder(), "--strict", "play", "room1_10", "--record", record});
   EXPECT_EQ(strict.status, 1) << strict.output;
   EXPECT_NE(strict.output.find("the trigger broke"), std::string::npos) << strict.output;
   EXPECT_EQ(strict.output.find("room1_10: score"), std::string::npos) << strict.output;
+  EXPECT_NE(strict.output.find("played room1_10 (seed 1): "), std::string::npos) << strict.output;
+  EXPECT_NE(strict.output.find("frames, not to its end"), std::string::npos) << strict.output;
+  EXPECT_NE(strict.output.find("mivella: stopped at the first script error (--strict)"), std::string::npos)
+      << strict.output;
+  EXPECT_NE(read(record).find("0 level node=room1_10 ref=room1_10\n"), std::string::npos) << read(record);
   EXPECT_NE(strict.output.find("stack traceback:"), std::string::npos) << strict.output;
   auto asked = playIn("home", {"--data", dataFolder(), "--traceback", "play", "room1_10"});
   EXPECT_EQ(asked.status, 0) << asked.output;

@@ -252,18 +252,18 @@ class Episode1Slots : public ::testing::Test {
 };
 
 TEST_F(Episode1Slots, ARegularSlotWithAStoryLevelAfterItsShiftPlaysToTheMap) {
-  auto run = runProgram({"--strict", "--seed", "1", "play", "--slot", "1.5", "--autoplay"});
+  auto run = runProgram({"--strict", "--seed", "2", "play", "--slot", "1.15", "--autoplay"});
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("room1_4: sequences preShift, postShift\n"
-                            "room6_livingroom_story_1: sequences preShift\n"),
+  EXPECT_NE(run.output.find("room1_10: sequences initScene, preShift, postShift\n"
+                            "room6_livingroom_story_3: sequences preShift\n"),
             std::string::npos)
       << run.output;
   std::smatch end;
   ASSERT_TRUE(std::regex_search(
-      run.output, end, std::regex("room1_4: score ([0-9]+), stars ([0-3]), customers served ([0-9]+)")))
+      run.output, end, std::regex("room1_10: score ([0-9]+), stars ([0-3]), customers served ([0-9]+)")))
       << run.output;
   EXPECT_GE(std::stoi(end[2]), 1) << "the story level plays only after a star";
-  EXPECT_GT(std::stoi(end[3]), 10);
+  EXPECT_GT(std::stoi(end[3]), 40);
 }
 
 }  // namespace

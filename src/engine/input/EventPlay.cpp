@@ -47,8 +47,7 @@ bool Autoplayer::eventThing(std::uint32_t node, const Value& event) {
   if (item.isTable() && !item.get("done").toBool() &&
       event.callMethod("getItemForObject", {object})->isTable())
     return true;
-  std::string cls = object.get("className").toString();
-  if (cls == "Clover" || cls == "HiddenObject") return true;
+  if (object.get("className").toString() == "Clover") return true;
   for (const Value& c : event.get("deliveryCharacters").items())
     if (engine_.indexOf(c) == node) return true;
   return engine_.indexOf(event.get("starfern")) == node;

@@ -50,20 +50,22 @@ int callNamedMethod(script::Call& c) {
   Value task = c.value(2);
   Value object = task.isTable() ? task.get("object") : Value();
   std::string method = task.isTable() ? task.get("method").toString() : "";
-  if (!method.empty()) callIf(object, method);
+  if (!method.empty()) callIf(object, method, {task.get("argument")});
   return 0;
 }
 }  // namespace
 
-void atEnd(State& s, const Value& root, const Value& object, const char* method) {
+void atEnd(State& s, const Value& root, const Value& object, const char* method,
+           const script::Arg& argument) {
   if (!root.isTable() || root.get("atEnd").isNil()) {
-    callIf(object, method);
+    callIf(object, method, {argument});
     return;
   }
   Value t = s.newTable();
   t.set("class", "CallTask");
   t.set("object", object);
   t.set("method", method);
+  t.set("argument", argument);
   t.set("func", s.function(callNamedMethod));
   root.callMethod("atEnd", {t});
 }
@@ -237,8 +239,15 @@ int onInitialized(Call& c) {
   Value self = c.value(1), l = level(s), items = self.get("items");
   Value type = self.get("matchingItemType");
   if (type.isString() && l.isTable()) {
+    // A node that an item names is that item's already: taking it twice would leave one
+    // object with two items, of which it can finish only one.
+    auto named = [&](const Value& node) {
+      for (const Value& item : items.items())
+        if (objOf(item).isString() && objOf(item).toString() == node.get("name").toString()) return true;
+      return false;
+    };
     for (const Value& node : l.callMethod("getSpritesByExactType", {type}).value_or(Value()).items()) {
-      if (!self.callMethod("getItemForObject", {node}).value_or(Value()).isNil()) continue;
+      if (!self.callMethod("getItemForObject", {node}).value_or(Value()).isNil() || named(node)) continue;
       Value item = s.newTable();
       item.set("obj", node);
       items.set(double(items.length() + 1), item);
@@ -380,9 +389,10 @@ int preserveItem(Call& c) {
     if (item.get(std::string("old_") + h).isNil()) item.set(std::string("old_") + h, obj.get(h));
   for (const char* k : kSettings) item.set(std::string("old_") + k, obj.get(k));
   for (const char* f : kFlags) preserveBool(item, obj, f);
+  // The item's name is how triggers find the item; copied, it would rename the node itself.
   Value copy = s.global("table").get("copy");
   for (const Value& key : item.sortedKeys()) {
-    if (key.isString() && key.toString() == "obj") continue;
+    if (key.isString() && (key.toString() == "obj" || key.toString() == "name")) continue;
     Value v = item.get(key.isString() ? key.toString() : "");
     if (!key.isString()) continue;
     if (v.isTable() && !isNode(v)) v = copy.call({v, true}).value_or(v);
@@ -904,7 +914,7 @@ const script::Method kMethods[] = {{"init", init},
                                    {"getItemForObject", getItemForObject},
                                    {"getFloaterPosition", getFloaterPosition}};
 
-void install(State& s) { s.getClass("Event").methods(kMethods); }
+void install(State& s) { s.setGlobal("Event", s.getClass("Event").methods(kMethods).record()); }
 
 }  // namespace
 }  // namespace mivella::game

@@ -18,8 +18,9 @@ void tellChallenge(script::State& s, std::string_view hook, std::initializer_lis
 // The level's sequence of that id started with the parameters; nil when the level has none.
 script::Value sequence(script::State& s, const std::string& id, const script::Arg& params = script::Nil{});
 script::Value emptySequence(script::State& s);
-// A CallTask that runs object:method() at the end of the sequence (or at once without one).
-void atEnd(script::State& s, const script::Value& root, const script::Value& object, const char* method);
+// A CallTask that runs object:method(argument) at the end of the sequence (at once without one).
+void atEnd(script::State& s, const script::Value& root, const script::Value& object, const char* method,
+           const script::Arg& argument = script::Nil{});
 script::Value task(script::State& s, const char* cls, const script::Value& actor);
 script::Value point(script::State& s, double x, double y);
 // The Event class's own operation, called on self: what a kind's replacement runs first.

@@ -332,7 +332,7 @@ const script::Method kMethods[] = {{"init", init},
 
 void install(State& s) {
   s.dofile("script/events/Event");
-  s.deriveClass("FixEvent", "Event").methods(kMethods);
+  s.setGlobal("FixEvent", s.deriveClass("FixEvent", "Event").methods(kMethods).record());
   s.deriveClass("FixableObject", "EventObject");
   s.deriveClass("ClickFixableObject", "EventObject");
 }

@@ -307,7 +307,7 @@ const script::Method kMethods[] = {{"init", init},
 
 void install(State& s) {
   s.dofile("script/events/Event");
-  s.deriveClass("TableOrderEvent", "Event").methods(kMethods);
+  s.setGlobal("TableOrderEvent", s.deriveClass("TableOrderEvent", "Event").methods(kMethods).record());
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ TEST_P(EventAcceptanceTest, TheGoodPlayerWinsAndTheCarelessOneLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EventAcceptanceTest,
-                         ::testing::Values(Kind{"room2_1", "TableOrderEvent"}, Kind{"room2_2", "FixEvent"}),
+                         ::testing::Values(Kind{"room2_1", "TableOrderEvent"}, Kind{"room2_2", "FixEvent"},
+                                           Kind{"room2_3", "FindCloversEvent"},
+                                           Kind{"room2_4", "HiddenObjectEvent"},
+                                           Kind{"room2_5", "DeliverEvent"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

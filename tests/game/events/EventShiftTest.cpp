@@ -8,7 +8,8 @@
 
 namespace mivella::test {
 
-void EventShiftTest::enter(const std::string& level, std::uint64_t seed, bool strict) {
+void EventShiftTest::enter(const std::string& level, std::uint64_t seed, bool strict,
+                           const std::string& prelude) {
   engine::HostOptions options = defaultOptions();
   options.script.dataRoot = std::string(MIVELLA_SOURCE_DATA_DIR) + "/../tests/fixtures/events";
   options.script.strict = strict;
@@ -17,6 +18,7 @@ void EventShiftTest::enter(const std::string& level, std::uint64_t seed, bool st
   for (const char* module :
        {"script/Main", "script/TaskSystem", "script/objects/Object", "script/objects/IngredientButton"})
     load(module);
+  if (!prelude.empty()) run(prelude);
   ASSERT_TRUE(engine::ShiftSystem::of(state()).enterLevel(level)) << printed();
 }
 

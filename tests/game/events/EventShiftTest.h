@@ -13,7 +13,9 @@ namespace mivella::test {
 
 class EventShiftTest : public ScriptTest {
  protected:
-  void enter(const std::string& level, std::uint64_t seed = 1, bool strict = true);
+  // prelude runs in the fresh state before the level is entered.
+  void enter(const std::string& level, std::uint64_t seed = 1, bool strict = true,
+             const std::string& prelude = "");
   bool runUntil(const std::string& expr, double ms = 30000);
   bool runFor(double ms);
   // The whole shift with the player at the controls; false when it did not end within an hour.
