@@ -2,6 +2,7 @@
 // slot, its bad input, the reports and when they stop counting, the one-star rule and the
 // result kept with the player's progress.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -199,7 +200,7 @@ TEST_F(ChallengeManagerTest, AChallengeSlotsStarAsksForTheTargetAndTheChallenge)
 // The result is kept per slot beside the progress and read back at the next start; a won
 // challenge stays won when the slot is failed later.
 TEST_F(ChallengeManagerTest, TheResultIsSavedWithTheProgressAndReadBack) {
-  fs::path folder = fs::temp_directory_path() / "mivella-challenge-result";
+  fs::path folder = fs::temp_directory_path() / ("mivella-challenge-result-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   start();
   script::setSaveFolder(state(), folder);
@@ -290,12 +291,12 @@ TEST_F(ChallengeManagerTest, TheReportsThatDecideEachKind) {
 // The walk counts what the heroine walks in the shift; a jump of the story does not.
 TEST_F(ChallengeManagerTest, TheTravelChallengeCountsWalkedStrides) {
   start();
-  enterSlot(1);  // 150 strides of 256 units
+  enterSlot(1);  // 140 strides of 320 units
   untilShift();
   engine::Engine& e = engine::Engine::of(state());
   e.runFrame();
   for (int i = 0; i < 10; ++i) {
-    run("hero.x = hero.x + 128");
+    run("hero.x = hero.x + 160");
     e.runFrame();
   }
   run("hero.x = hero.x - 5000");  // placed, not walked
@@ -307,7 +308,7 @@ TEST_F(ChallengeManagerTest, TheTravelChallengeCountsWalkedStrides) {
     e.runFrame();
   }
   EXPECT_EQ(manager("state"), "failed");
-  EXPECT_EQ(manager("value"), "150");
+  EXPECT_EQ(manager("value"), "140");
 }
 
 // The guest of note comes once a share of the shift has passed; served in time and whole it
@@ -335,7 +336,7 @@ TEST_F(ChallengeManagerTest, ADataFilesKindDerivesFromAnEngineKind) {
   start();
   enterSlot(13);
   EXPECT_EQ(manager("kind"), "WanderingWalkChallenge");
-  EXPECT_EQ(manager("goal"), "150");
+  EXPECT_EQ(manager("goal"), "140");
   EXPECT_EQ(manager("state"), "running");
 }
 

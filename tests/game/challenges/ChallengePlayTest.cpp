@@ -2,6 +2,7 @@
 // autoplayer, seeds 1 to 10: the good player, who follows the challenge, wins it in most runs;
 // the careless one, who ignores it, fails it in most.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 // (walk less than 100 strides), its goal, its result and its progress.
 TEST(ChallengeReport, TheFirstShiftReportsItsTravelChallenge) {
   namespace fs = std::filesystem;
-  fs::path home = fs::temp_directory_path() / "mivella-challenge-report";
+  fs::path home = fs::temp_directory_path() / ("mivella-challenge-report-" + std::to_string(::getpid()));
   fs::remove_all(home);
   fs::create_directories(home);
   ::setenv("HOME", home.c_str(), 1);
