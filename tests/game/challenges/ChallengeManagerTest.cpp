@@ -340,5 +340,41 @@ TEST_F(ChallengeManagerTest, ADataFilesKindDerivesFromAnEngineKind) {
   EXPECT_EQ(manager("state"), "running");
 }
 
+// Every entry of the campaign's table names a kind the engine has, with the parameters the
+// kind declares, of their types.
+TEST_F(ChallengeManagerTest, EveryCampaignEntryNamesAKindWithItsParameters) {
+  restart(defaultOptions());
+  load("script/Scores");
+  run(R"(
+    problems = {}
+    local function isChallenge(k)
+      while type(k) == "table" do
+        if rawget(k, "className") == "Challenge" then return true end
+        k = rawget(k, "super")
+      end
+      return false
+    end
+    for e, room in ipairs(challenges) do
+      for s, entry in ipairs(room) do
+        local where = e .. "." .. s .. " " .. tostring(entry.class)
+        if classes[entry.class] == nil then dofile("script/challenges/" .. entry.class) end
+        local kind = classes[entry.class]
+        if not isChallenge(kind) then
+          problems[#problems + 1] = where .. ": no kind"
+        else
+          for key, wanted in pairs(kind.parameters) do
+            local v = entry[key]
+            local ok = (wanted == "number" and type(v) == "number") or (wanted == "text" and type(v) == "string")
+                       or (wanted == "list" and type(v) == "table" and #v > 0)
+            if not ok then problems[#problems + 1] = where .. ": " .. key end
+          end
+        end
+      end
+    end
+  )");
+  EXPECT_EQ(str("table.concat(problems, '; ')"), "");
+  EXPECT_EQ(num("#challenges * #challenges[1]"), 90);
+}
+
 }  // namespace
 }  // namespace mivella::test
