@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EventAcceptanceTest,
                          ::testing::Values(Kind{"room2_1", "TableOrderEvent"}, Kind{"room2_2", "FixEvent"},
                                            Kind{"room2_3", "FindCloversEvent"},
                                            Kind{"room2_4", "HiddenObjectEvent"},
-                                           Kind{"room2_5", "DeliverEvent"}),
+                                           Kind{"room2_5", "DeliverEvent"},
+                                           Kind{"room2_6", "PackageDeliveryEvent"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
