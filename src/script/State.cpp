@@ -9,6 +9,7 @@
 #include "script/Boundary.h"
 #include "script/Loader.h"
 #include "script/Watchdog.h"
+#include "script/core/Classes.h"
 
 namespace mivella::script {
 namespace {
@@ -283,14 +284,67 @@ std::optional<Value> State::protectedCall(const Value& fn, std::initializer_list
   try {
     return fn.call(args);
   } catch (const ScriptError& e) {
-    print(e.what());
-    // A player reads the message; the traceback is for whoever asked for it.
-    if (!e.traceback().empty() && (options_.strict || options_.tracebacks)) print(e.traceback());
-    errors_.push_back(e.what());
+    noteError(e);
     if (options_.strict) throw;
     return std::nullopt;
   }
 }
+
+void State::noteError(const ScriptError& e) {
+  print(e.what());
+  // A player reads the message; the traceback is for whoever asked for it.
+  if (!e.traceback().empty() && (options_.strict || options_.tracebacks)) print(e.traceback());
+  errors_.push_back(e.what());
+}
+
+State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site) {
+  lua_State* L = L_;
+  StackGuard guard(L);
+  int base = lua_gettop(L);
+  int handler = messageHandlerIndex(L, *this);
+  table.pushOnto(L);
+  lua_rawgeti(L, -1, slot);
+  if (lua_type(L, -1) != LUA_TTABLE) {
+    lua_settop(L, base);
+    return Hook::kAbsent;
+  }
+  key.pushOnto(L);
+  lua_gettable(L, -2);  // table, object, hook
+  int type = lua_type(L, -1);
+  if (type != LUA_TFUNCTION) {
+    lua_settop(L, base);
+    return type == LUA_TNIL ? Hook::kAbsent : Hook::kNotAFunction;
+  }
+  if (const void* address = lua_topointer(L, -1); address != site.address) {
+    lua_pushvalue(L, -1);
+    site.fn = pop();
+    site.address = address;
+    site.source = nullptr;
+    site.line = 0;
+    Watchdog::whereDefined(L, -1, site.source, site.line);
+  }
+  lua_insert(L, -2);
+  lua_pushnumber(L, arg);
+  int status;
+  {
+    Watchdog::Scope watch(*this, site.source, site.line);
+    status = lua_pcall(L, 2, 0, handler);
+  }
+  if (status != 0) {
+    recoverMemory();
+    ScriptError e = errorFromStack(L);
+    lua_settop(L, base);
+    noteError(e);
+    if (options_.strict) throw e;
+    return Hook::kCalled;
+  }
+  lua_settop(L, base);
+  return Hook::kCalled;
+}
+
+double State::objectModelVersion() { return core::objectModelVersion(L_); }
+
+void State::watchHookKey(const char* key) { core::watchHookKey(L_, key); }
 
 void State::print(std::string_view text) {
   if (printSink_) {

@@ -202,6 +202,24 @@ class State {
   std::optional<Value> protectedCall(const Value& fn, std::initializer_list<Arg> args = {});
   const std::vector<std::string>& errors() const { return errors_; }
 
+  // The frame loop's call of a per-frame hook, protected the same way: the object is
+  // table[slot] (read raw), the hook is key (a kept text) looked up through the object each
+  // time, called as hook(object, arg) with the handler kept at the bottom of the stack.
+  // site remembers the hook last called through it (kept, so that where it is defined stays
+  // known to the watchdog without asking the state again while it is the same function).
+  enum class Hook { kAbsent, kNotAFunction, kCalled };
+  struct HookSite {
+    Value fn;
+    const void* address = nullptr;  // fn's, while fn keeps it alive
+    const char* source = nullptr;
+    int line = 0;
+  };
+  Hook callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site);
+  // Moves whenever a key may newly answer a function on some object: a class changed, an
+  // object's class replaced, or a function stored on an object under a watched key.
+  double objectModelVersion();
+  void watchHookKey(const char* key);
+
   // Output of print and of the engine's messages.
   void print(std::string_view text);
   void setPrintSink(std::function<void(std::string_view)> sink) { printSink_ = std::move(sink); }
@@ -236,6 +254,7 @@ class State {
   std::mt19937_64 random_;
   std::function<void(std::string_view)> printSink_;
   std::vector<std::string> errors_;
+  void noteError(const ScriptError& e);  // printed and remembered
   int handlerRef_ = -2;
   std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;
 

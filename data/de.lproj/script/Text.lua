@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "Begeistere Gäste jeder Art, bis sie vor Freude strahl
 texts["CHALLENGE1_14"] = "Heute kommen alle schlecht gelaunt. Bring sie zum Lächeln!"
 texts["CHALLENGE1_15"] = "Stell jedes Produkt mindestens einmal her!"
 texts["VIP_FAILED"] = "Oh nein! Der besondere Gast ist enttäuscht gegangen."
+texts["CHALLENGE_COMPLETED"] = "Herausforderung geschafft!"
+texts["CHALLENGE_FAILED"] = "Herausforderung nicht geschafft."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Spar dir die Wege: Lauf während der Schicht nicht zu weit!"

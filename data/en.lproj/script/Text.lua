@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "Delight every kind of customer until they’re beaming
 texts["CHALLENGE1_14"] = "Everyone arrives grumpy today. Cheer them up!"
 texts["CHALLENGE1_15"] = "Make every product on the menu at least once!"
 texts["VIP_FAILED"] = "Oh no! The special guest left disappointed."
+texts["CHALLENGE_COMPLETED"] = "Challenge complete!"
+texts["CHALLENGE_FAILED"] = "Challenge failed."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Save your feet: don’t walk too far during this shift!"

@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "¡Encanta a cada tipo de cliente hasta que estén radi
 texts["CHALLENGE1_14"] = "Hoy todos llegan de mal humor. ¡Alégrales el día!"
 texts["CHALLENGE1_15"] = "¡Prepara cada producto del menú al menos una vez!"
 texts["VIP_FAILED"] = "¡Oh, no! El invitado especial se ha ido decepcionado."
+texts["CHALLENGE_COMPLETED"] = "¡Reto superado!"
+texts["CHALLENGE_FAILED"] = "Reto no superado."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Ahorra pasos: ¡no camines demasiado durante el turno!"

@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "Ravis chaque type de client jusqu’à ce qu’il rayo
 texts["CHALLENGE1_14"] = "Aujourd’hui, tout le monde arrive grincheux. Redonne-leur le sourire !"
 texts["CHALLENGE1_15"] = "Prépare chaque produit de la carte au moins une fois !"
 texts["VIP_FAILED"] = "Oh non ! L’invité spécial est reparti déçu."
+texts["CHALLENGE_COMPLETED"] = "Défi réussi !"
+texts["CHALLENGE_FAILED"] = "Défi manqué."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Économise tes pas : ne marche pas trop pendant le service !"

@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "Rendi raggiante ogni tipo di cliente!"
 texts["CHALLENGE1_14"] = "Oggi arrivano tutti di malumore. Tirali su!"
 texts["CHALLENGE1_15"] = "Prepara ogni prodotto del menu almeno una volta!"
 texts["VIP_FAILED"] = "Oh no! L'ospite speciale se n'è andato deluso."
+texts["CHALLENGE_COMPLETED"] = "Sfida superata!"
+texts["CHALLENGE_FAILED"] = "Sfida non superata."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Risparmia i passi: non camminare troppo durante il turno!"

@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "Maak elk soort klant dolgelukkig!"
 texts["CHALLENGE1_14"] = "Vandaag komt iedereen chagrijnig binnen. Vrolijk ze op!"
 texts["CHALLENGE1_15"] = "Maak elk product op het menu minstens één keer!"
 texts["VIP_FAILED"] = "O nee! De speciale gast is teleurgesteld vertrokken."
+texts["CHALLENGE_COMPLETED"] = "Uitdaging gehaald!"
+texts["CHALLENGE_FAILED"] = "Uitdaging niet gehaald."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Spaar je voeten: loop niet te ver tijdens deze dienst!"

@@ -107,6 +107,8 @@ texts["CHALLENGE1_13"] = "Encante cada tipo de cliente até ele ficar radiante!"
 texts["CHALLENGE1_14"] = "Hoje todos chegam mal-humorados. Alegre o dia deles!"
 texts["CHALLENGE1_15"] = "Prepare cada produto do cardápio pelo menos uma vez!"
 texts["VIP_FAILED"] = "Ah, não! O convidado especial foi embora decepcionado."
+texts["CHALLENGE_COMPLETED"] = "Desafio concluído!"
+texts["CHALLENGE_FAILED"] = "Desafio não concluído."
 
 -- Challenges of venue 2
 texts["CHALLENGE2_1"] = "Poupe os pés: não ande demais durante o turno!"

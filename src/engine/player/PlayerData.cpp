@@ -115,6 +115,18 @@ SlotProgress PlayerData::progress(int episode, int slot) const {
   return it == progress_.end() ? SlotProgress{} : it->second;
 }
 
+std::optional<bool> PlayerData::challengeWon(int episode, int slot) const {
+  auto it = challenges_.find({episode, slot});
+  if (it == challenges_.end()) return std::nullopt;
+  return it->second;
+}
+
+void PlayerData::recordChallenge(int episode, int slot, bool won) {
+  if (episode < 1 || episode > kEpisodes || slot < 1 || slot > kSlots) return;
+  auto [it, fresh] = challenges_.emplace(std::make_pair(episode, slot), won);
+  if (!fresh) it->second = it->second || won;
+}
+
 // A shift below one star is lost. Losses in a row make the game easier one step at a time;
 // wins in a row end the adjustment.
 void PlayerData::recordShift(const ShiftOutcome& o) {
@@ -174,6 +186,16 @@ std::string PlayerData::serialised() {
     row.set("bestScore", p.bestScore);
     progress.set(++i, row);
   }
+  script::Value challenges = s.newTable();
+  i = 0;
+  for (const auto& [key, won] : challenges_) {
+    script::Value row = s.newTable();
+    row.set("episode", key.first);
+    row.set("slot", key.second);
+    row.set("won", won);
+    challenges.set(++i, row);
+  }
+  t.set("challenges", challenges);
   t.set("upgradeSelections", selections);
   t.set("gameStats", stats);
   t.set("progress", progress);
@@ -209,6 +231,7 @@ void PlayerData::reset() {
   stats_.clear();
   hiddenObjects_.clear();
   progress_.clear();
+  challenges_.clear();
   properties_ = state_.newTable();
   if (object_.isTable()) object_.set("properties", properties_);
 }
@@ -303,6 +326,16 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
       continue;
     }
     progress_[{static_cast<int>(e), static_cast<int>(s)}] = {static_cast<int>(stars), best, true};
+  }
+  for (const script::Value& row : p.get("challenges").items()) {
+    double e = row.isTable() ? row.get<double>("episode", 0) : 0,
+           s = row.isTable() ? row.get<double>("slot", 0) : 0;
+    script::Value won = row.isTable() ? row.get("won") : script::Value();
+    if (!isWhole(e) || e < 1 || e > kEpisodes || !isWhole(s) || s < 1 || s > kSlots || !won.isBoolean()) {
+      bad.push_back("challenges");
+      continue;
+    }
+    challenges_[{static_cast<int>(e), static_cast<int>(s)}] = won.toBool();
   }
   script::Value props = p.get("properties");
   if (props.isTable())

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/feedback/Challenges.h"
 #include "engine/host/Host.h"
 #include "engine/host/ObjectFactory.h"
 #include "engine/service/Orders.h"
@@ -287,6 +288,7 @@ void Service::leave(const Value& group, bool paid) {
     }
   }
   setState(group, "Leaving", -1);
+  if (wasPlaced) tellChallenge(state(), "onGroupLeft", group, paid);
   Value delivered = group.get("order").get("allDeliveredProductNames");
   leavePlace(group, delivered.isTable() && delivered.length() > 0);
   auto* tasks = engine_.find<TaskRuntime>();
@@ -364,6 +366,7 @@ int groupInit(Call& c) {
     return 0;
   }
   sv.addGroup(self);
+  tellChallenge(s, "onGroupCreated", self);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/feedback/Challenges.h"
 #include "engine/player/PlayerData.h"
 
 namespace mivella::engine {
@@ -40,6 +41,11 @@ double recordProgress(script::State& state, SlotRef slot, double score, int star
   }
   p.recordShift(outcome);
   return p.progress(slot.episode, slot.slot).bestScore;
+}
+
+void recordChallengeResult(script::State& state, SlotRef slot, const ChallengeOutcome& outcome) {
+  if (!slot.valid() || (outcome.state != "won" && outcome.state != "failed")) return;
+  PlayerData::of(state).recordChallenge(slot.episode, slot.slot, outcome.won());
 }
 
 }  // namespace mivella::engine
