@@ -292,26 +292,32 @@ int onDeliveryArrived(Call& c) {
   return 0;
 }
 
-int onTick(Call& c) {
-  State& s = c.state();
-  Value self = c.value(1);
-  double ms = c.number(2, 0);
-  if (!self.get("started").toBool() || self.get("completed").toBool()) return 0;
-  std::string state = self.get("eventState").toString();
-  if (state == "waitForNextDelivery") {
-    double left = self.get<double>("nextDeliveryTimer", 0) - ms;
-    self.set("nextDeliveryTimer", left);
-    if (left <= 0) beginTrip(s, self);
-  } else if (state == "waitingForPickup") {
-    double left = self.get<double>("pickupTimer", 0) - ms;
-    self.set("pickupTimer", left);
-    if (left <= 0) {
-      self.callMethod("hideHintArrow");
-      self.callMethod("returnFromDelivery",
-                      {self.callMethod("getDeliveryCharacter").value_or(Value()), false});
-    }
-  }
+int beginDeliveryTrip(Call& c) {
+  beginTrip(c.state(), c.value(1));
   return 0;
+}
+
+// Every frame: compiled script, as it only counts down the state's timer.
+const char kTickKey = 0;
+Value onTick(State& s) {
+  return s.runOnce(&kTickKey, R"(
+    return function(self, ms)
+      if not self.started or self.completed then return end
+      local state = self.eventState
+      if state == "waitForNextDelivery" then
+        local left = (self.nextDeliveryTimer or 0) - ms
+        self.nextDeliveryTimer = left
+        if left <= 0 then self:beginDeliveryTrip() end
+      elseif state == "waitingForPickup" then
+        local left = (self.pickupTimer or 0) - ms
+        self.pickupTimer = left
+        if left <= 0 then
+          self:hideHintArrow()
+          self:returnFromDelivery(self:getDeliveryCharacter(), false)
+        end
+      end
+    end)",
+                   "=script/events/PackageDeliveryEvent");
 }
 
 bool isDeliveryCharacter(State& s, const Value& event, const Value& ch) {
@@ -492,7 +498,7 @@ const script::Method kMethods[] = {{"init", init},
                                    {"onInitialized", onInitialized},
                                    {"setupChallenge", setupChallenge},
                                    {"onStart", onStart},
-                                   {"onTick", onTick},
+                                   {"beginDeliveryTrip", beginDeliveryTrip},
                                    {"itemDone", itemDone},
                                    {"onItemDone", onItemDone},
                                    {"getNumItemsTodoTotal", getNumItemsTodoTotal},
@@ -514,8 +520,9 @@ const script::Method kMethods[] = {{"init", init},
 
 void install(State& s) {
   s.dofile("script/events/Event");
-  s.setGlobal("PackageDeliveryEvent",
-              s.deriveClass("PackageDeliveryEvent", "Event").methods(kMethods).record());
+  Value cls = s.deriveClass("PackageDeliveryEvent", "Event").methods(kMethods).record();
+  cls.set("onTick", onTick(s));
+  s.setGlobal("PackageDeliveryEvent", cls);
 }
 
 }  // namespace

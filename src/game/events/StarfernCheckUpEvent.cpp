@@ -39,15 +39,11 @@ int setupChallenge(Call& c) {
   return 0;
 }
 
-int onTick(Call& c) {
+// A delay has run out: she comes in, and her work start is the event's.
+int beginCheckUpVisit(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  if (!self.get("started").toBool() || self.callMethod("areAllItemsDone").value_or(Value()).toBool())
-    return 0;
-  if (self.get("checkUpStatus").toString() != "offscreen" || !self.get("stateTimer").isNumber()) return 0;
-  double left = self.get<double>("stateTimer", 0) - c.number(2, 0);
-  self.set("stateTimer", left);
-  if (left > 0) return 0;
+  if (self.callMethod("areAllItemsDone").value_or(Value()).toBool()) return 0;
   self.set("checkUpStatus", "checking up");
   if (!self.get("starfern").isTable())
     self.set("starfern", callIf(events::level(s), "getObject", {"starfern"}).value_or(Value()));
@@ -58,6 +54,19 @@ int onTick(Call& c) {
     events::badInput(s, self, "starfern", "the level has no object 'starfern' to visit");
   events::sequence(s, "fernletWalkIn");
   return 0;
+}
+
+// Every frame: compiled script, as it only counts down the delay while she is away.
+const char kTickKey = 0;
+Value onTick(State& s) {
+  return s.runOnce(&kTickKey, R"(
+    return function(self, ms)
+      if not self.started or self.checkUpStatus ~= "offscreen" or type(self.stateTimer) ~= "number" then return end
+      local left = self.stateTimer - ms
+      self.stateTimer = left
+      if left <= 0 then self:beginCheckUpVisit() end
+    end)",
+                   "=script/events/StarfernCheckUpEvent");
 }
 
 int nothing(Call&) { return 0; }
@@ -113,7 +122,7 @@ int getNumItemsTodoTotal(Call& c) { return c.push(visits(c.value(1))); }
 
 const script::Method kMethods[] = {{"init", init},
                                    {"setupChallenge", setupChallenge},
-                                   {"onTick", onTick},
+                                   {"beginCheckUpVisit", beginCheckUpVisit},
                                    {"handleTrigger", handleTrigger},
                                    {"areAllItemsDone", areAllItemsDone},
                                    {"getProgress", getProgress},
@@ -122,8 +131,9 @@ const script::Method kMethods[] = {{"init", init},
 
 void install(State& s) {
   s.dofile("script/events/Event");
-  s.setGlobal("StarfernCheckUpEvent",
-              s.deriveClass("StarfernCheckUpEvent", "Event").methods(kMethods).record());
+  Value cls = s.deriveClass("StarfernCheckUpEvent", "Event").methods(kMethods).record();
+  cls.set("onTick", onTick(s));
+  s.setGlobal("StarfernCheckUpEvent", cls);
 }
 
 }  // namespace
