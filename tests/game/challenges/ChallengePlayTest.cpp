@@ -21,6 +21,8 @@ namespace {
 
 using engine::AutoplayPolicy;
 
+// Make all products: since the heroine walks back to her post between works, the careless
+// player misses a product in only 4 seeds of 10.
 // Travel distance: a careless player serves fewer customers and so walks less; it cannot fail
 // the challenge by carelessness. Full orders only: the careless player too delivers a whole
 // order whenever it carries one, and at this stand every order fits on the tray.
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ChallengePlayTest,
                                            KindCase{"VIPChallenge", 9, 7, 6},
                                            KindCase{"ServeEcstaticEachTypeChallenge", 10, 7, 6},
                                            KindCase{"StartMoodChallenge", 11, 7, 6},
-                                           KindCase{"MakeAllProductsChallenge", 12, 7, 5}),
+                                           KindCase{"MakeAllProductsChallenge", 12, 7, 4}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 // The first shift of the campaign on the command line: its report gives the slot's challenge
