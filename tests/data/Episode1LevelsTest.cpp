@@ -34,12 +34,15 @@ struct Level {
 const Level kLevels[] = {
     {"room6_livingroom_intro", "preShift"},
     {"room1_1", ""},
+    {"room1_2", ""},
     {"room1_3", ""},
     {"room1_4", "postShift"},
     {"room6_livingroom_story_1", "preShift"},
     {"room1_5", ""},
     {"room6_livingroom_story_2", "preShift"},
+    {"room1_6", ""},
     {"room1_7", ""},
+    {"room1_8", ""},
     {"room6_livingroom_story_1_9_1", "preShift"},
     {"room1_9", ""},
     {"room1_10", "postShift"},
@@ -86,7 +89,7 @@ for n, d in pairs(animationsList or {}) do
     else
       out("NEED", b .. ":" .. section)
     end
-    return b
+    return section
   end
   local function exists(name)
     return known[name] ~= nil or level:getSpriteExt(name) ~= nil
