@@ -210,6 +210,7 @@ int play(const engine::HostOptions& options,
   const std::size_t errorsBefore = state->errors().size();
   try {
     bool entered;
+    const std::size_t errorsBefore = state->errors().size();
     {
       script::Watchdog::Scope watch(*state,
                                     "entering " + (s.level.empty() ? std::string("the slot") : s.level));

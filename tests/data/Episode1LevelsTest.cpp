@@ -17,6 +17,7 @@
 
 #include "engine/text/Text.h"
 #include "support/Program.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -34,12 +35,15 @@ struct Level {
 const Level kLevels[] = {
     {"room6_livingroom_intro", "preShift"},
     {"room1_1", ""},
+    {"room1_2", ""},
     {"room1_3", ""},
     {"room1_4", "postShift"},
     {"room6_livingroom_story_1", "preShift"},
     {"room1_5", ""},
     {"room6_livingroom_story_2", "preShift"},
+    {"room1_6", ""},
     {"room1_7", ""},
+    {"room1_8", ""},
     {"room6_livingroom_story_1_9_1", "preShift"},
     {"room1_9", ""},
     {"room1_10", "postShift"},
@@ -86,7 +90,7 @@ for n, d in pairs(animationsList or {}) do
     else
       out("NEED", b .. ":" .. section)
     end
-    return b
+    return section
   end
   local function exists(name)
     return known[name] ~= nil or level:getSpriteExt(name) ~= nil
@@ -240,8 +244,7 @@ TEST_F(Episode1Data, StoryTablesMatchAcrossLanguagesAndSequences) {
 class Episode1Slots : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mivella-ep1-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = mivella::test::scratchPath("mivella-ep1-");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     ::setenv("HOME", dir_.c_str(), 1);

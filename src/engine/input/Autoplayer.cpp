@@ -83,8 +83,11 @@ void Autoplayer::look() {
   std::vector<Value> all = groups();
   Value tray = Service::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
-  // full or nothing more can be collected yet. Walks kept short fill the tray first.
-  bool urgent = eventUrgent();
+  // full or nothing more can be collected yet. Walks kept short fill the tray first. A compound
+  // half built on the tray is finished before an urgent event's order: a station's part cannot
+  // go on the tray beside it, so the event's fetching would click in vain.
+  bool building = tray.isTable() && !tray.get("compoundName").toString().empty();
+  bool urgent = !building && eventUrgent();
   if (aim_.shortWalks && !tray.get("full").toBool() && collect(all, tray)) return;
   if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
       collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) || (!urgent && playEvent(tray)) ||

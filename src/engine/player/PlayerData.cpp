@@ -16,43 +16,93 @@ namespace {
 
 constexpr int kMaxEasierSteps = 2;
 constexpr int kMaxPropertyDepth = 16;
+// No line of the file is shorter ("player.properties.a = 1" and the line break): a file within
+// the limit holds at most the limit over this many values.
+constexpr std::size_t kShortestLine = 24;
 
 bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
 
 double clampedFraction(double f) { return std::clamp(f, 0.0, 1.0); }
 
+// What a script stored in player.properties, as plain data: texts, numbers, booleans and
+// tables of them; anything else cannot be read back, so it is left out and named. Each table is
+// copied once however many paths reach it, so shared tables stay shared (as the reader allows)
+// and the work follows the tables there are, not the paths through them. A top-level entry
+// with more values than a file within the limit could hold is left out whole, so that a script
+// that filled it cannot make the save itself outgrow the file or the frame.
+const char kDataOnlyKey = 0;
+const script::Value& dataOnlyCopier(script::State& s) {
+  return s.runOnce(&kDataOnlyKey, R"lua(
+    local function keyText(k)
+      return type(k) == 'number' and '[' .. tostring(k) .. ']' or '.' .. tostring(k)
+    end
+    return function(root, rootPath, maxDepth, maxValues)
+      local copies, dropped, tooLarge, values, made = {}, {}, {}, 0, {}
+      local budget = {}
+      local function copy(t, path, depth)
+        local done = copies[t]
+        if done then return done end
+        local out = {}
+        copies[t] = out
+        made[#made + 1] = t
+        if depth > maxDepth then dropped[#dropped + 1] = path return out end
+        for k, v in next, t do
+          local tk, tv = type(k), type(v)
+          if tk ~= 'number' and tk ~= 'string' then
+            dropped[#dropped + 1] = path .. '[' .. tk .. ']'
+          elseif tv == 'string' or tv == 'number' or tv == 'boolean' then
+            values = values + 1
+            if values > maxValues and depth > 0 then error(budget) end
+            out[k] = v
+          elseif tv == 'table' then
+            if depth > 0 then
+              out[k] = copy(v, path .. keyText(k), depth + 1)
+            else
+              -- One entry of the root at a time: one too large for the file goes whole, and
+              -- what was copied for it is not reused.
+              local valuesBefore, droppedBefore = values, #dropped
+              made = {}
+              local ok, result = pcall(copy, v, path .. keyText(k), 1)
+              if ok then
+                out[k] = result
+              elseif result == budget then
+                for _, t in ipairs(made) do copies[t] = nil end
+                for i = #dropped, droppedBefore + 1, -1 do dropped[i] = nil end
+                values = valuesBefore
+                tooLarge[#tooLarge + 1] = path .. keyText(k)
+              else
+                error(result, 0)
+              end
+            end
+          else
+            dropped[#dropped + 1] = path .. keyText(k)
+          end
+          if depth == 0 and values > maxValues then
+            values = values - 1
+            out[k] = nil
+            tooLarge[#tooLarge + 1] = path .. keyText(k)
+          end
+        end
+        return out
+      end
+      local data = type(root) == 'table' and copy(root, rootPath, 0) or {}
+      return { data = data, dropped = dropped, tooLarge = tooLarge }
+    end
+  )lua",
+                   "=PlayerData");
+}
+
 script::Value entryAt(const script::Value& t, const script::Value& key) {
   return key.isNumber() ? t.get(key.toNumber()) : t.get(key.toString());
 }
-
-// What a script stored in player.properties, as plain data: texts, numbers, booleans and
-// tables of them. Anything else cannot be read back, so it is left out and named.
-script::Value dataOnly(script::State& s, const script::Value& v, const std::string& path, int depth,
-                       std::vector<std::string>& dropped) {
-  if (!v.isTable()) return v;
-  script::Value copy = s.newTable();
-  if (depth > kMaxPropertyDepth) {
-    dropped.push_back(path);
-    return copy;
-  }
-  for (const script::Value& key : v.sortedKeys()) {
-    if (!key.isNumber() && !key.isString()) {
-      dropped.push_back(path + "[" + key.typeName() + "]");
-      continue;
-    }
-    std::string name = path + (key.isNumber() ? "[" + key.toString() + "]" : "." + key.toString());
-    script::Value item = entryAt(v, key);
-    if (!(item.isTable() || item.isString() || item.isNumber() || item.isBoolean())) {
-      dropped.push_back(name);
-      continue;
-    }
-    script::Value kept = dataOnly(s, item, name, depth + 1, dropped);
-    if (key.isNumber())
-      copy.set(key.toNumber(), kept);
-    else
-      copy.set(key.toString(), kept);
-  }
-  return copy;
+void setEntry(const script::Value& t, const script::Value& key, const script::Arg& value) {
+  if (key.isNumber())
+    t.set(key.toNumber(), value);
+  else
+    t.set(key.toString(), value);
+}
+std::string propertyPath(const script::Value& key) {
+  return "properties" + (key.isNumber() ? "[" + key.toString() + "]" : "." + key.toString());
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -200,17 +250,67 @@ std::string PlayerData::serialised() {
   t.set("gameStats", stats);
   t.set("progress", progress);
   script::Value props = object_.isTable() ? object_.rawget("properties") : properties_;
-  std::vector<std::string> dropped;
-  t.set("properties", dataOnly(s, props, "properties", 0, dropped));
+  const script::DataLimits limits;
+  script::Value copied = dataOnlyCopier(s)
+                             .call({props, "properties", kMaxPropertyDepth,
+                                    static_cast<double>(limits.maxBytes / kShortestLine)})
+                             .value_or(script::Value());
+  script::Value data = copied.get("data");
+  std::vector<std::string> dropped, tooLarge;
+  for (const script::Value& name : copied.get("dropped").items()) dropped.push_back(name.toString());
+  for (const script::Value& name : copied.get("tooLarge").items()) tooLarge.push_back(name.toString());
+  // Found in the tables' own order: named in a fixed one.
+  std::sort(dropped.begin(), dropped.end());
+  std::sort(tooLarge.begin(), tooLarge.end());
   if (!dropped.empty())
     s.print("Warning: player values that cannot be saved were left out: " + joined(dropped));
-  auto text = s.global("serialize").call({"player", t});
-  return text ? text->toString() : std::string();
+  script::Value serialize = s.global("serialize");
+  auto write = [&]() {
+    t.set("properties", data);
+    auto text = serialize.call({"player", t});
+    return text ? text->toString() : std::string();
+  };
+  std::string text = write();
+  if (text.size() > limits.maxBytes) {
+    // Values the file could hold one by one but not all together: the largest entries go
+    // first until the rest fits, so that the progress itself is always saved.
+    struct Entry {
+      std::size_t size;
+      script::Value key;
+    };
+    std::vector<Entry> entries;
+    for (const script::Value& key : data.sortedKeys()) {
+      auto alone = serialize.call({"player." + propertyPath(key), entryAt(data, key)});
+      entries.push_back({alone ? alone->toString().size() : 0, key});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.size > b.size; });
+    std::size_t next = 0;
+    while (text.size() > limits.maxBytes && next < entries.size()) {
+      // Left out by their size alone first, then written once to see.
+      for (std::size_t over = text.size() - limits.maxBytes; next < entries.size();) {
+        const Entry& e = entries[next++];
+        setEntry(data, e.key, script::Nil{});
+        tooLarge.push_back(propertyPath(e.key));
+        if (e.size >= over) break;
+        over -= e.size;
+      }
+      text = write();
+    }
+  }
+  if (!tooLarge.empty())
+    s.print("Warning: player values too large for the file were left out: " + joined(tooLarge));
+  return text;
 }
 
 bool PlayerData::save() {
   if (!script::hasSaveFolder(state_)) return true;  // a state without a save folder keeps it in memory
-  auto error = script::saveFile(state_, kFileName, serialised());
+  std::optional<std::string> error;
+  try {
+    error = script::saveFile(state_, kFileName, serialised());
+  } catch (const script::ScriptError& e) {
+    error = e.what();
+  }
   if (!error) return true;
   // Once a run: a folder that cannot take the file (or another instance holding it) stays so.
   if (!warnedSave_) state_.print("Warning: the player's data was not saved: " + *error);
@@ -282,8 +382,10 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
   texts("neverShowHints", neverShowHints_);
   texts("hiddenObjectsFound", hiddenObjects_);
   for (const script::Value& v : p.get("loveMoments").items()) {
-    if (v.isNumber() && isWhole(v.toNumber()))
-      loveMoments_.insert(static_cast<int>(v.toNumber()));
+    std::optional<int> id =
+        v.isNumber() && isWhole(v.toNumber()) ? script::toInt(v.toNumber()) : std::nullopt;
+    if (id)
+      loveMoments_.insert(*id);
     else
       bad.push_back("loveMoments");
   }

@@ -430,30 +430,12 @@ int overheadClick(Call& c) {
   return c.push(main.isTable() ? main.callMethod("onClick").value_or(Value()) : Value());
 }
 
-// Appearance layers by name; headless, a table of the character's and a record.
-int setAppearance(Call& c) {
-  Value self = c.value(1);
-  Value layers = self.tableAt("appearances");
-  layers.set(c.string(2), c.value(3));
-  service(c).record("appearance", self, c.string(2) + " " + c.value(3).toString());
-  return 0;
-}
-int removeAppearance(Call& c) {
-  Value layers = c.value(1).get("appearances");
-  if (layers.isTable() && !layers.get(c.string(2)).isNil()) {
-    layers.set(c.string(2), Value());
-    service(c).record("appearance", c.value(1), c.string(2) + " off");
-  }
-  return 0;
-}
 int resetStationaryTimer(Call& c) {
   c.value(1).set("stationaryTime", 0);
   return 0;
 }
 
-const script::Method kCharacterMethods[] = {{"setAppearance", setAppearance},
-                                            {"removeAppearance", removeAppearance},
-                                            {"resetStationaryTimer", resetStationaryTimer}};
+const script::Method kCharacterMethods[] = {{"resetStationaryTimer", resetStationaryTimer}};
 const script::Method kGroupMethods[] = {{"init", groupInit},
                                         {"onWorkStart", groupWorkStart},
                                         {"onWorkFinish", groupWorkFinish},

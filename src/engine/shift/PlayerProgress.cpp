@@ -36,8 +36,10 @@ double recordProgress(script::State& state, SlotRef slot, double score, int star
   Value level = state.global("level");
   ShiftOutcome outcome{slot.episode, slot.slot, score, stars};
   if (level.isTable()) {
-    outcome.lostForLowerDifficulty = static_cast<int>(level.get<double>("levelsLostForLowerDifficulty", 2));
-    outcome.wonForHigherDifficulty = static_cast<int>(level.get<double>("levelsWonForHigherDifficulty", 1));
+    outcome.lostForLowerDifficulty =
+        script::toInt(level.get<double>("levelsLostForLowerDifficulty", 2)).value_or(2);
+    outcome.wonForHigherDifficulty =
+        script::toInt(level.get<double>("levelsWonForHigherDifficulty", 1)).value_or(1);
   }
   p.recordShift(outcome);
   return p.progress(slot.episode, slot.slot).bestScore;
