@@ -1,0 +1,280 @@
+#include <string>
+
+#include "game/objects/StationTest.h"
+
+namespace mivella::test {
+namespace {
+
+// The venue sources of tests/fixtures/venues: a tended kettle with two teapots and a plain urn
+// (first shift), a herb pot picked at a click and a shelf over two jars (second shift).
+class VenueTest : public StationTest {
+ protected:
+  std::string fixture() const override { return "venues"; }
+  void open(const std::string& level) {
+    for (const char* module : {"script/objects/AttendIngredient", "script/objects/InstantIngredientButton",
+                               "script/objects/Shelf"})
+      load(module);
+    enter(level);
+    run(R"(
+      playing = true
+      level.isPlaying = function() return playing end
+      hinted = {}
+      hints = {successfulSequence = function(self, id) hinted[#hinted + 1] = id end}
+    )");
+  }
+  void play(double ms) { engine().runFor(ms); }
+};
+
+class AttendTest : public VenueTest {
+ protected:
+  void SetUp() override {
+    VenueTest::SetUp();
+    open("room2_1");
+    run(R"(
+      kettle, pot1, pot2, urn = level:getObject("kettle"), level:getObject("pot1"), level:getObject("pot2"),
+        level:getObject("urn")
+      local start = kettle.onWorkStart
+      function kettle:onWorkStart(task)
+        local ok = start(self, task)
+        workDuration = task.duration
+        return ok
+      end
+      function states() return kettle.state .. " " .. pot1.state .. " " .. pot2.state end
+      function overheadOf(o) return o.overhead and o.overhead.image or "none" end
+    )");
+  }
+};
+
+TEST_F(AttendTest, StartsAvailableWithItsDependentsAndAlertsNearTheEnd) {
+  EXPECT_EQ(str("kettle.state .. ' ' .. #kettle.ingredientsToAttend"), "available 2");
+  EXPECT_EQ(str("kettle:getIngredientNameForTrayIcon()"), "");
+  play(1900);
+  EXPECT_EQ(str("overheadOf(kettle) .. ' ' .. tostring(kettle.attendAlertActive)"), "none false");
+  play(200);  // under 1000 ms left
+  EXPECT_EQ(str("overheadOf(kettle) .. ' ' .. tostring(kettle.attendAlertActive)"), "icon#alert true");
+}
+
+// Only an idle source in a running shift alerts; using a source without dependents restarts
+// its available time.
+TEST_F(AttendTest, NoAlertWhileWorkedOnOrOutsideTheShift) {
+  run("playing = false");
+  play(2100);
+  EXPECT_FALSE(truth("kettle.attendAlertActive"));
+  run("playing = true");
+  play(20);
+  EXPECT_TRUE(truth("kettle.attendAlertActive"));
+
+  // A work on the urn just before its alert keeps the alert away and restarts its time.
+  fresh();
+  SetUp();
+  play(1900);
+  run("urn:onClick()");
+  play(200);
+  EXPECT_TRUE(truth("urn.workTaskCount > 0 and not urn.attendAlertActive"));
+  play(150);
+  EXPECT_EQ(str("urn.state .. ' ' .. tostring(urn.attendAlertActive) .. ' ' .. urn.workTaskCount"),
+            "available false 0");
+  EXPECT_EQ(num("#heroTray.products + #heroTray.compound"), 1);
+  play(1500);
+  EXPECT_FALSE(truth("urn.attendAlertActive"));
+  play(700);
+  EXPECT_TRUE(truth("urn.attendAlertActive"));
+}
+
+// Left untended, the source decays with its teapots and waits, shown and clickable, for good.
+TEST_F(AttendTest, LeftUntendedItDecaysAndWaitsForTheWorker) {
+  play(3050);
+  EXPECT_EQ(str("states() .. ' ' .. overheadOf(kettle)"), "decay decay decay icon#attend");
+  play(10000);
+  EXPECT_EQ(str("states()"), "inactive inactive inactive");
+  EXPECT_TRUE(truth("kettle.visible and kettle.clickable and kettle:needsHintArrow()"));
+  EXPECT_TRUE(truth("pot1.visible and pot2.visible"));  // dependents stay in sight
+  run("pot1.state = 'prepare' pot1.state = 'inactive'");
+  EXPECT_TRUE(truth("pot1.visible"));
+}
+
+TEST_F(AttendTest, ReprimingTakesTheWorkersTimeWhenSpentAndThePrepareTimeOtherwise) {
+  struct Case {
+    const char* setup;
+    double duration;
+  } cases[] = {{"", 500},
+               {"kettle.state = 'decay'", 1000},
+               {"kettle.state = 'inactive'", 1000},
+               {"kettle.state = 'inactive' hero.actorWorkDurationMultiplier = 2", 2000}};
+  for (const Case& k : cases) {
+    fresh();
+    SetUp();
+    run(k.setup);
+    run("kettle:onClick()");
+    play(50);
+    EXPECT_EQ(num("workDuration"), k.duration) << k.setup;
+    EXPECT_EQ(str("states()"), "prepare prepare prepare") << k.setup;
+    EXPECT_TRUE(truth("kettle.isPreparing and not kettle.attendAlertActive")) << k.setup;
+    EXPECT_TRUE(truth("kettle:needsHintArrow() == false")) << k.setup;
+    play(k.duration);
+    EXPECT_EQ(str("kettle.state .. ' ' .. tostring(kettle.isPreparing) .. ' ' .. table.concat(hinted, ',')"),
+              "available false AttendIngredient kettle")
+        << k.setup;
+    EXPECT_EQ(num("#heroTray.products + #heroTray.compound"), 0) << k.setup;  // nothing committed
+  }
+}
+
+TEST_F(AttendTest, PreparingPrimesOnlySpentDependents) {
+  struct Case {
+    const char* state;
+    const char* after;
+  } cases[] = {
+      {"inactive", "prepare"}, {"decay", "prepare"}, {"prepare", "prepare"}, {"available", "available"}};
+  for (const Case& k : cases) {
+    run(std::string("pot1.state = '") + k.state + "' pot1.marker = true kettle.state = 'prepare'");
+    EXPECT_EQ(str("pot1.state"), k.after) << k.state;
+    run("kettle.state = 'available'");
+  }
+  // An alert showing goes when the source prepares.
+  play(2100);
+  ASSERT_TRUE(truth("kettle.attendAlertActive"));
+  run("kettle.state = 'prepare'");
+  EXPECT_EQ(str("overheadOf(kettle) .. ' ' .. tostring(kettle.attendAlertActive)"), "none false");
+}
+
+// A cancelled re-priming leaves the source able to alert again.
+TEST_F(AttendTest, ACancelledWorkRestartsTheTimer) {
+  run("kettle.state = 'decay' kettle:onClick()");
+  play(50);
+  run("kettle:onWorkCancel({actor = hero})");
+  EXPECT_FALSE(truth("kettle.isPreparing or kettle.attendAlertActive"));
+  EXPECT_LT(num("kettle.timer.time"), 1);
+}
+
+TEST_F(AttendTest, ADependentThatIsNotThereIsNamed) {
+  fresh(false);
+  open("room2_1");
+  run("x = level.gameLayer:newChild{class = 'AttendIngredient', name = 'x', baseAnimation = 'button#x', "
+      "ingredientToAttend1 = 'pot1', ingredientToAttend2 = 'nothing'} x:onProductsInitialized()");
+  EXPECT_NE(printed().find("Object 'x', key 'ingredientToAttend2'"), std::string::npos);
+  EXPECT_EQ(str("#x.ingredientsToAttend .. ' ' .. x.state"), "1 available");
+}
+
+class InstantTest : public VenueTest {
+ protected:
+  void SetUp() override {
+    VenueTest::SetUp();
+    open("room2_2");
+    run(R"(
+      herbs, basket = level:getObject("herbs"), level:getObject("basket")
+      fired, floaters = {}, {}
+      level.fireTrigger = function(self, name, data)
+        fired[#fired + 1] = name .. ":" .. tostring(data.name) .. ":" .. data.trigger .. ":" .. data.a .. data.b ..
+          ":" .. tostring(data.triggerObject == herbs)
+      end
+      level.createGenericFloater = function(self, id, x, y) floaters[#floaters + 1] = id end
+      consumed = {}
+      player = {decUpgradeConsumableCount = function(self, group) consumed[#consumed + 1] = group end}
+      herbs.upgradeGroup = "garden"
+    )");
+  }
+};
+
+TEST_F(InstantTest, AClickThrowsIntoTheNotifyStockAndFiresEveryTrigger) {
+  EXPECT_TRUE(truth("herbs:onClick() == true"));
+  EXPECT_EQ(str("basket.stock .. ' ' .. basket.displayStock .. ' ' .. herbs.state"), "2 0 inactive");
+  EXPECT_EQ(str("herbs.stock .. ' ' .. herbs.displayStock"), "2 2");
+  EXPECT_EQ(str("table.concat(fired, ' ')"),
+            "herbsPicked:nil:herbsPicked:12:true object:jar1:herbsPicked:12:true "
+            "object:jar2:herbsPicked:12:true object:basket:herbsPicked:12:true");
+  EXPECT_EQ(str("table.concat(floaters, ',') .. ' ' .. table.concat(consumed, ',')"), "picked garden");
+  EXPECT_TRUE(truth(
+      "level:traverse(function(_, n) return n.library == 'leaves' and n.emitter == 'burst' and n.x == 205 "
+      "and n.y == -10 and n.className == 'ParticleEffect' end)"));
+  EXPECT_EQ(num("heroTray and #heroTray.products"), 0);  // no work, no tray
+  play(600);
+  EXPECT_EQ(num("basket.displayStock"), 2);  // the copy has landed
+}
+
+TEST_F(InstantTest, WithoutStockNothingHappensWithoutANotifyObjectTheRestDoes) {
+  run("herbs.stock = 0");
+  EXPECT_TRUE(truth("herbs:onClick() == true"));
+  EXPECT_EQ(str("#fired .. ' ' .. #consumed .. ' ' .. basket.stock .. ' ' .. herbs.state"),
+            "0 0 0 available");
+
+  run("herbs.stock = 3 herbs.notifyObject = nil herbs:onClick()");
+  EXPECT_EQ(str("basket.stock .. ' ' .. herbs.state .. ' ' .. herbs.stock"), "0 available 2");
+  EXPECT_EQ(str("#fired .. ' ' .. #consumed .. ' ' .. #floaters"), "4 1 0");
+}
+
+class ShelfTest : public VenueTest {
+ protected:
+  void SetUp() override {
+    VenueTest::SetUp();
+    open("room2_2");
+    run(R"(
+      shelf, jar1, jar2 = level:getObject("shelf"), level:getObject("jar1"), level:getObject("jar2")
+      order = {}
+      local inc = shelf.doIncStockOf
+      function shelf:doIncStockOf(item) order[#order + 1] = item.name return inc(self, item) end
+      function stocks() return jar1.stock .. "/" .. jar2.stock end
+    )");
+  }
+};
+
+TEST_F(ShelfTest, OneUnitALevelToTheEmptiestItem) {
+  EXPECT_EQ(num("shelf:getLevelsToRestock()"), 6);
+  EXPECT_TRUE(truth("shelf:hasWorkTodo() and not shelf:isStockEmpty()"));
+  EXPECT_EQ(str("shelf:getIngredientNameForLogic()"), "");
+  run("shelf:onClick()");
+  play(90);
+  EXPECT_EQ(str("stocks()"), "1/3");
+  play(30);  // one level duration into the work
+  EXPECT_EQ(str("stocks() .. ' ' .. jar1.displayStock"), "2/3 1");
+  play(600);
+  EXPECT_EQ(str("stocks() .. ' ' .. table.concat(order, ' ')"), "5/5 jar1 jar1 jar1 jar2 jar1 jar2");
+  play(500);
+  EXPECT_EQ(str("jar1.displayStock .. ' ' .. jar2.displayStock"), "5 5");  // every copy landed
+  EXPECT_FALSE(truth("shelf:hasWorkTodo()"));
+}
+
+TEST_F(ShelfTest, OnlyWhenEmptyCountsEmptyItemsButFillsTheSmallest) {
+  run("shelf.onlyWhenEmpty = true");
+  EXPECT_EQ(num("shelf:getLevelsToRestock()"), 0);
+  EXPECT_TRUE(truth("shelf:onWorkStart({actor = hero}) == false"));
+  run("jar1.stock = 0 shelf:onClick()");
+  play(700);
+  EXPECT_EQ(str("stocks()"), "4/4");
+}
+
+TEST_F(ShelfTest, RestockingAllAtOnceGivesOneUnitToEachItemAPass) {
+  run("shelf.restockAllSimultaneously = true shelf:onClick()");
+  play(120);
+  EXPECT_EQ(str("stocks()"), "2/4");
+  play(160);  // the next pass is due two levels later
+  EXPECT_EQ(str("stocks()"), "2/4");
+  play(40);
+  EXPECT_EQ(str("stocks()"), "3/5");
+  play(400);  // the last level is due at the very end of the work
+  EXPECT_EQ(str("stocks() .. ' ' .. shelf.workTaskCount"), "5/5 0");
+}
+
+TEST_F(ShelfTest, ABusyWorkerBreaksOffAfterTheFirstUnitUnlessToldOtherwise) {
+  struct Case {
+    const char* completeOne;
+    const char* stocks;
+  } cases[] = {{"true", "2/3"}, {"false", "1/3"}};
+  for (const Case& k : cases) {
+    fresh();
+    SetUp();
+    run(std::string("shelf.alwaysCompleteOne = ") + k.completeOne +
+        " taskSystem.hasTaskFor = function() return true end shelf:onClick()");
+    play(700);
+    EXPECT_EQ(str("stocks() .. ' ' .. shelf.workTaskCount"), std::string(k.stocks) + " 0") << k.completeOne;
+  }
+}
+
+TEST_F(ShelfTest, TheShelfsOwnStockEndsTheWork) {
+  run("shelf.usesStock = true shelf.stock = 2 shelf:onClick()");
+  play(700);
+  EXPECT_EQ(str("stocks() .. ' ' .. shelf.stock"), "3/3 0");
+  EXPECT_TRUE(truth("shelf:onWorkStart({actor = hero}) == false"));
+}
+
+}  // namespace
+}  // namespace mivella::test
