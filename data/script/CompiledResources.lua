@@ -174,4 +174,20 @@ image("crosssell", "background", 2048, 1536)
 image("crosssell", "background_1", 1800, 1200)
 image("iap", "button_close", 110, 110)
 
+-- The house: its buttons, the purse's sign, the rooms' buttons and lock marks; the keepsake
+-- dialog and the twelve keepsakes.
+image("house", "button_back", 150, 150)
+image("house", "button_zoom", 150, 150)
+image("house", "button_gamecenter", 150, 150)
+image("house", "house_mode", 420, 180)
+image("house", "lock", 90, 110)
+image("house", "room_button", 160, 160)
+image("house", "button_close", 110, 110)
+image("lovemoments", "dialog", 1400, 1000)
+image("default", "button_share", 260, 120)
+image("default", "button_continue", 300, 130)
+for n = 1, 12 do
+  image("lovemoments", "lovemoment_" .. n, 320, 320)
+end
+
 resourceList = list

@@ -11,6 +11,7 @@
 #include "engine/player/PlayerData.h"
 #include "engine/shift/ShiftSystem.h"
 #include "script/Files.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace mivella::test {
@@ -188,7 +189,7 @@ TEST_F(ChallengeManagerTest, AChallengeSlotsStarAsksForTheTargetAndTheChallenge)
 // The result is kept per slot beside the progress and read back at the next start; a won
 // challenge stays won when the slot is failed later.
 TEST_F(ChallengeManagerTest, TheResultIsSavedWithTheProgressAndReadBack) {
-  fs::path folder = fs::temp_directory_path() / "mivella-challenge-result";
+  fs::path folder = mivella::test::scratchPath("mivella-challenge-result-");
   fs::remove_all(folder);
   start();
   script::setSaveFolder(state(), folder);

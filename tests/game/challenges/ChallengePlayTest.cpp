@@ -14,6 +14,7 @@
 #include "engine/input/Levels.h"
 #include "engine/loop/Engine.h"
 #include "support/Program.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace mivella::test {
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ChallengePlayTest,
 // (walk less than 100 strides), its goal, its result and its progress.
 TEST(ChallengeReport, TheFirstShiftReportsItsTravelChallenge) {
   namespace fs = std::filesystem;
-  fs::path home = fs::temp_directory_path() / "mivella-challenge-report";
+  fs::path home = mivella::test::scratchPath("mivella-challenge-report-");
   fs::remove_all(home);
   fs::create_directories(home);
   ::setenv("HOME", home.c_str(), 1);
