@@ -80,11 +80,18 @@ TEST_F(FixEventTest, ASecondShowRequestKeepsProgressAndTheFixedLook) {
   EXPECT_EQ(str("lamp.baseAnimation"), "lamp_fixed");
 }
 
-TEST_F(FixEventTest, AClickWithoutAWorkerLeavesTheObjectClickable) {
+// A click that queues no work must not leave the object waiting for a worker that never comes.
+TEST_F(FixEventTest, AClickThatQueuesNoWorkLeavesTheObjectClickable) {
   enterWith("");
   run("hero.blockWork = true lamp.workCharacter = hero");
   click("lamp");
-  EXPECT_TRUE(truth("lamp.clickable"));
+  EXPECT_TRUE(truth("lamp.clickable")) << "no worker";
+  run("hero.blockWork = false function level:beforeAddWorkTaskOnClick() return true end");
+  click("lamp");
+  EXPECT_TRUE(truth("lamp.clickable")) << "the level took the click";
+  run("level.beforeAddWorkTaskOnClick = nil");
+  click("lamp");
+  EXPECT_FALSE(truth("lamp.clickable"));
 }
 
 TEST_F(FixEventTest, ALevelHookAnsweringFalseKeepsTheWorkGoingWithoutProgress) {
