@@ -37,7 +37,12 @@ class EventPlayCommand : public ::testing::TestWithParam<const char*> {
     fs::copy(source / "../tests/fixtures/events/script", dir_ / "data" / "script", copy);
   }
   void TearDown() override { fs::remove_all(dir_); }
+  // Each run with a home folder of its own, so that no run reads the progress another saved.
   mivella::test::ProgramRun play(const std::string& policy, const std::string& record) {
+    fs::path home = dir_ / ("home-" + record);
+    fs::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
     return runProgram({"play", GetParam(), "--data", (dir_ / "data").string(), "--autoplay", policy,
                        "--strict", "--seed", "7", "--record", (dir_ / record).string()});
   }
