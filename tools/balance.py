@@ -20,7 +20,7 @@ import time
 
 PLAYERS = ("good", "careless")
 SHIFT = re.compile(r"^(\S+): score (-?\d+(?:\.\d+)?), stars (\d), customers served (\d+), lost (\d+)$", re.M)
-CHALLENGE = re.compile(r"^(\S+): challenge (\S+) (won|lost)", re.M)
+CHALLENGE = re.compile(r"^(\S+): challenge (\S+) .*?, (won|failed|lost),", re.M)
 
 
 def slot_table(program, data, episode):

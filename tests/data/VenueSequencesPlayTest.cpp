@@ -66,6 +66,10 @@ const Play kPlays[] = {
     {"room1_10", "preShift", ""},
     {"room1_10", "postShift", "nextLevel"},
     {"room6_livingroom_story_3", "preShift", "nextLevel"},
+    {"room1_challenge2", "preShift", ""},
+    {"room1_challenge3", "preShift", ""},
+    {"room1_challenge4", "challengeLost", "finishShift"},
+    {"room1_challenge5", "preShift", ""},
 };
 
 class VenueSequencesPlayTest : public TaskClassTest, public ::testing::WithParamInterface<Play> {
@@ -81,7 +85,7 @@ class VenueSequencesPlayTest : public TaskClassTest, public ::testing::WithParam
                               "piran", "caspian", "cressida", "starfern", "ashcombe", "rabbit", "senior01",
                               "accidentfree", "story_baseballbat", "door", "rabbithousedoor", "scout1", "scout2",
                               "scout3", "ulric", "hesper", "table-a:4_chair1", "table-a:4_chair2",
-                              "table-a:4_chair3", "table-a:4_chair4" }) do
+                              "table-a:4_chair3", "table-a:4_chair4", "vip1", "vip2", "vip3", "vip4" }) do
         character(name, { x = 1000, y = 900 })
       end
       -- A mouse pops up when told to play without a name.

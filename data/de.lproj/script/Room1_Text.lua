@@ -23,6 +23,8 @@
 
 -- challenges.
 
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Endlich zu Hause! Na ja... ein Zuhause mit tropfenden Rohren und abblätternden Wänden." -- wrenna
@@ -219,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... neue Fenster, frisch gestrichene Wände... wu
 texts["EP1_D10_DAY_END9"] = "Wurde auch Zeit. Ich hatte es satt, im Gästezimmer zwischen den Kisten zu schlafen." -- odessa
 texts["EP1_D10_DAY_END10"] = "Ein Zimmer fertig, das ganze Haus noch vor uns. Morgen um die gleiche Zeit, Chefin?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Morgen um die gleiche Zeit. Und übermorgen auch. Diese Familie gibt nicht auf!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Ich fürchte, wir können nicht länger warten. Einen schönen Tag noch, Madame." -- vip1

@@ -23,6 +23,8 @@
 
 -- challenges.
 
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Home at last! Well... a home with leaky pipes and peeling walls." -- wrenna
@@ -219,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... new windows, fresh paint... it’s beautiful.
 texts["EP1_D10_DAY_END9"] = "About time. I was tired of sleeping between the boxes in the guest room." -- odessa
 texts["EP1_D10_DAY_END10"] = "One room done, the whole house to go. Same time tomorrow, boss?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Same time tomorrow. And the day after that. This family doesn’t give up!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "I’m afraid we cannot wait any longer. Good day to you, madam." -- vip1

@@ -23,6 +23,8 @@
 
 -- challenges.
 
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "¡Por fin en casa! Bueno... una casa con tuberías que gotean y paredes desconchadas." -- wrenna
@@ -219,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... ventanas nuevas, paredes recién pintadas... 
 texts["EP1_D10_DAY_END9"] = "Ya era hora. Estaba harta de dormir entre cajas en el cuarto de invitados." -- odessa
 texts["EP1_D10_DAY_END10"] = "Una habitación terminada y toda la casa por delante. ¿Mañana a la misma hora, jefa?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Mañana a la misma hora. Y pasado mañana también. ¡Esta familia no se rinde!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Me temo que no podemos esperar más. Que tenga un buen día, señora." -- vip1

@@ -23,6 +23,8 @@
 
 -- challenges.
 
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Enfin chez nous ! Enfin... une maison aux tuyaux qui fuient et aux murs qui s’écaillent." -- wrenna
@@ -219,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... des fenêtres neuves, des murs repeints... c�
 texts["EP1_D10_DAY_END9"] = "Il était temps. J’en avais assez de dormir entre les cartons dans la chambre d’amis." -- odessa
 texts["EP1_D10_DAY_END10"] = "Une pièce de finie, toute la maison à faire. Demain, même heure, patronne ?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Demain, même heure. Et le jour d’après aussi. Cette famille n’abandonne jamais !" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Je crains que nous ne puissions attendre davantage. Bonne journée, madame." -- vip1

@@ -23,6 +23,8 @@
 
 -- challenges.
 
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Finalmente a casa! Beh... una casa con i tubi che perdono e i muri scrostati." -- wrenna
@@ -219,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... finestre nuove, pareti appena dipinte... è b
 texts["EP1_D10_DAY_END9"] = "Era ora. Ero stufa di dormire tra gli scatoloni nella stanza degli ospiti." -- odessa
 texts["EP1_D10_DAY_END10"] = "Una stanza finita, tutta la casa da fare. Domani alla stessa ora, capo?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Domani alla stessa ora. E anche dopodomani. Questa famiglia non si arrende!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Temo che non possiamo aspettare oltre. Buona giornata, signora." -- vip1

@@ -23,6 +23,8 @@
 
 -- challenges.
 
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Eindelijk thuis! Nou ja... een thuis met lekkende leidingen en afbladderende muren." -- wrenna
@@ -219,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "O... nieuwe ramen, vers geverfde muren... het is pr
 texts["EP1_D10_DAY_END9"] = "Werd tijd. Ik was het zat om in de logeerkamer tussen de dozen te slapen." -- odessa
 texts["EP1_D10_DAY_END10"] = "Eén kamer klaar, het hele huis nog te gaan. Morgen zelfde tijd, baas?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Morgen zelfde tijd. En overmorgen ook. Deze familie geeft niet op!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Ik vrees dat we niet langer kunnen wachten. Nog een goede dag, mevrouw." -- vip1

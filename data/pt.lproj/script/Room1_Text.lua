@@ -23,6 +23,8 @@
 
 -- challenges.
 
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Finalmente em casa! Bem... uma casa com canos a pingar e paredes a descascar." -- wrenna
@@ -219,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... janelas novas, paredes acabadas de pintar... 
 texts["EP1_D10_DAY_END9"] = "Já não era sem tempo. Estava farta de dormir entre caixas no quarto de hóspedes." -- odessa
 texts["EP1_D10_DAY_END10"] = "Uma divisão pronta, a casa toda por fazer. Amanhã à mesma hora, patroa?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Amanhã à mesma hora. E no dia seguinte também. Esta família não desiste!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Receio que não possamos esperar mais. Tenha um bom dia, minha senhora." -- vip1
