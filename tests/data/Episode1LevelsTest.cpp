@@ -153,7 +153,7 @@ struct Survey {
 
 Survey survey(const std::string& id) {
   // A saved-data folder of its own, so that no run reads or writes the user's.
-  fs::path home = fs::temp_directory_path() / ("mivella-ep1-survey-" + id);
+  fs::path home = mivella::test::scratchPath("mivella-ep1-survey-" + id + "-");
   fs::create_directories(home);
   ::setenv("HOME", home.c_str(), 1);
   ::setenv("XDG_DATA_HOME", home.c_str(), 1);
