@@ -50,10 +50,5 @@ desc.trigger = {
     { trigger = "spawn", delay = 12000, place = "counter" },
     { trigger = "spawn", delay = 8500, place = "counter" },
     { trigger = "spawn", delay = 10000, place = "counter" },
-    { trigger = "spawn", delay = 10500, place = "table", size = 2 },
-    { trigger = "spawn", delay = 8500, place = "counter" },
-    { trigger = "spawn", delay = 10000, place = "counter" },
-    { trigger = "spawn", delay = 12000, place = "counter" },
-    { trigger = "spawn", delay = 9000, place = "table", size = 2 },
   },
 }
