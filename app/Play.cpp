@@ -207,7 +207,6 @@ int play(const engine::HostOptions& options,
   // Under --strict the first script error leaves the frame it broke as an exception; the run
   // still reports, and writes the record up to that frame, before it fails.
   bool stopped = false;
-  const std::size_t errorsBefore = state->errors().size();
   try {
     bool entered;
     const std::size_t errorsBefore = state->errors().size();

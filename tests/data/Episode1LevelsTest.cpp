@@ -17,6 +17,7 @@
 
 #include "engine/text/Text.h"
 #include "support/Program.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -260,8 +261,7 @@ TEST_F(Episode1Data, StoryTablesMatchAcrossLanguagesAndSequences) {
 class Episode1Slots : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mivella-ep1-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = mivella::test::scratchPath("mivella-ep1-");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     ::setenv("HOME", dir_.c_str(), 1);

@@ -36,56 +36,66 @@ const script::Value& dataOnlyCopier(script::State& s) {
     local function keyText(k)
       return type(k) == 'number' and '[' .. tostring(k) .. ']' or '.' .. tostring(k)
     end
-    return function(root, rootPath, maxDepth, maxValues)
-      local copies, dropped, tooLarge, values, made = {}, {}, {}, 0, {}
-      local budget = {}
-      local function copy(t, path, depth)
-        local done = copies[t]
-        if done then return done end
-        local out = {}
-        copies[t] = out
-        made[#made + 1] = t
-        if depth > maxDepth then dropped[#dropped + 1] = path return out end
+    -- Breadth first, so that each table is copied where it is nearest the root and the depth
+    -- limit cuts only what no shorter path reaches. Answers false once more than maxValues
+    -- values were copied.
+    local function copyFrom(root, rootPath, maxDepth, maxValues, count, dropped)
+      local copies, queue, first, last = { [root] = {} }, { { root, rootPath, 0 } }, 1, 1
+      while queue[first] do
+        local t, path, depth = queue[first][1], queue[first][2], queue[first][3]
+        queue[first] = nil
+        first = first + 1
+        local out = copies[t]
         for k, v in next, t do
           local tk, tv = type(k), type(v)
           if tk ~= 'number' and tk ~= 'string' then
             dropped[#dropped + 1] = path .. '[' .. tk .. ']'
           elseif tv == 'string' or tv == 'number' or tv == 'boolean' then
-            values = values + 1
-            if values > maxValues and depth > 0 then error(budget) end
+            count = count + 1
+            if count > maxValues then return false end
             out[k] = v
           elseif tv == 'table' then
-            if depth > 0 then
-              out[k] = copy(v, path .. keyText(k), depth + 1)
+            local copy = copies[v]
+            if copy then
+              out[k] = copy
+            elseif depth + 1 > maxDepth then
+              dropped[#dropped + 1] = path .. keyText(k)
             else
-              -- One entry of the root at a time: one too large for the file goes whole, and
-              -- what was copied for it is not reused.
-              local valuesBefore, droppedBefore = values, #dropped
-              made = {}
-              local ok, result = pcall(copy, v, path .. keyText(k), 1)
-              if ok then
-                out[k] = result
-              elseif result == budget then
-                for _, t in ipairs(made) do copies[t] = nil end
-                for i = #dropped, droppedBefore + 1, -1 do dropped[i] = nil end
-                values = valuesBefore
-                tooLarge[#tooLarge + 1] = path .. keyText(k)
-              else
-                error(result, 0)
-              end
+              copy = {}
+              copies[v], out[k] = copy, copy
+              last = last + 1
+              queue[last] = { v, path .. keyText(k), depth + 1 }
             end
           else
             dropped[#dropped + 1] = path .. keyText(k)
           end
-          if depth == 0 and values > maxValues then
-            values = values - 1
-            out[k] = nil
-            tooLarge[#tooLarge + 1] = path .. keyText(k)
+        end
+      end
+      return copies[root], count
+    end
+    return function(root, rootPath, maxDepth, maxValues)
+      local dropped, tooLarge = {}, {}
+      if type(root) ~= 'table' then return { data = {}, dropped = dropped, tooLarge = tooLarge } end
+      local data = copyFrom(root, rootPath, maxDepth, maxValues, 0, dropped)
+      if not data then
+        -- Too many values for the file: entry by entry, those that no longer fit go whole.
+        -- Tables shared between entries are copied for each (this is the rare path).
+        dropped, data = {}, {}
+        local keys, count = {}, 0
+        for k in next, root do keys[#keys + 1] = k end
+        table.sort(keys, function(a, b)
+          if type(a) ~= type(b) then return type(a) < type(b) end
+          return (type(a) == 'number' or type(a) == 'string') and a < b
+        end)
+        for _, k in ipairs(keys) do
+          local kept, after = copyFrom({ [k] = root[k] }, rootPath, maxDepth, maxValues, count, dropped)
+          if kept then
+            data[k], count = kept[k], after
+          else
+            tooLarge[#tooLarge + 1] = rootPath .. keyText(k)
           end
         end
-        return out
       end
-      local data = type(root) == 'table' and copy(root, rootPath, 0) or {}
       return { data = data, dropped = dropped, tooLarge = tooLarge }
     end
   )lua",

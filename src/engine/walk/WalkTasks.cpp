@@ -55,8 +55,11 @@ int startWalk(Call& c, const Value& target, const std::string& key) {
   }
   takePace(task, actor);
   bool lock = task.get("lockWalk").toBool();
+  // Planned from the seat: standing up leaves the walker where it sat.
+  double standing = walking.standUp(actor);
   if (!walking.begin(task, actor, *goal, task.get("ignoreBlocking").toBool(), lock, key))
     return c.push(false);
+  if (Walk* w = walking.find(task)) w->standingUp = standing;
   return 0;
 }
 

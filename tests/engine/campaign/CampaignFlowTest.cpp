@@ -11,6 +11,7 @@
 #include "engine/player/PlayerData.h"
 #include "engine/scenes/Scenes.h"
 #include "script/Files.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -21,8 +22,7 @@ using namespace mivella::engine;
 class CampaignFlowTest : public mivella::test::ScriptTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mivella-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = mivella::test::scratchPath("mivella-flow-");
     fs::remove_all(dir_);
     // The game's scenes, shop and texts over the level tests' rooms and the campaign fixture.
     const fs::path source = MIVELLA_SOURCE_DATA_DIR, data = dir_ / "data";

@@ -7,6 +7,7 @@
 
 #include "engine/player/PlayerData.h"
 #include "script/Files.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -30,9 +31,7 @@ void write(const fs::path& p, const std::string& text) {
 class PlayerDataTest : public mivella::test::ScriptTest {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("mivella-player-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = mivella::test::scratchPath("mivella-player-");
     fs::remove_all(folder_);
     fresh();
   }
