@@ -92,6 +92,10 @@ TEST_F(PlayCommand, BadInputIsRefusedByNameWithStatus2) {
       {{"play", "room1_1", "--input", badLine}, badLine + ":3: unknown action \"jump\""},
       {{"play", "room1_1", "--input", (dir_ / "missing.txt").string()}, "cannot read the input file"},
       {{"play", "room1_1", "--record", dir_.string()}, "--record takes a file to write"},
+      {{"play", "room1_1", "--record", (dir_ / "no/such/folder/r.txt").string()},
+       "--record: cannot write the record to " + (dir_ / "no/such/folder/r.txt").string()},
+      {{"play", "room1_1", "--start-from", badLine}, "does not begin with the player it started from"},
+      {{"play", "room1_1", "--start-from", (dir_ / "missing.txt").string()}, "cannot be read"},
       {{"play", "--slot"}, "--slot needs a value"},
       {{"start", "--slot", "1.1"}, "--slot is an option of play"},
   };
@@ -118,6 +122,26 @@ TEST_F(PlayCommand, ASlotPlaysToTheMapAndOneSeedGivesOneRecord) {
                            "level node=room1_story_1_1_2", "578 map\n"})
     EXPECT_NE(record.find(line), std::string::npos) << line << " in\n" << record;
   EXPECT_NE(read(savedPlayer("home1")).find("player.progress[1].bestScore = 200"), std::string::npos);
+}
+
+// The saved player changes from run to run (the lost shifts make the game easier), so a record
+// begins with the player it started from, and a run started from it gives its bytes again in a
+// used save folder.
+TEST_F(PlayCommand, ARecordReplaysInAUsedSaveFolder) {
+  const std::string data = dataFolder();
+  auto record = [&](int n) { return (dir_ / ("r" + std::to_string(n) + ".txt")).string(); };
+  for (int n = 1; n <= 3; ++n)
+    ASSERT_EQ(playIn("home", {"--data", data, "play", "room1_9", "--record", record(n)}).status, 0);
+  EXPECT_EQ(read(record(1)).rfind("0 player data=\"player = player or {}\\n", 0), 0u) << read(record(1));
+  EXPECT_NE(read(record(3)), read(record(1)));
+  auto again =
+      playIn("home", {"--data", data, "play", "room1_9", "--record", record(4), "--start-from", record(1)});
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_EQ(read(record(4)), read(record(1)));
+  // A record cut short is no player to start from.
+  file("cut.txt", read(record(1)).substr(0, 40) + "\n");
+  mivella::test::expectRefused(
+      {"--data", data, "play", "room1_9", "--start-from", (dir_ / "cut.txt").string()}, "--start-from");
 }
 
 // Without the clicks the shift ends below one star: no post-shift story, no next level.

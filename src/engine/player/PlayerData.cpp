@@ -170,6 +170,10 @@ double PlayerData::stat(const std::string& name) const {
   return it == stats_.end() ? 0 : it->second;
 }
 
+// A text the reader refuses leaves the player as it was: the reading resets only once it has
+// a player table.
+bool PlayerData::readText(const std::string& text, std::string* error) { return readFrom(text, error); }
+
 SlotProgress PlayerData::progress(int episode, int slot) const {
   auto it = progress_.find({episode, slot});
   return it == progress_.end() ? SlotProgress{} : it->second;

@@ -82,6 +82,13 @@ class PlayerData final : public Component {
   const std::set<std::string>& upgrades() const { return upgrades_; }
   void removeUpgrade(const std::string& name) { upgrades_.erase(name); }
 
+  // The whole player as the file holds it, and a player read from such a text instead of the
+  // file (false, with the reason, when the text is no player data; nothing changed then). Play
+  // writes the first at the head of its record and can start from it, so that a record replays
+  // in any save folder.
+  std::string text() { return serialised(); }
+  bool readText(const std::string& text, std::string* error);
+
   SlotProgress progress(int episode, int slot) const;
   // The slot's challenge: nothing before it was played, then won (once won, it stays won) or
   // failed. Kept as an entry of its own beside the slots' progress.
