@@ -45,10 +45,5 @@ desc.trigger = {
     { trigger = "spawn", delay = 9500, place = "counter" },
     { trigger = "spawn", delay = 9500, place = "counter" },
     { trigger = "spawn", delay = 11500, place = "counter" },
-    { trigger = "spawn", delay = 9500, place = "table", size = 2 },
-    { trigger = "spawn", delay = 12000, place = "counter" },
-    { trigger = "spawn", delay = 12000, place = "counter" },
-    { trigger = "spawn", delay = 8500, place = "counter" },
-    { trigger = "spawn", delay = 10000, place = "counter" },
   },
 }

@@ -46,5 +46,13 @@ desc.trigger = {
     { trigger = "spawn", delay = 13500, place = "counter" },
     { trigger = "spawn", delay = 14000, place = "table", size = 2 },
     { trigger = "spawn", delay = 12500, place = "counter" },
+    { trigger = "spawn", delay = 14000, place = "counter" },
+    { trigger = "spawn", delay = 11000, place = "counter" },
+    { trigger = "spawn", delay = 11500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 11500, place = "counter" },
+    { trigger = "spawn", delay = 14000, place = "counter" },
+    { trigger = "spawn", delay = 13000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 13000, place = "counter" },
+    { trigger = "spawn", delay = 12000, place = "counter" },
   },
 }
