@@ -75,6 +75,8 @@ int levelStartOnShow(script::Call& c) {
   Value description = task.isTable() ? task.get("description") : Value();
   setText(self, "teaser_title", getText(s, "LEVEL_START_TEASER"));
   setText(self, "teaser", description.isString() ? getText(s, description.toString()) : "");
+  // The mark shows a challenge won.
+  setShown(self, "challenge", PlayerData::of(s).challengeWon(id.episode, id.slot).value_or(false));
   setText(self, "reward_amount", toNumberString(coinsFor(stars.empty() ? 0 : stars.front()), symbols));
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/campaign/CampaignFlow.h"
+#include "engine/campaign/CampaignPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/player/PlayerData.h"
 #include "engine/scenes/Scenes.h"
@@ -112,6 +113,26 @@ TEST_F(CampaignFlowTest, FromTheSplashThroughASlotAndBackToTheMap) {
   EXPECT_EQ(flow().stopped(),
             "slot 1.3 cannot be played: its level room1_8 is not built (no script/levels/room1_8)");
   EXPECT_TRUE(flow().atMap());
+}
+
+TEST_F(CampaignFlowTest, APlayerAtTheControlsPlaysTheOpenSlotsAndShopsBetweenThem) {
+  PlayerData::of(state()).setMoney(17);
+  CampaignPlayer player(state(), AutoplayPolicy::kGood, 1);
+  flow().start(1000, 200);
+  for (int frame = 0; frame < 40000 && !player.done(); ++frame) player.runFrame();
+  ASSERT_TRUE(player.done());
+  EXPECT_EQ(player.why(),
+            "slot 1.3 cannot be played: its level room1_8 is not built (no script/levels/room1_8)");
+  ASSERT_EQ(flow().slotsPlayed().size(), 2u);
+  EXPECT_EQ(flow().slotsPlayed()[0].slot, (SlotId{1, 1}));
+  EXPECT_EQ(flow().slotsPlayed()[1].slot, (SlotId{1, 2}));
+  // Before the first slot nothing is noted; the 17 coins bought the couch (5), the rug (8) and
+  // nothing dearer than the 4 left, all in the house.
+  EXPECT_TRUE(PlayerData::of(state()).ownsHouseItem(1));
+  EXPECT_TRUE(PlayerData::of(state()).ownsHouseItem(3));
+  int purchases = 0;
+  for (const auto& e : Engine::of(state()).record()) purchases += e.kind == "purchase";
+  EXPECT_EQ(purchases, 2);
 }
 
 TEST_F(CampaignFlowTest, TheHouseSellsTheItemsOfItsOpenRooms) {

@@ -291,12 +291,12 @@ TEST_F(ChallengeManagerTest, TheReportsThatDecideEachKind) {
 // The walk counts what the heroine walks in the shift; a jump of the story does not.
 TEST_F(ChallengeManagerTest, TheTravelChallengeCountsWalkedStrides) {
   start();
-  enterSlot(1);  // 150 strides of 256 units
+  enterSlot(1);  // 140 strides of 320 units
   untilShift();
   engine::Engine& e = engine::Engine::of(state());
   e.runFrame();
   for (int i = 0; i < 10; ++i) {
-    run("hero.x = hero.x + 128");
+    run("hero.x = hero.x + 160");
     e.runFrame();
   }
   run("hero.x = hero.x - 5000");  // placed, not walked
@@ -308,7 +308,7 @@ TEST_F(ChallengeManagerTest, TheTravelChallengeCountsWalkedStrides) {
     e.runFrame();
   }
   EXPECT_EQ(manager("state"), "failed");
-  EXPECT_EQ(manager("value"), "150");
+  EXPECT_EQ(manager("value"), "140");
 }
 
 // The guest of note comes once a share of the shift has passed; served in time and whole it
@@ -336,8 +336,44 @@ TEST_F(ChallengeManagerTest, ADataFilesKindDerivesFromAnEngineKind) {
   start();
   enterSlot(13);
   EXPECT_EQ(manager("kind"), "WanderingWalkChallenge");
-  EXPECT_EQ(manager("goal"), "150");
+  EXPECT_EQ(manager("goal"), "140");
   EXPECT_EQ(manager("state"), "running");
+}
+
+// Every entry of the campaign's table names a kind the engine has, with the parameters the
+// kind declares, of their types.
+TEST_F(ChallengeManagerTest, EveryCampaignEntryNamesAKindWithItsParameters) {
+  restart(defaultOptions());
+  load("script/Scores");
+  run(R"(
+    problems = {}
+    local function isChallenge(k)
+      while type(k) == "table" do
+        if rawget(k, "className") == "Challenge" then return true end
+        k = rawget(k, "super")
+      end
+      return false
+    end
+    for e, room in ipairs(challenges) do
+      for s, entry in ipairs(room) do
+        local where = e .. "." .. s .. " " .. tostring(entry.class)
+        if classes[entry.class] == nil then dofile("script/challenges/" .. entry.class) end
+        local kind = classes[entry.class]
+        if not isChallenge(kind) then
+          problems[#problems + 1] = where .. ": no kind"
+        else
+          for key, wanted in pairs(kind.parameters) do
+            local v = entry[key]
+            local ok = (wanted == "number" and type(v) == "number") or (wanted == "text" and type(v) == "string")
+                       or (wanted == "list" and type(v) == "table" and #v > 0)
+            if not ok then problems[#problems + 1] = where .. ": " .. key end
+          end
+        end
+      end
+    end
+  )");
+  EXPECT_EQ(str("table.concat(problems, '; ')"), "");
+  EXPECT_EQ(num("#challenges * #challenges[1]"), 90);
 }
 
 }  // namespace

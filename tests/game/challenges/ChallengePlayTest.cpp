@@ -22,8 +22,6 @@ namespace {
 
 using engine::AutoplayPolicy;
 
-// Make all products: since the heroine walks back to her post between works, the careless
-// player misses a product in only 4 seeds of 10.
 // Travel distance: a careless player serves fewer customers and so walks less; it cannot fail
 // the challenge by carelessness.
 struct KindCase {
