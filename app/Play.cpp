@@ -158,6 +158,11 @@ void checkRecordFile(const std::string& file) {
   if (!existed) std::filesystem::remove(file, ec);
 }
 
+// A level word without the ".lua" it may end with.
+std::string levelIdOf(const std::string& word) {
+  return word.size() > 4 && word.ends_with(".lua") ? word.substr(0, word.size() - 4) : word;
+}
+
 Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& options,
                     const std::vector<std::string>& words) {
   Settings s;
@@ -188,9 +193,8 @@ Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& opti
   if (!slotGiven && words.size() < 2) throw Refusal{"play needs a level id or --slot EPISODE.SLOT"};
   if (!slotGiven) {
     s.level = words[1];
-    std::string id =
-        s.level.size() > 4 && s.level.ends_with(".lua") ? s.level.substr(0, s.level.size() - 4) : s.level;
-    if (!game::isValidLevelId(id)) throw Refusal{"unknown level '" + s.level + "': not a level id"};
+    if (!game::isValidLevelId(levelIdOf(s.level)))
+      throw Refusal{"unknown level '" + s.level + "': not a level id"};
   }
   return s;
 }
@@ -249,7 +253,12 @@ bool isPlayOption(std::string_view option) {
          option == "--record" || option == "--start-from";
 }
 
-bool takesPolicy(std::string_view word) { return engine::autoplayPolicy(word).has_value(); }
+// A word after --autoplay that is no level id and no option was meant as its player: taken, it is
+// refused naming the players there are.
+bool takesPolicy(std::string_view word) {
+  if (engine::autoplayPolicy(word)) return true;
+  return !word.empty() && word[0] != '-' && !game::isValidLevelId(levelIdOf(std::string(word)));
+}
 
 int play(const engine::HostOptions& options,
          const std::vector<std::pair<std::string, std::string>>& playOptions,
@@ -336,6 +345,12 @@ int play(const engine::HostOptions& options,
     return 1;
   }
   if (!recorded) return 1;
+  // Progress the player made and the file did not take (a full disk) fails the run; saving that
+  // start-up turned off, and said so, does not.
+  if (!player.saveFailure().empty()) {
+    std::cerr << "mivella: the player's progress was not saved: " << player.saveFailure() << "\n";
+    return 1;
+  }
   if (!finished && !s.forMs) {
     std::cerr << "mivella: " << what(s) << " did not end within " << script::plainNumber(kDefaultLimitMs)
               << " ms of play\n";

@@ -1,7 +1,9 @@
 // The command line's play and the script harness, as a user runs them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +91,7 @@ TEST_F(PlayCommand, BadInputIsRefusedByNameWithStatus2) {
       {{"play", "room1_1", "--for", "soon"}, "--for takes a number of milliseconds, not 'soon'"},
       {{"play", "room1_1", "--for", "-5"}, "not '-5'"},
       {{"play", "room1_1", "--answer", "maybe"}, "--answer takes yes or no, not 'maybe'"},
+      {{"play", "--slot", "1.1", "--autoplay", "Good"}, "--autoplay takes good or careless, not 'Good'"},
       {{"play", "room1_1", "--input", badLine}, badLine + ":3: unknown action \"jump\""},
       {{"play", "room1_1", "--input", (dir_ / "missing.txt").string()}, "cannot read the input file"},
       {{"play", "room1_1", "--record", dir_.string()}, "--record takes a file to write"},
@@ -142,6 +145,28 @@ TEST_F(PlayCommand, ARecordReplaysInAUsedSaveFolder) {
   file("cut.txt", read(record(1)).substr(0, 40) + "\n");
   mivella::test::expectRefused(
       {"--data", data, "play", "room1_9", "--start-from", (dir_ / "cut.txt").string()}, "--start-from");
+}
+
+// A save of the shift's progress that the disk refuses (here: a file-size limit, as a full disk
+// would) fails the run after its report; the start-up's own saving-off does not.
+TEST_F(PlayCommand, ProgressThatCannotBeSavedFailsTheRun) {
+  const std::string data = dataFolder();
+  fs::create_directories(dir_ / "full");
+  ::setenv("HOME", (dir_ / "full").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (dir_ / "full").c_str(), 1);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+  rlimit small = before;
+  small.rlim_cur = 64;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  auto run = runProgram({"--data", data, "play", "room1_9"});
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("room1_9: score 0, stars 0"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("mivella: the player's progress was not saved: "), std::string::npos)
+      << run.output;
 }
 
 // Without the clicks the shift ends below one star: no post-shift story, no next level.

@@ -325,7 +325,11 @@ bool PlayerData::save() {
   } catch (const script::ScriptError& e) {
     error = e.what();
   }
-  if (!error) return true;
+  if (!error) {
+    saveFailure_.clear();
+    return true;
+  }
+  if (!script::savingOffMessage(state_)) saveFailure_ = *error;
   // Once a run: a folder that cannot take the file (or another instance holding it) stays so.
   if (!warnedSave_) state_.print("Warning: the player's data was not saved: " + *error);
   warnedSave_ = true;
@@ -480,8 +484,13 @@ void PlayerData::load() {
   if (text && readFrom(*text, &error)) return;
 
   // Set the unreadable file aside under its own name, so that the next save keeps it.
+  // Each one kept: a second unreadable file must not overwrite the evidence of the first.
   std::filesystem::path aside = path;
   aside += ".corrupt";
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+    aside = path;
+    aside += ".corrupt." + std::to_string(n);
+  }
   std::filesystem::rename(path, aside, ec);
   std::string kept =
       ec ? " (it could not be set aside: " + ec.message() + ")" : "; kept as " + aside.string();

@@ -100,6 +100,9 @@ class PlayerData final : public Component {
   std::filesystem::path file() const;
   // Writes the file (when the state has a save folder); false, warned once, when it fails.
   bool save();
+  // Why the last save failed, unless the run was told at its start that saving is off (another
+  // instance, a folder it cannot use); empty once a save succeeds.
+  const std::string& saveFailure() const { return saveFailure_; }
   // Forgets everything and reads the file again (as at start).
   void reload();
 
@@ -116,6 +119,7 @@ class PlayerData final : public Component {
   int lostInRow_ = 0, wonInRow_ = 0;
   bool skipAllStory_ = false;
   bool warnedSave_ = false;
+  std::string saveFailure_;
   std::set<std::string> upgrades_;
   double money_ = 0;
   std::set<int> houseItems_;

@@ -53,6 +53,7 @@ int startWalk(Call& c, const Value& target, const std::string& key) {
     walking.report(task, actor, "`" + key + "` " + what + "; the walker stops where it is");
     return c.push(false);
   }
+  if (walking.isNode(target)) goal = walking.besideAreas(*goal, actor);
   takePace(task, actor);
   bool lock = task.get("lockWalk").toBool();
   // Planned from the seat: standing up leaves the walker where it sat.

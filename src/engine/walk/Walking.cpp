@@ -1,6 +1,8 @@
 #include "engine/walk/Walking.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/resources/Resources.h"
 #include "engine/service/Service.h"
@@ -112,6 +114,32 @@ std::optional<Point> Walking::positionOf(const Value& target, const Value& walke
   if (!x.isNumber() || !y.isNumber() || !std::isfinite(x.toNumber()) || !std::isfinite(y.toNumber()))
     return std::nullopt;
   return Point{x.toNumber(), y.toNumber()};
+}
+
+bool Walking::isNode(const Value& target) {
+  std::uint32_t node = engine_.indexOf(resolve(target));
+  return node != kNoNode && engine_.graph().at(node).isNode;
+}
+
+Point Walking::besideAreas(Point goal, const Value& walker) {
+  const std::vector<Area> areas = blockingAreas();
+  auto held = [&](Point p) {
+    for (const Area& a : areas)
+      if (a.containsStrictly(p)) return true;
+    return false;
+  };
+  const Point from = positionOfActor(walker);
+  for (const Area& a : areas) {
+    if (!a.containsStrictly(goal)) continue;
+    Point sides[4] = {{a.left, goal.y}, {a.right, goal.y}, {goal.x, a.top}, {goal.x, a.bottom}};
+    auto cost = [&](Point p) {
+      return std::pair(std::hypot(p.x - goal.x, p.y - goal.y), std::hypot(p.x - from.x, p.y - from.y));
+    };
+    std::sort(std::begin(sides), std::end(sides), [&](Point p, Point q) { return cost(p) < cost(q); });
+    for (Point p : sides)
+      if (!held(p)) return p;
+  }
+  return goal;
 }
 
 Point Walking::positionOfActor(const Value& actor) {

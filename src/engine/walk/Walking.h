@@ -69,6 +69,11 @@ class Walking final : public Component {
   // stands, or where a node (or the sprite a name stands for) is, seen from the walker's parent.
   std::optional<Point> positionOf(const script::Value& target, const script::Value& walker);
   script::Value resolve(const script::Value& nameOrObject);
+  // A sprite standing inside a blocking area (a table, a station) is walked up to: the goal
+  // becomes the nearest point of that area's edge that no other area holds, the walker's side
+  // first when two are as near. Any other goal is answered as it is.
+  Point besideAreas(Point goal, const script::Value& walker);
+  bool isNode(const script::Value& target);
   Point positionOfActor(const script::Value& actor);
   std::vector<Area> blockingAreas();
   // A message about a task's bad input: printed, play goes on. Under strict the run fails,

@@ -153,6 +153,19 @@ TEST_F(WalkTest, ASeatedWalkerStandsUpBeforeItWalks) {
   EXPECT_TRUE(stood);
 }
 
+// A walk to a sprite standing inside an area (a table) ends at that area's nearest edge, on the
+// walker's side when two edges are as near; a point inside an area stays refused.
+TEST_F(WalkTest, AWalkToASpriteInAnAreaEndsAtItsEdge) {
+  run("stand = scene:addChild({name = 'stand', x = 150, y = 0}) walker.x, walker.y = 150, 200");
+  queue("{class = 'WalkToTask', actor = walker, target = 'stand'}");
+  EXPECT_GT(walkUntilIdle(), 0);
+  EXPECT_TRUE(truth("walker.x == 150 and walker.y == 50")) << str("walker.x .. ',' .. walker.y");
+  run("stand.x, stand.y = 190, 0");
+  queue("{class = 'WalkToTask', actor = walker, target = 'stand'}");
+  EXPECT_GT(walkUntilIdle(), 0);
+  EXPECT_TRUE(truth("walker.x == 200 and walker.y == 0")) << str("walker.x .. ',' .. walker.y");
+}
+
 TEST_F(WalkTest, ReachesAChairOfATableAndFinishesAsAsked) {
   run(R"lua(
     tableNode = scene:addChild({name = "table-a", x = 400, y = 200})
