@@ -5,15 +5,13 @@
 namespace mivella::test {
 namespace {
 
-// The venue sources of tests/fixtures/venues: a tended kettle with two teapots and a plain urn
-// (first shift), a herb pot picked at a click and a shelf over two jars (second shift).
+// The venues of tests/fixtures/venues: a tended kettle with two teapots and a plain urn (first
+// shift), a herb pot picked at a click and a shelf over two jars (second shift), the lake's
+// climbing wall (third shift).
 class VenueTest : public StationTest {
  protected:
   std::string fixture() const override { return "venues"; }
   void open(const std::string& level) {
-    for (const char* module : {"script/objects/AttendIngredient", "script/objects/InstantIngredientButton",
-                               "script/objects/Shelf"})
-      load(module);
     enter(level);
     run(R"(
       playing = true
@@ -274,6 +272,74 @@ TEST_F(ShelfTest, TheShelfsOwnStockEndsTheWork) {
   play(700);
   EXPECT_EQ(str("stocks() .. ' ' .. shelf.stock"), "3/3 0");
   EXPECT_TRUE(truth("shelf:onWorkStart({actor = hero}) == false"));
+}
+
+// A pair spawned for the wall, served its gear by hand.
+class ClimbwallTest : public VenueTest {
+ protected:
+  void SetUp() override {
+    VenueTest::SetUp();
+    open("room3_1");
+    run(R"(
+      wall, rope = level:getObject("wall"), level:getObject("rope")
+      function serve(g)
+        local tray = level:getTray(hero)
+        for _, name in ipairs(g.order.currentStep.productNames) do tray:commitProduct(hero, name, nil, nil) end
+        g:deliverFrom(hero)
+      end
+    )");
+  }
+  void spawnAndServe(const std::string& types) {
+    run("g = level:spawnCustomerGroup{place = 'climb', customers = {" + types + "}}");
+    ASSERT_TRUE(runUntil("g.state == 'Waiting'", 20000)) << str("g.state");
+    run("serve(g)");
+  }
+  bool runUntil(const std::string& expr, double ms) {
+    double until = engine().time() + ms;
+    while (!truth(expr) && engine().time() < until) engine().runFrame();
+    return truth(expr);
+  }
+};
+
+TEST_F(ClimbwallTest, TheMainCustomerClimbsWhenTheSettingsSaySoAndThePairLeavesAsAfterAMeal) {
+  spawnAndServe("'athlete', 'regular'");
+  EXPECT_TRUE(truth("wall.climber == g.main and wall.puller == g.customers[2] and not wall.didSwitch"));
+  EXPECT_EQ(str("g.state .. ' ' .. rope.frame .. ' ' .. wall.hasArrived"), "Eating 1 2");
+  run("startY = wall.climberOriginalY wall.climber.frameCount = 5 frames = {}");
+  play(200);
+  EXPECT_TRUE(truth("wall.climber.fixedFloor and not wall.climber.shadowVisible"));
+  // 12 steps of 50 units, the frame one on at each.
+  ASSERT_TRUE(
+      runUntil("(function() frames[#frames + 1] = wall.climber.frame return rope.frame == 2 end)()", 3000));
+  EXPECT_EQ(num("startY - wall.climber.y"), 600);
+  EXPECT_TRUE(
+      truth("(function() local seen = {} for _, f in ipairs(frames) do seen[f] = true end "
+            "return seen[0] and seen[4] and not seen[5] end)()"));
+  play(64);  // the way down starts at the height reached
+  EXPECT_GT(num("startY - wall.climber.y"), 450);
+  EXPECT_LE(num("startY - wall.climber.y"), 600);
+  ASSERT_TRUE(runUntil("g.state ~= 'Eating'", 3000));
+  EXPECT_EQ(str("rope.frame .. ' ' .. tostring(wall.climber.fixedFloor) .. ' ' .. "
+                "tostring(wall.climber.shadowVisible)"),
+            "0 false true");
+  EXPECT_EQ(num("wall.climber.y"), num("startY"));
+}
+
+// The pair swaps seats when the main customer is not the one to climb (also when its type has
+// no setting), and the climb waits for both to sit down again.
+TEST_F(ClimbwallTest, ThePairSwapsSeatsFirstWhenThePartnerClimbs) {
+  for (const char* types : {"'scout', 'athlete'", "'regular', 'athlete'"}) {
+    fresh();
+    VenueTest::SetUp();
+    SetUp();
+    spawnAndServe(types);
+    EXPECT_TRUE(truth("wall.climber == g.customers[2] and wall.puller == g.main and wall.didSwitch"))
+        << types;
+    EXPECT_TRUE(truth("wall.hasArrived < 2 and rope.frame ~= 1")) << types;
+    ASSERT_TRUE(runUntil("wall.hasArrived == 2", 10000)) << types;
+    EXPECT_EQ(num("rope.frame"), 1) << types;
+    EXPECT_TRUE(runUntil("g.state ~= 'Eating'", 10000)) << types;
+  }
 }
 
 }  // namespace
