@@ -29,6 +29,7 @@ struct SlotPlayed {
 
 class CampaignFlow final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kCampaignFlow;
   static constexpr double kSignMs = 2000;  // how long the end-of-shift sign stands
 
   static CampaignFlow& of(script::State& state);  // made on first use

@@ -20,6 +20,7 @@ using script::Value;
 // Ticks the current level's event: the kinds' timers run on it, also before the event starts.
 class EventTicker final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kEventTicker;
   explicit EventTicker(script::State& state) : state_(state) {}
   void frame(double ms) override {
     Value level = state_.global("level");

@@ -47,6 +47,7 @@ struct ClickResult {
 
 class Input final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kInput;
   static Input& of(script::State& state);
   explicit Input(script::State& state);
 
