@@ -148,6 +148,14 @@ void printReport(script::State& state, const Settings& s, bool finished) {
   for (const auto& end : engine::shiftEnds(state))
     std::cout << end.level << ": score " << script::plainNumber(end.score) << ", stars " << end.stars
               << ", customers served " << end.served << ", lost " << end.lost << "\n";
+  for (const auto& end : engine::shiftEnds(state)) {
+    const engine::ChallengeOutcome& c = end.challenge;
+    if (c.kind.empty()) continue;
+    std::cout << end.level << ": challenge " << c.kind << " (" << c.description << "), goal "
+              << script::plainNumber(c.goal) << ", " << c.state << ", progress "
+              << script::plainNumber(c.value) << " of " << script::plainNumber(c.goal) << " ("
+              << script::plainNumber(std::round(c.progress * 100)) << "%)\n";
+  }
 }
 
 }  // namespace
@@ -199,9 +207,9 @@ int play(const engine::HostOptions& options,
   // Under --strict the first script error leaves the frame it broke as an exception; the run
   // still reports, and writes the record up to that frame, before it fails.
   bool stopped = false;
-  const std::size_t errorsBefore = state->errors().size();
   try {
     bool entered;
+    const std::size_t errorsBefore = state->errors().size();
     {
       script::Watchdog::Scope watch(*state,
                                     "entering " + (s.level.empty() ? std::string("the slot") : s.level));

@@ -762,6 +762,17 @@ std::string Call::string(int i, std::string fallback) const {
   if (lua_isnoneornil(L_, i)) return fallback;
   return string(i);
 }
+std::optional<int> toInt(double d) {
+  if (!(d > -2147483649.0 && d < 2147483648.0)) return std::nullopt;
+  return static_cast<int>(d);
+}
+int Call::integer(int i) const {
+  double d = number(i);
+  std::optional<int> n = toInt(d);
+  if (!n) luaL_argerror(L_, i, d != d ? "number expected, got nan" : "number out of the integer range");
+  return *n;
+}
+int Call::integer(int i, int fallback) const { return lua_isnoneornil(L_, i) ? fallback : integer(i); }
 bool Call::boolean(int i) const { return lua_toboolean(L_, i); }
 Value Call::value(int i) const {
   lua_pushvalue(L_, i);

@@ -140,6 +140,10 @@ class Call {
   bool isNil(int i) const;
   double number(int i) const;  // raises a script error naming the argument when not a number
   double number(int i, double fallback) const;
+  // A number that becomes an integer (toward zero); NaN or one outside int's range raises a
+  // script error naming the argument.
+  int integer(int i) const;
+  int integer(int i, int fallback) const;
   std::string string(int i) const;
   std::string string(int i, std::string fallback) const;
   bool boolean(int i) const;  // script truthiness
@@ -155,6 +159,10 @@ class Call {
 };
 
 using Binding = int (*)(Call&);
+
+// The one checked conversion of a number to an int (toward zero): nothing for NaN or a number
+// outside int's range, which a cast would turn into undefined behaviour.
+std::optional<int> toInt(double d);
 
 // C++ state that belongs to one script state (the engine, for one): destroyed with the State,
 // before the script state closes, so it may still release its Values.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/Program.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ using mivella::test::runProgram;
 class CampaignCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("mivella-campaign-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = mivella::test::scratchPath("mivella-campaign-");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     ::setenv("HOME", dir_.c_str(), 1);

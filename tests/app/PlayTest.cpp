@@ -1,5 +1,6 @@
 // The command line's play and the script harness, as a user runs them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,8 @@ class PlayCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("mivella-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("mivella-play-" + std::to_string(::getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "home");
     // Saved data goes below the home folder; the runs must not touch the user's.

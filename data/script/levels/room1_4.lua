@@ -24,3 +24,29 @@ desc.trigger = {
     { trigger = "spawn", delay = 13000, place = "table", size = 2 },
   },
 }
+
+-- The neighbour and her toddler take the big table for their first lunch out in town.
+dofile("script/levels/shared/table_order_guests")
+desc.eventDesc = {
+  class = "TableOrderEvent",
+  autoStart = true,
+  floatersFromHero = true,
+  randomizeCustomerOrder = true,
+  doOrdersForEmptyCustomersFirst = true,
+  balloonSlotCount = 4,
+  horizontalBalloonSlotCount = 2,
+  items = { { obj = "table-a:4", numOrders = 6, barPos = { x = 33, y = -70 } } },
+  timeBeforeFirstOrder = 12000,
+  minimumTimeBetweenOrders = 20000,
+  maximumTimeBetweenOrders = 26000,
+  numProductsPerOrder = 2,
+  onlyOneOrderAtATime = false,
+  scoreAllDone = 150,
+  scorePerDeliveredProduct = 12.5,
+  bar = "progressbar_big",
+  productPool = {
+    "#pastries-a", "#pastries-b", "#snacks-a", "#snacks-b",
+    "#lemonade2-a", "#lemonade2-b", "#lemonade2-c",
+  },
+}
+tableOrderGuests(desc, "table-a:4", { "starfern", "ashcombe" })

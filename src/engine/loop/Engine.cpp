@@ -28,6 +28,8 @@ Engine& Engine::install(script::State& state) {
   installObjectFactory(state);
   installNodeBindings(state);
   installSpriteBindings(state);
+  installAppearance(state);
+  installPlacement(state);
   script::Value descriptor = state.newTable();
   descriptor.set("class", "Scene");
   descriptor.set("name", "scene");

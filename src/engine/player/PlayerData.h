@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -83,6 +84,10 @@ class PlayerData final : public Component {
   void removeUpgrade(const std::string& name) { upgrades_.erase(name); }
 
   SlotProgress progress(int episode, int slot) const;
+  // The slot's challenge: nothing before it was played, then won (once won, it stays won) or
+  // failed. Kept as an entry of its own beside the slots' progress.
+  std::optional<bool> challengeWon(int episode, int slot) const;
+  void recordChallenge(int episode, int slot, bool won);
   // Keeps the slot's best score and stars, moves the automatic difficulty adjustment, saves.
   void recordShift(const ShiftOutcome& outcome);
 
@@ -114,7 +119,8 @@ class PlayerData final : public Component {
   std::map<std::string, double> stats_;
   std::set<std::string> hiddenObjects_;
   std::map<std::pair<int, int>, SlotProgress> progress_;
-  script::Value properties_;  // the script's own saved values (player.properties)
+  std::map<std::pair<int, int>, bool> challenges_;  // slot -> won
+  script::Value properties_;                        // the script's own saved values (player.properties)
 };
 
 }  // namespace mivella::engine

@@ -108,6 +108,8 @@ void installSceneClasses(script::State& s) {
   s.getClass("Scene").methods(kSceneMethods);
   installMapScene(s);
   installLevelStartDialog(s);
+  installHouseScene(s);
+  installKeepsakes(s);
   script::addFunctions(s, s.global("KQ"), kKQ);
 }
 

@@ -1,5 +1,6 @@
 // Building the level object from the level description, and its set-up hooks in order.
 #include "engine/events/EventPlace.h"
+#include "engine/feedback/Challenges.h"
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
 #include "engine/service/Service.h"
@@ -66,6 +67,9 @@ bool ShiftSystem::buildLevel(const std::string& id) {
   Value challengeManager = buildObject(state_, manager, kNoNode, "ChallengeManager");
   run_.ownedObjects.push_back(engine_.indexOf(challengeManager));
   level.set("challengeManager", challengeManager);
+  Value challenge = buildChallenge(state_, challengeManager, run_.slot.episode, run_.slot.slot);
+  if (std::uint32_t index = engine_.indexOf(challenge); challenge.isTable() && index != kNoNode)
+    run_.ownedObjects.push_back(index);
 
   Value event = buildEvent(state_, level, desc, id);
   if (std::uint32_t index = engine_.indexOf(event); event.isTable() && index != kNoNode)
@@ -97,6 +101,9 @@ void ShiftSystem::setUpLevel() {
   }
   Value level = run_.object;
   setUpEvent(state_, level);
+  // The challenge is set up after the event, which may have set up an event challenge.
+  Value manager = level.rawget("challengeManager");
+  if (manager.isTable()) state_.protectedCall(manager.get("setupChallenge"), {manager});
   // Story scripts name the helpers through globals; they follow the level's fields.
   state_.setGlobal("cleaner", level.get("cleaner"));
   state_.setGlobal("entertainer", level.get("entertainer"));

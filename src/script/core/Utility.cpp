@@ -327,7 +327,8 @@ int positionAlong(Call& call) {
 int smoothened(Call& call) {
   lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
-  int samples = static_cast<int>(num(L, 2));
+  std::optional<int> checked = toInt(num(L, 2));
+  int samples = checked.value_or(0);
   if (samples < 1) return luaL_error(L, "math.smoothened needs at least 1 sample per segment");
   bool sharp = lua_toboolean(L, 3);
   int n = static_cast<int>(lua_objlen(L, 1));
@@ -648,6 +649,7 @@ int depthOf(lua_State* L, int i) {
   if (lua_type(L, i) == LUA_TBOOLEAN && lua_toboolean(L, i)) return -1;
   if (lua_type(L, i) == LUA_TNUMBER && lua_tonumber(L, i) != 0) {
     double d = lua_tonumber(L, i);
+    if (d != d) return 1;
     if (d >= INT_MAX) return -1;  // deeper than any table can nest
     return d < 0 ? 1 : static_cast<int>(d);
   }

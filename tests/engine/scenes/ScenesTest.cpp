@@ -48,11 +48,12 @@ class ScenesTest : public mivella::test::ScriptTest {
 
 TEST_F(ScenesTest, EveryDescriptorBuildsWithItsChildren) {
   scenes().loadModules();
-  for (const char* id : {"splash", "map", "fail"}) {
+  for (const char* id : {"splash", "map", "fail", "house"}) {
     EXPECT_TRUE(scenes().show(id).isTable()) << id;
     EXPECT_EQ(scenes().currentId(), id);
   }
-  for (const char* id : {"levelStart", "episode", "shift_close", "yes_no", "crosssell", "advertisement"}) {
+  for (const char* id :
+       {"levelStart", "episode", "shift_close", "yes_no", "crosssell", "advertisement", "lovemoment_item"}) {
     EXPECT_TRUE(scenes().openDialog(id, {}).isTable()) << id;
     EXPECT_TRUE(scenes().closeDialog(id)) << id;
   }
@@ -83,9 +84,11 @@ TEST_F(ScenesTest, EveryTextIdAndImageOfTheDescriptorsExists) {
     end
     for _, t in ipairs({ scenes, dialogs }) do for _, d in pairs(t) do walk(d, 0) end end
     named.images["day_button:map_scene"] = true  -- the slot buttons the map scene makes
-    for _, i in ipairs({ "fire:room2", "ferris-wheel:room3_map", "ferris-cart:room3_map", "ferris-front:room3_map" }) do
+    for _, i in ipairs({ "fire:room2", "ferris-wheel:room3_map", "ferris-cart:room3_map", "ferris-front:room3_map",
+                         "lock:house", "room_button:house" }) do
       named.images[i] = true
     end
+    for n = 1, 12 do named.images["lovemoment_" .. n .. ":lovemoments"] = true end
     images = {}
     for ref in pairs(named.images) do images[#images + 1] = ref end
     table.sort(images)
@@ -192,6 +195,12 @@ TEST_F(ScenesTest, TheSplashFillsTheWidthAndTheCardsKeepTheirPlaces) {
     )lua");
     EXPECT_EQ(str("placed"), c.placed) << c.width;
   }
+  // The house keeps its three buttons at the right edge.
+  scenes().setUnits({2732, 1536});
+  scenes().show("house");
+  EXPECT_EQ(str("scene:getChild('button_back').x .. ' ' .. scene:getChild('button_zoomOut').x .. ' ' .. "
+                "scene:getChild('gamecenter').x"),
+            "2532 2532 2632");
   // A change of the screen size centres the episode card again; the sign keeps its load-time place.
   scenes().setUnits({2048, 1536});
   scenes().loadModules();

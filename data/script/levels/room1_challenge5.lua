@@ -1,0 +1,44 @@
+-- The fifth challenge: a grey morning; customers arrive a step grumpier than usual, and at
+-- least half must pay in a good mood.
+doRoomFiles("room1")
+
+local desc = levelDesc
+
+desc.autoStartShift = true
+desc.values.maxTraySize = 5
+desc.customerChances = { regular = 25, yuppie = 25, kid = 25, senior = 25 }
+desc.trigger = {
+  class = "TriggerSystem",
+  triggers = {
+    { trigger = "spawn", delay = 1000, place = "counter" },
+    { trigger = "spawn", delay = 10500, place = "counter" },
+    { trigger = "spawn", delay = 7500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 9500, place = "counter" },
+    { trigger = "spawn", delay = 8000, place = "counter" },
+    { trigger = "spawn", delay = 10500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 7500, place = "counter" },
+    { trigger = "spawn", delay = 10000, place = "counter" },
+    { trigger = "spawn", delay = 9500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 10000, place = "counter" },
+    { trigger = "spawn", delay = 10500, place = "counter" },
+    { trigger = "spawn", delay = 8000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 8500, place = "counter" },
+    { trigger = "spawn", delay = 9500, place = "counter" },
+    { trigger = "spawn", delay = 8500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 8500, place = "counter" },
+    { trigger = "spawn", delay = 8000, place = "counter" },
+    { trigger = "spawn", delay = 10000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 10000, place = "counter" },
+    { trigger = "spawn", delay = 10000, place = "counter" },
+    { trigger = "spawn", delay = 8000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 10500, place = "counter" },
+    { trigger = "spawn", delay = 9000, place = "counter" },
+    { trigger = "spawn", delay = 8000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 9000, place = "counter" },
+    { trigger = "spawn", delay = 9000, place = "counter" },
+    { trigger = "spawn", delay = 7500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 9000, place = "counter" },
+    { trigger = "spawn", delay = 8500, place = "counter" },
+    { trigger = "spawn", delay = 9000, place = "table", size = 2 },
+  },
+}
