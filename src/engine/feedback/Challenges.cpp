@@ -258,6 +258,7 @@ int shiftFraction(Call& c) {
 // Ticks the current level's challenge while its shift runs.
 class ChallengeClock final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kChallengeClock;
   explicit ChallengeClock(State& s) : state_(s) {}
   void frame(double ms) override {
     ShiftSystem& shift = ShiftSystem::of(state_);

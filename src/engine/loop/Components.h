@@ -14,6 +14,7 @@ namespace mivella::engine {
 enum class ComponentId : std::uint8_t {
   kTaskRuntime,
   kFeedback,
+  kChallengeClock,
   kPlaces,
   kGroups,
   kTrays,
@@ -39,15 +40,16 @@ struct ComponentEntry {
 
 // In frame order.
 inline constexpr std::array<ComponentEntry, static_cast<std::size_t>(ComponentId::kCount)> kComponents{{
-    {ComponentId::kTaskRuntime, "TaskRuntime", "tasks", true},   // task queues and their animations
-    {ComponentId::kFeedback, "Feedback", "feedback", true},      // prompts, balloons, videos
-    {ComponentId::kPlaces, "Places", "service", true},           // rooms, tables' activation
-    {ComponentId::kGroups, "Groups", "service", true},           // customer groups' clocks
-    {ComponentId::kTrays, "Trays", "service", false},            // the carriers' trays
-    {ComponentId::kPayment, "Payment", "service", false},        // values and money
-    {ComponentId::kStations, "Stations", "objects", true},       // stations' work cycles
-    {ComponentId::kScenes, "Scenes", "scenes", true},            // scene changes
-    {ComponentId::kEventTicker, "EventTicker", "events", true},  // the level's event timers
+    {ComponentId::kTaskRuntime, "TaskRuntime", "tasks", true},           // task queues and their animations
+    {ComponentId::kFeedback, "Feedback", "feedback", true},              // prompts, balloons, videos
+    {ComponentId::kChallengeClock, "ChallengeClock", "feedback", true},  // the level's challenges
+    {ComponentId::kPlaces, "Places", "service", true},                   // rooms, tables' activation
+    {ComponentId::kGroups, "Groups", "service", true},                   // customer groups' clocks
+    {ComponentId::kTrays, "Trays", "service", false},                    // the carriers' trays
+    {ComponentId::kPayment, "Payment", "service", false},                // values and money
+    {ComponentId::kStations, "Stations", "objects", true},               // stations' work cycles
+    {ComponentId::kScenes, "Scenes", "scenes", true},                    // scene changes
+    {ComponentId::kEventTicker, "EventTicker", "events", true},          // the level's event timers
     {ComponentId::kCampaignFlow, "CampaignFlow", "campaign", true},
     {ComponentId::kShiftSystem, "ShiftSystem", "shift", false},  // levels and their shifts
     {ComponentId::kPlayerData, "PlayerData", "player", false},
