@@ -152,7 +152,8 @@ image("room3_map", "ferris-cart", 90, 110)
 image("room3_map", "ferris-front", 420, 520)
 
 -- The dialogs: the level-start pop-up, the episode card, the end-of-shift sign, the
--- confirmation frame, the promotion book and the shop's buttons.
+-- confirmation frame, the promotion book and the shop's buttons (the lettered ones are in
+-- each language's own list).
 image("start_dialog", "close", 90, 90)
 image("start_dialog", "moneybar", 600, 70)
 image("start_dialog", "star", 110, 110)
@@ -160,13 +161,9 @@ image("start_dialog", "challenge-check", 90, 90)
 image("start_dialog", "diamond", 80, 80)
 image("start_dialog", "mouse", 120, 100)
 image("start_dialog", "arrow", 80, 120)
-image("default", "button_play", 300, 130)
-image("default", "button_yes", 260, 120)
-image("default", "button_no", 260, 120)
 image("default", "dialog_frame", 1160, 600)
 image("gamescene", "envelope", 1024, 768)
 image("gamescene", "shift_closed", 1200, 900)
-image("gamescene", "day_ends", 900, 300)
 image("shop", "button_close", 110, 110)
 image("shop", "button_prev", 130, 130)
 image("shop", "button_next", 130, 130)
@@ -175,7 +172,7 @@ image("crosssell", "background_1", 1800, 1200)
 image("iap", "button_close", 110, 110)
 
 -- The house: its buttons, the purse's sign, the rooms' buttons and lock marks; the keepsake
--- dialog and the twelve keepsakes.
+-- dialog and the twelve keepsakes (its lettered buttons are in each language's own list).
 image("house", "button_back", 150, 150)
 image("house", "button_zoom", 150, 150)
 image("house", "button_gamecenter", 150, 150)
@@ -184,8 +181,6 @@ image("house", "lock", 90, 110)
 image("house", "room_button", 160, 160)
 image("house", "button_close", 110, 110)
 image("lovemoments", "dialog", 1400, 1000)
-image("default", "button_share", 260, 120)
-image("default", "button_continue", 300, 130)
 for n = 1, 12 do
   image("lovemoments", "lovemoment_" .. n, 320, 320)
 end

@@ -153,7 +153,7 @@ struct Survey {
 
 Survey survey(const std::string& id) {
   // A saved-data folder of its own, so that no run reads or writes the user's.
-  fs::path home = fs::temp_directory_path() / ("mivella-ep1-survey-" + id);
+  fs::path home = mivella::test::scratchPath("mivella-ep1-survey-" + id + "-");
   fs::create_directories(home);
   ::setenv("HOME", home.c_str(), 1);
   ::setenv("XDG_DATA_HOME", home.c_str(), 1);
@@ -284,6 +284,29 @@ TEST_F(Episode1Slots, ARegularSlotWithAStoryLevelAfterItsShiftPlaysToTheMap) {
       << run.output;
   EXPECT_GE(std::stoi(end[2]), 1) << "the story level plays only after a star";
   EXPECT_GT(std::stoi(end[3]), 40);
+}
+
+// The storm's repairs: the fix event runs through the shift and its challenge is won, and the
+// rabbit scene follows.
+TEST_F(Episode1Slots, TheSlotWithTheFixEventWinsItsChallengeAndPlaysItsStory) {
+  auto run = runProgram({"--strict", "--seed", "1", "play", "--slot", "1.2", "--autoplay"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_2: sequences preShift, postShift\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("challenge EventChallenge (CHALLENGE1_2), goal 40000, won"), std::string::npos)
+      << run.output;
+  std::smatch end;
+  ASSERT_TRUE(std::regex_search(run.output, end, std::regex("room1_2: score ([0-9.]+), stars ([0-3])")))
+      << run.output;
+  EXPECT_GE(std::stoi(end[2]), 2);
+}
+
+// The mice: a challenge slot with no sequence at all, whose challenge the good player wins.
+TEST_F(Episode1Slots, TheMiceChallengeOpensWithoutAStoryAndIsWon) {
+  auto run = runProgram({"--strict", "--seed", "2", "play", "--slot", "1.4", "--autoplay"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_challenge1: sequences none\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("challenge CatchMiceChallenge (CHALLENGE1_4), goal 33, won"), std::string::npos)
+      << run.output;
 }
 
 }  // namespace

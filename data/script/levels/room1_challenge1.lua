@@ -35,5 +35,9 @@ desc.trigger = {
     { trigger = "spawn", delay = 7500, place = "counter" },
     { trigger = "spawn", delay = 7000, place = "counter" },
     { trigger = "spawn", delay = 8500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 7000, place = "counter" },
+    { trigger = "spawn", delay = 7500, place = "counter" },
+    { trigger = "spawn", delay = 7500, place = "counter" },
+    { trigger = "spawn", delay = 7000, place = "table", size = 2 },
   },
 }

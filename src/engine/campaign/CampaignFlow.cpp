@@ -75,6 +75,8 @@ int levelStartOnShow(script::Call& c) {
   Value description = task.isTable() ? task.get("description") : Value();
   setText(self, "teaser_title", getText(s, "LEVEL_START_TEASER"));
   setText(self, "teaser", description.isString() ? getText(s, description.toString()) : "");
+  // The mark shows a challenge won.
+  setShown(self, "challenge", PlayerData::of(s).challengeWon(id.episode, id.slot).value_or(false));
   setText(self, "reward_amount", toNumberString(coinsFor(stars.empty() ? 0 : stars.front()), symbols));
   return 0;
 }
@@ -116,6 +118,10 @@ void CampaignFlow::frame(double ms) {
   if (splashLeft_ >= 0 && (splashLeft_ -= ms) <= 0) {
     splashLeft_ = -1;
     scenes.change("map", "splashTransition");
+  }
+  if (cardUntil_ >= 0 && engine_.time() >= cardUntil_) {
+    cardUntil_ = -1;
+    scenes.closeDialog("episode");
   }
   if (signLeft_ >= 0 && engine_.time() >= signLeft_) {
     signLeft_ = -1;
@@ -286,6 +292,14 @@ void CampaignFlow::playSlot() {
   played_.push_back(entry);
   playing_ = id;
   scenes.leaveForLevel();
+  // An episode opens with its title card, which drops in over its first level and goes.
+  if (id.slot == 1) {
+    Value card = scenes.openDialog("episode", Value());
+    auto title = card.isTable() ? card.callMethod("getChild", {"title"}) : std::nullopt;
+    if (title && title->isTable())
+      title->set("image", "episode_title" + std::to_string(id.episode) + ":gamescene");
+    if (card.isTable()) cardUntil_ = engine_.time() + card.get<double>("dialogDuration", kCardMs);
+  }
   if (!ShiftSystem::of(state_).enterSlot(id.episode, id.slot)) {
     playing_.reset();
     showMap();

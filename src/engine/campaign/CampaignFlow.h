@@ -31,6 +31,7 @@ class CampaignFlow final : public Component {
  public:
   static constexpr ComponentId kId = ComponentId::kCampaignFlow;
   static constexpr double kSignMs = 2000;  // how long the end-of-shift sign stands
+  static constexpr double kCardMs = 3300;  // the episode card's time when its descriptor gives none
 
   static CampaignFlow& of(script::State& state);  // made on first use
   explicit CampaignFlow(script::State& state);
@@ -65,6 +66,7 @@ class CampaignFlow final : public Component {
   double splashLeft_ = -1;
   double signLeft_ = -1;  // the time the end-of-shift sign goes, -1 while none stands
   bool mapAfterSign_ = false;
+  double cardUntil_ = -1;  // the time the episode card goes, -1 while none stands
   std::optional<SlotId> playing_;
   std::vector<SlotPlayed> played_;
   std::string stopped_;

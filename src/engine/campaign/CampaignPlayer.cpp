@@ -76,6 +76,7 @@ void CampaignPlayer::inHouse() {
     return;
   }
   scenes.press("button_back");
+  shopped_ = false;  // back at the map, the purse may buy more
 }
 
 void CampaignPlayer::atMap() {
@@ -87,7 +88,8 @@ void CampaignPlayer::atMap() {
   }
   if (!shopped_) {
     shopped_ = true;
-    shop();
+    while (shop() && houseTarget_.empty()) {
+    }
   }
   std::size_t rooms = openHouseRooms(state_).size();
   if ((rooms > roomsSeen_ || !houseTarget_.empty()) && state_.global("scenes").get("house").isTable()) {

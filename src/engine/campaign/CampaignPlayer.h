@@ -4,9 +4,9 @@
 // button; in a level the shift's autoplayer plays. It acts only through the presses and
 // clicks a player makes.
 //
-// Buying rule: at each visit of the map, the cheapest thing the purse can pay (upgrades and
-// the house items of open rooms; on a tie an upgrade first, then by id): an upgrade there, a
-// house item in the house, through the room's button and the confirmation.
+// Buying rule: at the map, the cheapest thing the purse can pay (upgrades and the house items
+// of open rooms; on a tie an upgrade first, then by id), again and again while it can pay one:
+// an upgrade there, a house item in the house, through the room's button and the confirmation.
 
 #include <optional>
 #include <string>

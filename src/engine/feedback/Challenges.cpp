@@ -214,7 +214,6 @@ void conclude(Call& c, bool won, const std::string& textId) {
   State& s = c.state();
   Value self = c.value(1), manager = managerOf(c);
   manager.set("state", won ? "won" : "failed");
-  if (won) setProgressOn(manager, 1);
   manager.set("resultText", textId);
   record(s, won ? "challengeWon" : "challengeFailed", self.get("className").toString() + " " + textId);
   Value level = ShiftSystem::of(s).level(), hero = s.global("hero");
@@ -261,6 +260,8 @@ class ChallengeClock final : public Component {
   static constexpr ComponentId kId = ComponentId::kChallengeClock;
   explicit ChallengeClock(State& s) : state_(s) {}
   void frame(double ms) override {
+    // A state that never entered a level has no shift system to make for this.
+    if (!state_.global("level").isTable()) return;
     ShiftSystem& shift = ShiftSystem::of(state_);
     if (!shift.shiftStarted() || shift.shiftCompleted()) return;
     Value manager = currentManager(state_);

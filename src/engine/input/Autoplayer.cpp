@@ -296,7 +296,8 @@ bool Autoplayer::collect(const std::vector<Value>& all, const Value& tray) {
   Value first = chooseGroup(waiting);
   for (const std::string& p : stillNeeded(first, tray))
     if (collectPart(p, tray)) return true;
-  if (policy_ == AutoplayPolicy::kCareless) return false;
+  // Whole orders only: the tray holds what the first order needs and nothing else.
+  if (policy_ == AutoplayPolicy::kCareless || aim_.wholeOnly) return false;
   // What the first order needs is still cooking or growing: the next orders meanwhile.
   std::stable_sort(waiting.begin(), waiting.end(),
                    [this](const Value& a, const Value& b) { return waitedSince(a) < waitedSince(b); });

@@ -66,6 +66,7 @@ class Autoplayer {
     bool wholeOnly = false;   // never a part of an order
     bool shortWalks = false;  // a full tray per walk
     bool catchMice = false;
+    double cheerWithin = 0;           // orders served within this many ms cheer their group up
     std::vector<std::string> toMake;  // products of the menu still to make
   };
   void aimAtChallenge();

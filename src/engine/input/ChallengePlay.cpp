@@ -8,6 +8,7 @@
 #include "engine/input/Autoplayer.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "engine/service/Service.h"
 #include "engine/service/Tray.h"
 
 namespace mivella::engine {
@@ -29,6 +30,8 @@ void Autoplayer::aimAtChallenge() {
   aim_.wholeOnly = aim_.kind == "ServeFullOrderOnlyChallenge";
   aim_.shortWalks = aim_.kind == "TravelDistanceChallenge";
   aim_.catchMice = aim_.kind == "CatchMiceChallenge";
+  if (aim_.kind == "StartMoodChallenge" || aim_.kind == "ServeEcstaticEachTypeChallenge")
+    aim_.cheerWithin = Service::of(state_).calcValue("quickBonusDuration");
   Value made = manager.rawget("challenge").get("made");
   if (aim_.kind == "MakeAllProductsChallenge" && made.isTable())
     for (const Value& p : made.sortedKeys())
@@ -60,9 +63,14 @@ bool Autoplayer::makeForChallenge(const Value& tray) {
   return false;
 }
 
+// The guest of note first; when serving in time cheers customers up, the orders that can
+// still be served in time come before those that cannot.
 double Autoplayer::waitedSince(const Value& group) const {
   double since = group.get<double>("orderTime", 0);
-  return policy_ == AutoplayPolicy::kGood && group.rawget("isVIP").toBool() ? since - 1e12 : since;
+  if (policy_ != AutoplayPolicy::kGood) return since;
+  if (group.rawget("isVIP").toBool()) return since - 1e12;
+  if (aim_.cheerWithin > 0 && engine_.time() - since <= aim_.cheerWithin) return since - 1e9;
+  return since;
 }
 
 }  // namespace mivella::engine

@@ -45,7 +45,7 @@ bool Autoplayer::eventThing(std::uint32_t node, const Value& event) {
   if (!object.isTable() || !shown(node)) return false;
   Value item = object.get("item");
   if (item.isTable() && !item.get("done").toBool() &&
-      event.callMethod("getItemForObject", {object})->isTable())
+      event.callMethod("getItemForObject", {object}).value_or(Value()).isTable())
     return true;
   if (object.get("className").toString() == "Clover") return true;
   for (const Value& c : event.get("deliveryCharacters").items())

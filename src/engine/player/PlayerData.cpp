@@ -170,6 +170,10 @@ double PlayerData::stat(const std::string& name) const {
   return it == stats_.end() ? 0 : it->second;
 }
 
+// A text the reader refuses leaves the player as it was: the reading resets only once it has
+// a player table.
+bool PlayerData::readText(const std::string& text, std::string* error) { return readFrom(text, error); }
+
 SlotProgress PlayerData::progress(int episode, int slot) const {
   auto it = progress_.find({episode, slot});
   return it == progress_.end() ? SlotProgress{} : it->second;
@@ -321,7 +325,11 @@ bool PlayerData::save() {
   } catch (const script::ScriptError& e) {
     error = e.what();
   }
-  if (!error) return true;
+  if (!error) {
+    saveFailure_.clear();
+    return true;
+  }
+  if (!script::savingOffMessage(state_)) saveFailure_ = *error;
   // Once a run: a folder that cannot take the file (or another instance holding it) stays so.
   if (!warnedSave_) state_.print("Warning: the player's data was not saved: " + *error);
   warnedSave_ = true;
@@ -476,8 +484,13 @@ void PlayerData::load() {
   if (text && readFrom(*text, &error)) return;
 
   // Set the unreadable file aside under its own name, so that the next save keeps it.
+  // Each one kept: a second unreadable file must not overwrite the evidence of the first.
   std::filesystem::path aside = path;
   aside += ".corrupt";
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+    aside = path;
+    aside += ".corrupt." + std::to_string(n);
+  }
   std::filesystem::rename(path, aside, ec);
   std::string kept =
       ec ? " (it could not be set aside: " + ec.message() + ")" : "; kept as " + aside.string();

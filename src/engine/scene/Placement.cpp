@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Engine.h"
 #include "engine/resources/Resources.h"

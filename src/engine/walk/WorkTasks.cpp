@@ -51,7 +51,9 @@ std::optional<Point> standingPlace(Walking& walking, const Value& task, const Va
     if (auto p = walking.positionOf(task.callMethod("getWorkTarget").value_or(Value()), actor)) return p;
   }
   if (auto p = walking.positionOf(object.get("workPos"), actor)) return p;
-  return walking.positionOf(object, actor);
+  auto p = walking.positionOf(object, actor);
+  if (p && walking.isNode(object)) p = walking.besideAreas(*p, actor);
+  return p;
 }
 
 int start(Call& c) {

@@ -4,8 +4,9 @@
 // "script/challenges/StartMoodChallenge" (customers arrive `moodDelta` steps from their usual
 // mood; at least half of the groups that come must pay in a normal mood or better).
 //
-// Under these challenges a customer can be cheered up: an order completed within the quick
-// bonus's time raises the group's mood one step, and one more when it came in one delivery.
+// Under these challenges a customer can be cheered up: an order step served in one delivery
+// raises the group's mood one step, and one more when it completed the order within the
+// quick bonus's time.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -29,9 +30,10 @@ constexpr int kNormal = 3;
 constexpr double kVipArrival = 0.15;
 
 void cheerUp(State& s, const Value& group, bool whole, bool quick) {
-  if (!quick || !group.isTable()) return;
+  int steps = (whole ? 1 : 0) + (quick ? 1 : 0);
+  if (steps == 0 || !group.isTable()) return;
   int mood = int(group.get<double>("mood", kNormal));
-  int cheered = std::min(kEcstatic, mood + (whole ? 2 : 1));
+  int cheered = std::min(kEcstatic, mood + steps);
   if (cheered == mood) return;
   group.set("mood", cheered);
   engine::ShiftSystem::of(s).record("cheer", group.get("name").toString() + " " + std::to_string(cheered));

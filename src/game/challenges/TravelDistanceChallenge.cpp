@@ -1,6 +1,6 @@
 // The module "script/challenges/TravelDistanceChallenge": the heroine must walk less than
-// `goal` steps in the shift. A step is kStepLength world units of her walk (about one stride
-// of her sprite); what the scripts move her by at once (a jump of the story) is no walk.
+// `goal` strides in the shift. A stride is kStepLength world units of her walk (her sprite's
+// height); what the scripts move her by at once (a jump of the story) is no walk.
 #include <cmath>
 
 #include "game/challenges/ChallengeKind.h"
@@ -13,7 +13,7 @@ using script::Call;
 using script::State;
 using script::Value;
 
-constexpr double kStepLength = 256;
+constexpr double kStepLength = 320;
 // Farther in one frame than any walk goes: the heroine was placed, not walked.
 constexpr double kJump = 300;
 

@@ -96,7 +96,8 @@ TEST_F(AutoplayRun, TheTutorialRoadEndsInAFinishedShift) {
 TEST_F(AutoplayRun, TheQuestionIsAnsweredAsAskedAndAPolicyIsGoodOrCareless) {
   std::string yes = recordOf("7", "careless", {"--answer", "yes"});
   EXPECT_NE(yes.find("answer node=TUTORIAL_QUESTION ref=yes"), std::string::npos) << yes;
-  expectRefused({"play", "room1_1", "--autoplay", "sloppy"}, "play takes one level, not also 'sloppy'");
+  expectRefused({"play", "room1_1", "--autoplay", "sloppy"},
+                "--autoplay takes good or careless, not 'sloppy'");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/campaign/CampaignFlow.h"
+#include "engine/campaign/CampaignPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/player/PlayerData.h"
 #include "engine/scenes/Scenes.h"
@@ -74,11 +75,13 @@ TEST_F(CampaignFlowTest, FromTheSplashThroughASlotAndBackToTheMap) {
   ASSERT_TRUE(scenes().press("playLevel"));
   EXPECT_TRUE(flow().inLevel());
   ASSERT_TRUE(untilMap());
-  EXPECT_EQ(steps(), (std::vector<std::string>{"scene splash", "transition splashTransition", "scene map",
-                                               "press day_1_2@map", "press day_1_1@map", "dialog levelStart",
-                                               "press playLevel@levelStart", "dialogClosed levelStart",
-                                               "level room1_2", "dialog shift_close",
-                                               "dialogClosed shift_close", "scene map"}));
+  EXPECT_EQ(steps(),
+            (std::vector<std::string>{"scene splash", "transition splashTransition", "scene map",
+                                      "press day_1_2@map", "press day_1_1@map", "dialog levelStart",
+                                      "press playLevel@levelStart", "dialogClosed levelStart",
+                                      // the episode's first slot: its title card over the level
+                                      "dialog episode", "level room1_2", "dialog shift_close",
+                                      "dialogClosed episode", "dialogClosed shift_close", "scene map"}));
   // The sign stood its time over the finished shift before the map came back.
   double opened = 0, closed = 0;
   for (const auto& e : Engine::of(state()).record()) {
@@ -112,6 +115,26 @@ TEST_F(CampaignFlowTest, FromTheSplashThroughASlotAndBackToTheMap) {
   EXPECT_EQ(flow().stopped(),
             "slot 1.3 cannot be played: its level room1_8 is not built (no script/levels/room1_8)");
   EXPECT_TRUE(flow().atMap());
+}
+
+TEST_F(CampaignFlowTest, APlayerAtTheControlsPlaysTheOpenSlotsAndShopsBetweenThem) {
+  PlayerData::of(state()).setMoney(17);
+  CampaignPlayer player(state(), AutoplayPolicy::kGood, 1);
+  flow().start(1000, 200);
+  for (int frame = 0; frame < 40000 && !player.done(); ++frame) player.runFrame();
+  ASSERT_TRUE(player.done());
+  EXPECT_EQ(player.why(),
+            "slot 1.3 cannot be played: its level room1_8 is not built (no script/levels/room1_8)");
+  ASSERT_EQ(flow().slotsPlayed().size(), 2u);
+  EXPECT_EQ(flow().slotsPlayed()[0].slot, (SlotId{1, 1}));
+  EXPECT_EQ(flow().slotsPlayed()[1].slot, (SlotId{1, 2}));
+  // Before the first slot nothing is noted; the 17 coins bought the couch (5), the rug (8) and
+  // nothing dearer than the 4 left, all in the house.
+  EXPECT_TRUE(PlayerData::of(state()).ownsHouseItem(1));
+  EXPECT_TRUE(PlayerData::of(state()).ownsHouseItem(3));
+  int purchases = 0;
+  for (const auto& e : Engine::of(state()).record()) purchases += e.kind == "purchase";
+  EXPECT_EQ(purchases, 2);
 }
 
 TEST_F(CampaignFlowTest, TheHouseSellsTheItemsOfItsOpenRooms) {

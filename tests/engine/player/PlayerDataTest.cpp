@@ -182,6 +182,16 @@ TEST_F(PlayerDataTest, ACorruptFileIsSetAsideAndANewPlayerStarts) {
   EXPECT_EQ(readAll(aside), corrupt);
   fresh();
   EXPECT_EQ(printed(), "");
+  // A second and a third unreadable file are each kept, numbered, beside the first.
+  for (const char* n : {"2", "3"}) {
+    write(file(), std::string("player = {\n-- ") + n);
+    fresh();
+    fs::path numbered = file();
+    numbered += std::string(".corrupt.") + n;
+    EXPECT_EQ(readAll(numbered), std::string("player = {\n-- ") + n);
+    EXPECT_NE(printed().find("kept as " + numbered.string()), std::string::npos);
+  }
+  EXPECT_EQ(readAll(aside), corrupt);
 }
 
 TEST_F(PlayerDataTest, ACorruptFileFallsBackToThePreviousSave) {

@@ -94,6 +94,7 @@ TEST_F(ScenesTest, EveryTextIdAndImageOfTheDescriptorsExists) {
     table.sort(images)
   )lua");
   mivella::engine::loadCatalogueFile(state(), "script/CompiledResources");
+  mivella::engine::loadCatalogueFile(state(), "script/LocalizedCompiledResources");
   for (const auto& ref : state().global("images").items())
     EXPECT_TRUE(mivella::engine::findResource(state(), ref.toString(), "")) << ref.toString();
   const std::string ids =
@@ -263,6 +264,18 @@ TEST_F(ScenesTest, TheRecordShowsTheSceneItsDialogsButtonsAndTexts) {
   EXPECT_EQ(recorded("press"), std::vector<std::string>{"BUTTON_NO=yes_no"});
   const auto texts = recorded("text");
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "collectables_left_text=0"), 0);  // hidden when shown
+  // A label's entry gives its text's size as its font measures it: "Score:" at text scale 60
+  // in the large font, whose lines are 71 high at its size 74.
+  scenes().openDialog("levelStart", {});
+  int measured = 0;
+  for (const auto& e : mivella::engine::Engine::of(state()).record())
+    if (e.kind == "text" && e.node == "score_text") {
+      ++measured;
+      EXPECT_EQ(e.ref, "Score:");
+      EXPECT_GT(e.width, 100);
+      EXPECT_DOUBLE_EQ(e.height, 71.0 * 60 / 74);
+    }
+  EXPECT_EQ(measured, 1);
 }
 
 }  // namespace

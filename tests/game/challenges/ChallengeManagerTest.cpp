@@ -67,8 +67,16 @@ TEST_F(ChallengeManagerTest, ALevelWithoutASlotHasAManagerThatDoesNothing) {
   EXPECT_TRUE(state().errors().empty()) << printed();
 }
 
-// One message naming the slot and the key; the slot plays without its challenge. (Under
-// --strict the message is the run's first script error, and fails it.)
+// A slot's challenge is its shift's: the story level after it has none.
+TEST_F(ChallengeManagerTest, AStoryLevelOfTheSlotHasNoChallenge) {
+  start();
+  ASSERT_TRUE(shift().enterLevel("room1_story_1_10_1")) << printed();
+  EXPECT_EQ(shift().slot().slot, 15);
+  EXPECT_EQ(manager("state"), "none");
+}
+
+// One message naming the slot and the key; the slot plays without its challenge. Under
+// --strict the message is the run's first script error, and stops it.
 TEST_F(ChallengeManagerTest, ABadEntryIsNamedOnceAndTheSlotPlaysWithoutIt) {
   struct Case {
     const char* entry;
@@ -94,6 +102,8 @@ TEST_F(ChallengeManagerTest, ABadEntryIsNamedOnceAndTheSlotPlaysWithoutIt) {
     EXPECT_EQ(manager("state"), "none") << c.entry;
     EXPECT_TRUE(truth("level.challengeManager.challenge == nil"));
   }
+  start("challenges[1][3] = { class = 'JuggleChallenge' }", true);
+  EXPECT_ANY_THROW(shift().enterSlot(1, 3));
 }
 
 // The goal counts while the shift runs; reports after the result or after the shift's end
@@ -136,10 +146,11 @@ TEST_F(ChallengeManagerTest, AShiftThatEndsShortOfTheGoalFailsIt) {
   EXPECT_EQ(recorded("challengeFailed"), 1);
 }
 
-// The event challenge follows the event's steps; a second report of the win is no second win.
+// The event challenge follows the event's steps (a stand-in event of three); a second report
+// of the win is no second win.
 TEST_F(ChallengeManagerTest, TheEventChallengeFollowsTheEvent) {
   start();
-  enterSlot(2);
+  enterSlot(14);
   EXPECT_EQ(manager("goal"), "3");
   untilShift();
   run("level.challengeManager:onEventProgress(0.34)");
@@ -151,7 +162,7 @@ TEST_F(ChallengeManagerTest, TheEventChallengeFollowsTheEvent) {
   EXPECT_EQ(recorded("challengeFailed"), 0);
 
   start();
-  enterSlot(2);
+  enterSlot(14);
   untilShift();
   run("level.challengeManager:onEventFailed()");
   EXPECT_EQ(manager("state"), "failed");
@@ -215,6 +226,154 @@ TEST_F(ChallengeManagerTest, TheResultIsSavedWithTheProgressAndReadBack) {
   EXPECT_EQ(q.challengeWon(1, 7), std::nullopt);
   EXPECT_EQ(printed(), "");
   fs::remove_all(folder);
+}
+
+// What each kind changes in its shift, and the reports that decide it.
+TEST_F(ChallengeManagerTest, EachKindSetsUpItsShift) {
+  start();
+  enterSlot(5);  // broken tray
+  EXPECT_EQ(num("hero.maxTraySize"), 1);
+  start();
+  enterSlot(7);  // flowers and drinks only
+  EXPECT_EQ(str("tostring(level.productSettings['#cake'].orderable) .. "
+                "tostring(level.productSettings['#soda'].orderable) "
+                ".. tostring(level.productSettings['#flowers'].orderable)"),
+            "falsetruetrue");
+  start();
+  enterSlot(4);  // mice: up 3000 ms, 1000 to 5000 ms apart
+  run("mouse = level:getObject('mouse1')");
+  EXPECT_EQ(str("mouse.mouseShowTime .. ' ' .. mouse.minShowDelay .. ' ' .. mouse.maxShowDelay"),
+            "3000 1000 5000");
+  EXPECT_TRUE(truth(
+      "level.challengeManager:onMouseFound(mouse) == true"));  // the player's own count does not take it
+  start();
+  enterSlot(11);  // everyone one step grumpier
+  engine::Engine& e = engine::Engine::of(state());
+  while (!truth("level.customerGroups and #level.customerGroups > 0") && e.time() < 20000) e.runFrame();
+  EXPECT_EQ(num("level.customerGroups[1].mood"), 2);
+}
+
+TEST_F(ChallengeManagerTest, TheReportsThatDecideEachKind) {
+  struct Case {
+    int slot;
+    const char* reports;
+    const char* state;
+  } cases[] = {
+      {6, "m:onDelivered(g, {}, true, false) m:onDelivered(g, {}, true, true)", "running"},
+      {6, "m:onDelivered(g, {}, true, true) m:onDelivered(g, {}, false, false)", "failed"},
+      {5, "m:onGroupLeft(g, true)", "running"},
+      {5, "m:onGroupLeft(g, false)", "failed"},
+      {7, "m:onGroupLeft(g, false)", "failed"},
+      {8, "level.score = 119", "running"},
+      {8, "level.score = 120", "won"},
+      // every product of the menu once; a second of the same counts once
+      {12, "for _, p in ipairs({'#cake', '#cake', '#soda', '#bread#jam'}) do m:onProductMade(p) end",
+       "running"},
+      {12, "for _, p in ipairs({'#cake', '#soda', '#bread#jam', '#flowers'}) do m:onProductMade(p) end",
+       "won"},
+      // five ecstatic payers, but one type that came has none yet; then it has
+      {10, "m:onGroupCreated(kid) for i = 1, 5 do m:onGroupPaid(g, 5) end", "running"},
+      {10, "m:onGroupCreated(kid) for i = 1, 5 do m:onGroupPaid(g, 5) end m:onGroupPaid(kid, 5)", "won"},
+      {10, "m:onGroupCreated(kid) for i = 1, 5 do m:onGroupPaid(g, 4) end m:onGroupPaid(kid, 5)", "running"},
+  };
+  for (const Case& c : cases) {
+    start();
+    enterSlot(c.slot);
+    untilShift();
+    run("m = level.challengeManager g = { name = 'g', mood = 3, main = { traits = 'regular' } } "
+        "kid = { name = 'k', mood = 3, main = { traits = 'kid' } }");
+    run(c.reports);
+    engine::Engine::of(state()).runFrame();
+    EXPECT_EQ(manager("state"), c.state) << c.slot << ": " << c.reports;
+  }
+}
+
+// The walk counts what the heroine walks in the shift; a jump of the story does not.
+TEST_F(ChallengeManagerTest, TheTravelChallengeCountsWalkedStrides) {
+  start();
+  enterSlot(1);  // 140 strides of 320 units
+  untilShift();
+  engine::Engine& e = engine::Engine::of(state());
+  e.runFrame();
+  for (int i = 0; i < 10; ++i) {
+    run("hero.x = hero.x + 160");
+    e.runFrame();
+  }
+  run("hero.x = hero.x - 5000");  // placed, not walked
+  e.runFrame();
+  EXPECT_EQ(manager("value"), "5");
+  EXPECT_EQ(manager("state"), "running");
+  for (int i = 0; i < 300; ++i) {
+    run("hero.x = hero.x + (" + std::to_string(i % 2) + " == 0 and 200 or -200)");
+    e.runFrame();
+  }
+  EXPECT_EQ(manager("state"), "failed");
+  EXPECT_EQ(manager("value"), "140");
+}
+
+// The guest of note comes once a share of the shift has passed; served in time and whole it
+// leaves delighted, kept waiting it does not.
+TEST_F(ChallengeManagerTest, TheGuestOfNoteMustLeaveDelighted) {
+  for (bool cheered : {true, false}) {
+    start();
+    enterSlot(9);
+    untilShift();
+    engine::Engine& e = engine::Engine::of(state());
+    double until = e.time() + 60000;
+    while (!truth("level.challengeManager.challenge.vip ~= nil") && e.time() < until) e.runFrame();
+    ASSERT_TRUE(truth("level.challengeManager.challenge.vip.isVIP == true"));
+    EXPECT_GE(num("level.elapsedTimeFraction"), 0.15);
+    run("m = level.challengeManager vip = m.challenge.vip vip.mood = 3");
+    if (cheered) run("m:onDelivered(vip, {}, true, true)");
+    run("m:onGroupPaid(vip, vip.mood)");
+    EXPECT_EQ(manager("state"), cheered ? "won" : "failed");
+    if (!cheered) EXPECT_EQ(manager("resultText"), "VIP_FAILED");
+  }
+}
+
+// A data file's kind derived from one of the engine's plays as its base does.
+TEST_F(ChallengeManagerTest, ADataFilesKindDerivesFromAnEngineKind) {
+  start();
+  enterSlot(13);
+  EXPECT_EQ(manager("kind"), "WanderingWalkChallenge");
+  EXPECT_EQ(manager("goal"), "140");
+  EXPECT_EQ(manager("state"), "running");
+}
+
+// Every entry of the campaign's table names a kind the engine has, with the parameters the
+// kind declares, of their types.
+TEST_F(ChallengeManagerTest, EveryCampaignEntryNamesAKindWithItsParameters) {
+  restart(defaultOptions());
+  load("script/Scores");
+  run(R"(
+    problems = {}
+    local function isChallenge(k)
+      while type(k) == "table" do
+        if rawget(k, "className") == "Challenge" then return true end
+        k = rawget(k, "super")
+      end
+      return false
+    end
+    for e, room in ipairs(challenges) do
+      for s, entry in ipairs(room) do
+        local where = e .. "." .. s .. " " .. tostring(entry.class)
+        if classes[entry.class] == nil then dofile("script/challenges/" .. entry.class) end
+        local kind = classes[entry.class]
+        if not isChallenge(kind) then
+          problems[#problems + 1] = where .. ": no kind"
+        else
+          for key, wanted in pairs(kind.parameters) do
+            local v = entry[key]
+            local ok = (wanted == "number" and type(v) == "number") or (wanted == "text" and type(v) == "string")
+                       or (wanted == "list" and type(v) == "table" and #v > 0)
+            if not ok then problems[#problems + 1] = where .. ": " .. key end
+          end
+        end
+      end
+    end
+  )");
+  EXPECT_EQ(str("table.concat(problems, '; ')"), "");
+  EXPECT_EQ(num("#challenges * #challenges[1]"), 90);
 }
 
 }  // namespace

@@ -22,11 +22,8 @@ namespace {
 
 using engine::AutoplayPolicy;
 
-// Make all products: since the heroine walks back to her post between works, the careless
-// player misses a product in only 4 seeds of 10.
 // Travel distance: a careless player serves fewer customers and so walks less; it cannot fail
-// the challenge by carelessness. Full orders only: the careless player too delivers a whole
-// order whenever it carries one, and at this stand every order fits on the tray.
+// the challenge by carelessness.
 struct KindCase {
   const char* kind;
   int slot;
@@ -79,19 +76,18 @@ TEST_P(ChallengePlayTest, TheGoodPlayerWinsAndTheCarelessOneFails) {
   EXPECT_GE(carelessFails, k.carelessFailsAtLeast) << seen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ChallengePlayTest,
-                         ::testing::Values(KindCase{"TravelDistanceChallenge", 1, 7, 0},
-                                           KindCase{"QuickBonusesChallenge", 3, 7, 6},
-                                           KindCase{"CatchMiceChallenge", 4, 7, 6},
-                                           KindCase{"BrokenTrayChallenge", 5, 7, 6},
-                                           KindCase{"ServeFullOrderOnlyChallenge", 6, 7, 0},
-                                           KindCase{"OrderOnlyProductCategoriesChallenge", 7, 7, 6},
-                                           KindCase{"EarlyStarScoreChallenge", 8, 7, 6},
-                                           KindCase{"VIPChallenge", 9, 7, 6},
-                                           KindCase{"ServeEcstaticEachTypeChallenge", 10, 7, 6},
-                                           KindCase{"StartMoodChallenge", 11, 7, 6},
-                                           KindCase{"MakeAllProductsChallenge", 12, 7, 4}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ChallengePlayTest,
+    ::testing::Values(KindCase{"TravelDistanceChallenge", 1, 7, 0}, KindCase{"EventChallenge", 2, 7, 6},
+                      KindCase{"QuickBonusesChallenge", 3, 7, 6}, KindCase{"CatchMiceChallenge", 4, 7, 6},
+                      KindCase{"BrokenTrayChallenge", 5, 7, 6},
+                      KindCase{"ServeFullOrderOnlyChallenge", 6, 7, 6},
+                      KindCase{"OrderOnlyProductCategoriesChallenge", 7, 7, 6},
+                      KindCase{"EarlyStarScoreChallenge", 8, 7, 6}, KindCase{"VIPChallenge", 9, 7, 6},
+                      KindCase{"ServeEcstaticEachTypeChallenge", 10, 7, 6},
+                      KindCase{"StartMoodChallenge", 11, 7, 6},
+                      KindCase{"MakeAllProductsChallenge", 12, 7, 4}),
+    [](const auto& info) { return std::string(info.param.kind); });
 
 // The first shift of the campaign on the command line: its report gives the slot's challenge
 // (walk less than 100 strides), its goal, its result and its progress.
