@@ -28,6 +28,7 @@ enum class ComponentId : std::uint8_t {
   kInput,
   kRoad,
   kWalking,
+  kFonts,
   kCount
 };
 
@@ -56,6 +57,7 @@ inline constexpr std::array<ComponentEntry, static_cast<std::size_t>(ComponentId
     {ComponentId::kInput, "Input", "input", false},  // clicks, answers; drives the frames
     {ComponentId::kRoad, "Road", "input", false},    // the levels played in a run
     {ComponentId::kWalking, "Walking", "walk", false},
+    {ComponentId::kFonts, "Fonts", "text", false},  // the fonts' descriptors, read on first use
 }};
 
 constexpr bool componentsInIdOrder() {
