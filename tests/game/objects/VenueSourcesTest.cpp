@@ -274,14 +274,12 @@ TEST_F(ShelfTest, TheShelfsOwnStockEndsTheWork) {
   EXPECT_TRUE(truth("shelf:onWorkStart({actor = hero}) == false"));
 }
 
-// A pair spawned for the wall, served its gear by hand.
-class ClimbwallTest : public VenueTest {
+// A group spawned for a ride place and served its gear by hand.
+class RideTest : public VenueTest {
  protected:
-  void SetUp() override {
-    VenueTest::SetUp();
-    open("room3_1");
+  void ride(const std::string& level) {
+    open(level);
     run(R"(
-      wall, rope = level:getObject("wall"), level:getObject("rope")
       function serve(g)
         local tray = level:getTray(hero)
         for _, name in ipairs(g.order.currentStep.productNames) do tray:commitProduct(hero, name, nil, nil) end
@@ -289,8 +287,8 @@ class ClimbwallTest : public VenueTest {
       end
     )");
   }
-  void spawnAndServe(const std::string& types) {
-    run("g = level:spawnCustomerGroup{place = 'climb', customers = {" + types + "}}");
+  void spawnAndServe(const std::string& place, const std::string& types) {
+    run("g = level:spawnCustomerGroup{place = '" + place + "', customers = {" + types + "}}");
     ASSERT_TRUE(runUntil("g.state == 'Waiting'", 20000)) << str("g.state");
     run("serve(g)");
   }
@@ -299,6 +297,16 @@ class ClimbwallTest : public VenueTest {
     while (!truth(expr) && engine().time() < until) engine().runFrame();
     return truth(expr);
   }
+};
+
+class ClimbwallTest : public RideTest {
+ protected:
+  void SetUp() override {
+    RideTest::SetUp();
+    ride("room3_1");
+    run(R"(wall, rope = level:getObject("wall"), level:getObject("rope"))");
+  }
+  void spawnAndServe(const std::string& types) { RideTest::spawnAndServe("climb", types); }
 };
 
 TEST_F(ClimbwallTest, TheMainCustomerClimbsWhenTheSettingsSaySoAndThePairLeavesAsAfterAMeal) {
@@ -340,6 +348,75 @@ TEST_F(ClimbwallTest, ThePairSwapsSeatsFirstWhenThePartnerClimbs) {
     EXPECT_EQ(num("rope.frame"), 1) << types;
     EXPECT_TRUE(runUntil("g.state ~= 'Eating'", 10000)) << types;
   }
+}
+
+class KayakTest : public RideTest {
+ protected:
+  void SetUp() override {
+    RideTest::SetUp();
+    ride("room3_2");
+    run(R"(
+      kayak, small = level:getObject("kayak"), level:getObject("kayak_small")
+      seat1, seat2 = level:getSpriteExt("kayak_chair1"), level:getSpriteExt("kayak_chair2")
+      samples, finished = {}, 0
+      local update, finish = KayakTask.update, KayakTask.finish
+      function KayakTask.update(task, ms)
+        local done = update(task, ms)
+        samples[#samples + 1] = { t = task.timer.time, x = kayak.x, big = kayak.visible, small = small.visible,
+          sx = small.x, seat = seat1.x, frame = g and g.main.frame }
+        return done
+      end
+      function KayakTask.finish(task) finished = finished + 1 return finish(task) end
+    )");
+  }
+};
+
+// Seats stand mirrored through the kayak's place and follow it; the seated are clipped.
+TEST_F(KayakTest, TheGroupPaddlesOffCrossesTheBackgroundAndComesBack) {
+  EXPECT_EQ(str("seat1.x .. ',' .. seat1.y .. ' ' .. seat2.x .. ',' .. seat2.y .. ' ' .. seat1.frame"),
+            "940,710 860,690 1");
+  EXPECT_TRUE(truth("kayak.visible and not small.visible"));
+  RideTest::spawnAndServe("kayak", "'regular', 'regular'");
+  EXPECT_TRUE(truth("g.main.clipRect == kayak.seatClip and g.customers[2].clipRect == kayak.seatClip"));
+  double start = engine().time();
+  ASSERT_TRUE(runUntil("#samples > 0", 500));
+  EXPECT_TRUE(truth("g.main.appearances.paddle == 'paddle-a' and g.main.clipRect == nil"));
+  EXPECT_TRUE(truth("g.customers[2].shadowVisible == false"));
+  ASSERT_TRUE(runUntil("g.state ~= 'Eating'", 5000));
+  EXPECT_LT(engine().time() - start, 1300);  // the stages end the ride, not the task's duration
+  // Every frame: which kayak shows, and where the moving one is.
+  EXPECT_EQ(str(R"((function()
+    local bad = {}
+    for _, s in ipairs(samples) do
+      local t, ok = s.t, true
+      if t <= 200 then
+        local f = t / 200
+        ok = s.big and not s.small and math.abs(s.x - (900 + f * 1100 + math.abs(math.sin(f * 2 * math.pi)) * 80)) < 1e-6
+          and s.seat == s.x + 40
+      elseif t <= 300 or (t > 700 and t <= 800) then ok = not s.big and not s.small
+      elseif t <= 700 then
+        local f = (t - 300) / 400
+        ok = s.small and not s.big and math.abs(s.sx - (2000 - f * 2200 + math.abs(math.sin(f * 16 * math.pi)) * 24)) < 1e-6
+      elseif t <= 1100 then ok = s.big and not s.small
+      end
+      if not ok then bad[#bad + 1] = tostring(t) end
+    end
+    return #samples > 20 and table.concat(bad, ",") or "few samples"
+  end)())"),
+            "");
+  EXPECT_EQ(
+      str("kayak.x .. ',' .. kayak.y .. ' ' .. seat1.x .. ' ' .. tostring(small.visible) .. ' ' .. finished"),
+      "900,700 940 false 1");
+  EXPECT_TRUE(
+      truth("g.customers[2].clipRect == kayak.seatClip and g.main.clipRect == nil and g.main.shadowVisible"));
+}
+
+TEST_F(KayakTest, ARideWithoutAGroupEndsAtOnce) {
+  run("kayak.group = nil kayak.x = 5 kayak:addTask{class = 'KayakTask', kayak = kayak, stageTimes = {100, "
+      "100, 100, "
+      "100, 100}}");
+  play(200);
+  EXPECT_EQ(str("kayak.x .. ' ' .. #samples .. ' ' .. finished"), "900 0 0");
 }
 
 }  // namespace
