@@ -5,9 +5,9 @@
 namespace mivella::test {
 namespace {
 
-// The venues of tests/fixtures/venues: a tended kettle with two teapots and a plain urn (first
-// shift), a herb pot picked at a click and a shelf over two jars (second shift), the lake's
-// climbing wall (third shift).
+// The lake venue's objects in tests/fixtures/venues: a tended kettle with two teapots and a
+// plain urn (first shift), a herb pot picked at a click and a shelf over two jars (second), the
+// climbing wall (third) and the kayak (fourth).
 class VenueTest : public StationTest {
  protected:
   std::string fixture() const override { return "venues"; }
@@ -303,7 +303,7 @@ class ClimbwallTest : public RideTest {
  protected:
   void SetUp() override {
     RideTest::SetUp();
-    ride("room3_1");
+    ride("room2_3");
     run(R"(wall, rope = level:getObject("wall"), level:getObject("rope"))");
   }
   void spawnAndServe(const std::string& types) { RideTest::spawnAndServe("climb", types); }
@@ -354,7 +354,7 @@ class KayakTest : public RideTest {
  protected:
   void SetUp() override {
     RideTest::SetUp();
-    ride("room3_2");
+    ride("room2_4");
     run(R"(
       kayak, small = level:getObject("kayak"), level:getObject("kayak_small")
       seat1, seat2 = level:getSpriteExt("kayak_chair1"), level:getSpriteExt("kayak_chair2")
