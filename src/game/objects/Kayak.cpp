@@ -15,6 +15,8 @@ namespace mivella::game {
 namespace {
 
 using namespace objects;
+using rides::eachMember;
+using rides::point;
 using script::Call;
 using script::State;
 using script::Value;
@@ -26,12 +28,6 @@ constexpr double kPhaseShift = 0.65;
 constexpr int kStages = 5;
 const char* const kSound = "sfx_q52_canoeing:sound";
 
-Value point(State& s, double x, double y) {
-  Value p = s.newTable();
-  p.set("x", x);
-  p.set("y", y);
-  return p;
-}
 void setPointDefault(State& s, const Value& self, const char* key, double x, double y) {
   if (!self.get(key).isTable()) self.set(key, point(s, x, y));
 }
@@ -183,15 +179,6 @@ Value groupOf(const Value& task) {
   Value kayak = kayakOf(task);
   return kayak.isTable() ? kayak.get("group") : Value();
 }
-template <class Fn>
-void eachMember(const Value& group, Fn fn) {
-  Value members = group.isTable() ? group.get("customers") : Value();
-  for (double i = 1; members.isTable(); ++i) {
-    Value member = members.get(i);
-    if (member.isNil()) break;
-    fn(member);
-  }
-}
 
 int taskInit(Call& c) {
   State& s = c.state();
@@ -219,7 +206,7 @@ int taskStart(Call& c) {
   std::string paddle = delivered.isTable() ? delivered.get(1.0).toString() : "";
   if (!paddle.empty()) paddle = paddle.substr(1);
   Value row = kayak.get("customerRowAnimationName");
-  eachMember(group, [&](const Value& member) {
+  eachMember(group, [&](const Value& member, double) {
     callIf(member, "setAppearance", {"paddle", paddle});
     callIf(member, "playAnimation", {row});
     member.set("shadowVisible", false);
@@ -248,7 +235,7 @@ void paddle(const Value& kayak, const Value& mover, const Value& from, const Val
             double amplitude, double f) {
   double phase = std::fmod((f + kPhaseShift) * strokes, 1.0);
   double frame = rowFrame(kayak.get("customerRowAnimationFrameTimes"), phase);
-  eachMember(kayak.get("group"), [&](const Value& member) { member.set("frame", frame); });
+  eachMember(kayak.get("group"), [&](const Value& member, double) { member.set("frame", frame); });
   mover.set("x", lerp(f, xOf(from), xOf(to)) + std::fabs(std::sin(f * strokes * kPi)) * amplitude);
   mover.set("y", lerp(f, yOf(from), yOf(to)));
   kayak.callMethod("setChairPositions");
@@ -296,7 +283,7 @@ int taskFinish(Call& c) {
   Value self = c.value(1), kayak = kayakOf(self), group = groupOf(self);
   kayak.callMethod("reset");
   Value main = group.isTable() ? group.get("main") : Value();
-  eachMember(group, [&](const Value& member) {
+  eachMember(group, [&](const Value& member, double) {
     member.set("shadowVisible", true);
     if (!rawEqual(s, member, main)) member.set("clipRect", kayak.get("seatClip"));
   });

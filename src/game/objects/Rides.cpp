@@ -17,6 +17,13 @@ Value task(script::State& s, const char* taskClass) {
   return t;
 }
 
+Value point(script::State& s, double x, double y) {
+  Value p = s.newTable();
+  p.set("x", x);
+  p.set("y", y);
+  return p;
+}
+
 Value callOn(script::State& s, const Value& object, script::Binding fn) {
   Value t = task(s, "CallTask");
   t.set("object", object);

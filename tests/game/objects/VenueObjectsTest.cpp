@@ -7,7 +7,8 @@ namespace {
 
 // The lake venue's objects in tests/fixtures/venues: a tended kettle with two teapots and a
 // plain urn (first shift), a herb pot picked at a click and a shelf over two jars (second), the
-// climbing wall (third) and the kayak (fourth).
+// climbing wall (third), the kayak (fourth) and the speedboat (fifth on water skis, sixth as a
+// banana boat).
 class VenueTest : public StationTest {
  protected:
   std::string fixture() const override { return "venues"; }
@@ -417,6 +418,81 @@ TEST_F(KayakTest, ARideWithoutAGroupEndsAtOnce) {
       "100, 100}}");
   play(200);
   EXPECT_EQ(str("kayak.x .. ' ' .. #samples .. ' ' .. finished"), "900 0 0");
+}
+
+class SpeedboatTest : public RideTest {
+ protected:
+  void trip(const char* level) {
+    ride(level);
+    run(R"(
+      dock, boat, small, sign = level:getObject("boatdock"), level:getObject("speedboat"),
+        level:getObject("speedboat_small"), level:getObject("sign")
+    )");
+  }
+  int sounds(const std::string& ref) {
+    int n = 0;
+    for (const auto& e : engine().record())
+      if (e.kind == "sound" && e.ref.find(ref) != std::string::npos) ++n;
+    return n;
+  }
+};
+
+TEST_F(SpeedboatTest, TheBoatBobsAtRestWithItsGuestsAboardHidden) {
+  trip("room2_5");
+  EXPECT_EQ(str("boat.animation .. ' ' .. tostring(boat.fixedFloor) .. ' ' .. #dock.guests"), "rest true 4");
+  EXPECT_TRUE(truth("dock.lines.parent == small and not dock.lines.visible and not dock.guests[4].visible"));
+  run("lo, hi, tiltLo, tiltHi = 1e9, -1e9, 1e9, -1e9");
+  for (int i = 0; i < 150; ++i) {
+    frames(1);
+    run("lo, hi = math.min(lo, boat.y), math.max(hi, boat.y) "
+        "tiltLo, tiltHi = math.min(tiltLo, boat.rotation), math.max(tiltHi, boat.rotation)");
+  }
+  std::string moves =
+      str("(lo >= 498 and hi <= 502 and hi > lo and tiltLo >= -1.5 and tiltHi <= 1.5 and tiltHi > tiltLo) "
+          "and 'bobs' "
+          "or (lo .. ' ' .. hi .. ' ' .. tiltLo .. ' ' .. tiltHi)");
+  EXPECT_EQ(moves, "bobs");
+}
+
+// A group of three goes out: one product each, guests 1 to 3 aboard, the tow lines only on
+// skis; at 15800 ms the group is handed to paying, and the boat and sign are back at 18000 ms.
+TEST_F(SpeedboatTest, AGroupGoesOutOnTheSmallBoatAndIsHandedToPaying) {
+  struct Case {
+    const char* level;
+    const char* product;
+    const char* boat;
+    const char* sound;
+    bool lines;
+  } cases[] = {{"room2_5", "#skis", "skis", "waterski", true},
+               {"room2_6", "#vest", "banana", "banana_boat", false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.level);
+    fresh();
+    trip(k.level);
+    run("g = level:spawnCustomerGroup{place = 'speedboat', customers = {'regular', 'athlete', 'scout'}}");
+    ASSERT_TRUE(runUntil("g.state == 'Waiting'", 20000)) << str("g.state");
+    EXPECT_EQ(str("table.concat(g.order.currentStep.originalProductNames, ' ') .. ' ' .. "
+                  "g.orderMaxHorizontalSlotCount"),
+              std::string(k.product) + " " + k.product + " " + k.product + " 4");
+    run("serve(g)");
+    double start = engine().time();
+    EXPECT_EQ(str("g.state .. ' ' .. tostring(g.moodDropEnabled) .. ' ' .. sign.animation"),
+              "Speedboat false busy");
+    EXPECT_EQ(str("small.animation .. ' ' .. tostring(dock.lines.visible) .. ' ' .. dock.lines.frame"),
+              std::string(k.boat) + " " + (k.lines ? "true" : "false") + " 2");
+    EXPECT_TRUE(truth("dock.guests[3].visible and not dock.guests[4].visible"));
+    EXPECT_EQ(str("dock.guests[1].baseAnimation .. ' ' .. dock.guests[1].x"),
+              str("g.customers[1].baseAnimation .. '_' .. g.customers[1].gender") + k.product + " " +
+                  (k.lines ? "-338" : "-306"));
+    ASSERT_TRUE(runUntil("g.state ~= 'Speedboat'", 20000));
+    EXPECT_NEAR(engine().time() - start, 15800, 100);
+    EXPECT_NE(str("g.state"), "Eating");
+    ASSERT_TRUE(runUntil("sign.animation ~= 'busy'", 3000));
+    EXPECT_NEAR(engine().time() - start, 18000, 100);
+    EXPECT_EQ(str("boat.animation .. ' ' .. boat.x .. ' ' .. tostring(small.visible)"), "rest 1200 false");
+    EXPECT_EQ(sounds(k.sound), 2);
+    EXPECT_EQ(sounds("boat_leave"), 1);
+  }
 }
 
 }  // namespace
