@@ -34,7 +34,7 @@ bool readerTakes(State& state, const std::string& text) {
   return true;
 }
 
-bool truth(State& state, const char* expr) { return state.run(std::string("return ") + expr)->toBool(); }
+bool truth(State& state, const char* expr) { return state.run(std::string("return ") + expr).truthy(); }
 
 [[noreturn]] void report(const char* what, const std::string& text) {
   std::fprintf(stderr, "%s:\n%s\n", what, text.c_str());

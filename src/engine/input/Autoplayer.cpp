@@ -207,7 +207,7 @@ bool Autoplayer::checkOut(const std::vector<Value>& all) {
   if (paying.empty()) return false;
   Value level = state_.global("level");
   Value reg = level.get("register");
-  if (!reg.isTable()) reg = level.callMethod("getObject", {"register"}).value_or(Value());
+  if (!reg.isTable()) reg = level.callMethod("getObject", {"register"}).value();
   std::uint32_t node = engine_.indexOf(reg);
   if (node == kNoNode || !shown(node)) return false;
   clicked(reg, "check out");

@@ -180,8 +180,7 @@ std::string PlayerData::serialised() {
   t.set("properties", dataOnly(s, props, "properties", 0, dropped));
   if (!dropped.empty())
     s.print("Warning: player values that cannot be saved were left out: " + joined(dropped));
-  auto text = s.global("serialize").call({"player", t});
-  return text ? text->toString() : std::string();
+  return s.global("serialize").call({"player", t}).text("");
 }
 
 bool PlayerData::save() {

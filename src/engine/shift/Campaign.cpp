@@ -15,7 +15,8 @@ using script::Value;
 Value campaignTable(script::State& state, const char* global, const char* module) {
   Value table = state.global(global);
   if (table.isTable()) return table;
-  Value chunk = *state.global("KQ").get("loadfile").call({module, false});
+  Value chunk = state.global("KQ").get("loadfile").call({module, false}).value();
+
   if (chunk.isFunction()) state.protectedCall(chunk);
   return state.global(global);
 }

@@ -16,10 +16,7 @@ namespace {
 
 // --- the random source ------------------------------------------------------------------------
 
-double fraction(lua_State* L) {
-  auto& rng = State::from(L).random();
-  return static_cast<double>(rng() >> 11) * 0x1.0p-53;
-}
+double fraction(lua_State* L) { return State::from(L).randomFraction(); }
 
 double wholeBetween(lua_State* L, double lo, double hi) {
   double count = hi - lo + 1;
@@ -51,18 +48,11 @@ int oldRandom(Call& call) {
 }
 
 double randomIn(lua_State* L, int nargs, double a, double b) {
-  if (nargs == 0) return fraction(L);
-  double first, second;
-  if (nargs == 1) {
-    first = a >= 1 ? 1 : 0;
-    second = a;
-    if (isWhole(a) && a < 0) luaL_error(L, "math.Random: the range 0 to %f is empty", a);
-  } else {
-    first = std::min(a, b);
-    second = std::max(a, b);
-  }
-  if (isWhole(first) && isWhole(second)) return wholeBetween(L, first, second);
-  return first + fraction(L) * (second - first);
+  State& state = State::from(L);
+  if (nargs == 0) return state.randomFraction();
+  if (nargs == 2) return state.randomBetween(a, b);
+  if (isWhole(a) && a < 0) luaL_error(L, "math.Random: the range 0 to %f is empty", a);
+  return state.randomUpTo(a);
 }
 
 int mathRandom(Call& call) {
