@@ -7,7 +7,7 @@ PRESET ?= default
 BUILD := build
 ARGS ?=
 
-.PHONY: all deps install-packages build run test check bench fuzz clean
+.PHONY: all deps install-packages build run test check bench fuzz balance clean
 
 all: build
 
@@ -45,6 +45,15 @@ FUZZ_SEED ?= 1
 fuzz: build
 	cmake --build $(BUILD) -j$(JOBS) --target mivella_fuzz
 	./$(BUILD)/mivella_fuzz $(FUZZ_INPUTS) $(FUZZ_SEED)
+
+# The balance report: every slot of EPISODE played by both autoplayers over SEEDS seeds, one
+# process per core (JOBS), into build/balance/episode-<EPISODE>.md and .png.
+EPISODE ?= 1
+SEEDS ?= 20
+BALANCE_PACKAGES := python3 gnuplot-nox
+balance: build
+	@$(MAKE) --no-print-directory install-packages WANTED="$(BALANCE_PACKAGES)"
+	/usr/bin/python3 tools/balance.py --program $(BUILD)/mivella --episode $(EPISODE) --seeds $(SEEDS) --jobs $(JOBS) --out $(BUILD)/balance
 
 clean:
 	rm -rf build build-debug build-asan

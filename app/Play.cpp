@@ -150,6 +150,8 @@ void printReport(script::State& state, const Settings& s, bool finished) {
               << ", customers served " << end.served << ", lost " << end.lost << "\n";
 }
 
+}  // namespace
+
 bool writeRecord(script::State& state, const std::string& file) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   for (const auto& entry : engine::Engine::of(state).record()) out << engine::recordLine(entry) << '\n';
@@ -158,8 +160,6 @@ bool writeRecord(script::State& state, const std::string& file) {
   std::cerr << "mivella: cannot write the record to " << file << "\n";
   return false;
 }
-
-}  // namespace
 
 bool isPlayOption(std::string_view option) {
   return option == "--slot" || option == "--for" || option == "--input" || option == "--answer" ||
@@ -193,36 +193,57 @@ int play(const engine::HostOptions& options,
   std::optional<engine::Autoplayer> autoplayer;
   if (s.autoplay) autoplayer.emplace(*state, *s.autoplay);
 
-  bool entered;
-  {
-    script::Watchdog::Scope watch(*state,
-                                  "entering " + (s.level.empty() ? std::string("the slot") : s.level));
-    entered =
-        s.level.empty() ? engine::enterSlot(*state, s.episode, s.slot) : engine::enterLevel(*state, s.level);
-  }
-  if (!entered) {
-    std::cerr << "mivella: cannot play " << what(s) << ": it could not be entered\n";
-    return kBadInput;
-  }
-
   engine::Engine& engine = engine::Engine::of(*state);
-  const double until = engine.time() + s.forMs.value_or(kDefaultLimitMs);
   const bool strict = options.script.strict;
-  bool finished = engine::roadDone(*state);
-  while (!finished && engine.time() < until && !(strict && !state->errors().empty())) {
-    script::Watchdog::Scope watch(*state, "frame " + std::to_string(engine.frame() + 1));
-    if (autoplayer)
-      autoplayer->runFrame();
-    else
-      input.runFrame();
+  bool finished = false;
+  // Under --strict the first script error leaves the frame it broke as an exception; the run
+  // still reports, and writes the record up to that frame, before it fails.
+  bool stopped = false;
+  const std::size_t errorsBefore = state->errors().size();
+  try {
+    bool entered;
+    {
+      script::Watchdog::Scope watch(*state,
+                                    "entering " + (s.level.empty() ? std::string("the slot") : s.level));
+      entered = s.level.empty() ? engine::enterSlot(*state, s.episode, s.slot)
+                                : engine::enterLevel(*state, s.level);
+    }
+    if (!entered) {
+      // The engine has said why when it could; one message is enough.
+      if (state->errors().size() == errorsBefore)
+        std::cerr << "mivella: cannot play " << what(s) << ": it could not be entered\n";
+      return kBadInput;
+    }
+    const double until = engine.time() + s.forMs.value_or(kDefaultLimitMs);
     finished = engine::roadDone(*state);
+    while (!finished && engine.time() < until && !(strict && !state->errors().empty())) {
+      script::Watchdog::Scope watch(*state, "frame " + std::to_string(engine.frame() + 1));
+      if (autoplayer)
+        autoplayer->runFrame();
+      else
+        input.runFrame();
+      finished = engine::roadDone(*state);
+    }
+  } catch (const script::ScriptError& e) {
+    // A strict run's error was printed where it was raised; any other is printed here.
+    if (state->errors().empty() || state->errors().back() != e.what()) {
+      std::cerr << e.what() << "\n";
+      if (!e.traceback().empty()) std::cerr << e.traceback() << "\n";
+    }
+    stopped = true;
+    finished = false;
   }
   printReport(*state, s, finished);
-  if (!s.recordFile.empty() && !writeRecord(*state, s.recordFile)) return 1;
+  const bool recorded = s.recordFile.empty() || writeRecord(*state, s.recordFile);
   if (strict && !state->errors().empty()) {
     std::cerr << "mivella: stopped at the first script error (--strict)\n";
     return 1;
   }
+  if (stopped) {
+    std::cerr << "mivella: stopped by a script error\n";
+    return 1;
+  }
+  if (!recorded) return 1;
   if (!finished && !s.forMs) {
     std::cerr << "mivella: " << what(s) << " did not end within " << script::plainNumber(kDefaultLimitMs)
               << " ms of play\n";

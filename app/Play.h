@@ -17,6 +17,9 @@ bool isPlayOption(std::string_view option);
 // --autoplay takes the word after it only when it names a policy ("good" by default).
 bool takesPolicy(std::string_view word);
 
+// Writes the engine's record to file, one entry per line; false (with a message) when it cannot.
+bool writeRecord(script::State& state, const std::string& file);
+
 // words: the command and what follows it ("play", "room1_1"). Answers the exit status: 0 when
 // the road was played (or the time given ran out), 1 when the run failed (a start-up error, a
 // script error under --strict, no end within the time limit), 2 for bad input.

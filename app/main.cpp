@@ -3,7 +3,8 @@
 //   mivella [options] script FILE      run a script file in a started state
 //   mivella [options] script -e CODE   run a chunk of code
 //   mivella [options] play LEVEL       play a level headless (or: play --slot E.S); see Play.h
-// options: --seed N  --lang CODE  --data DIR  --strict  --max-memory MB  --watchdog S
+// options: --seed N  --lang CODE  --data DIR  --strict  --traceback  --max-memory MB  --watchdog S
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Campaign.h"
 #include "Play.h"
 #include "engine/host/Host.h"
 #include "engine/input/Headless.h"
@@ -32,7 +34,7 @@ constexpr unsigned long long kMinMemoryMB = 16;  // what a started state needs, 
 
 int usage() {
   std::cerr
-      << "usage: mivella [--seed N] [--lang CODE] [--data DIR] [--strict] [--max-memory MB] "
+      << "usage: mivella [--seed N] [--lang CODE] [--data DIR] [--strict] [--traceback] [--max-memory MB] "
          "[--watchdog S] start\n"
          "       mivella [options] script FILE\n"
          "       mivella [options] script -e CODE\n"
@@ -153,6 +155,8 @@ int main(int argc, char** argv) {
       options.script.dataRoot = value();
     } else if (a == "--strict") {
       options.script.strict = true;
+    } else if (a == "--traceback") {
+      options.script.tracebacks = true;
     } else if (a == "--max-memory") {
       std::string text = value();
       unsigned long long mb = wholeNumber(a, text);
@@ -165,7 +169,7 @@ int main(int argc, char** argv) {
     } else if (a == "--autoplay") {
       bool named = i + 1 < argc && mivella::app::takesPolicy(argv[i + 1]);
       playOptions.emplace_back(a, named ? argv[++i] : "good");
-    } else if (mivella::app::isPlayOption(a)) {
+    } else if (mivella::app::isPlayOption(a) || mivella::app::isCampaignOption(a)) {
       playOptions.emplace_back(a, value());
     } else if (a.size() > 1 && a[0] == '-') {
       std::cerr << "mivella: unknown option '" << a << "'\n";
@@ -185,12 +189,23 @@ int main(int argc, char** argv) {
   if (command == "script" && rest.size() == 1) refuse("script needs a file, or -e and the code to run");
   if (command == "script" && rest[1] != "-e" && rest.size() > 2)
     refuse("script takes one file, not also '" + rest[2] + "'");
-  if (command != "play" && !playOptions.empty()) refuse(playOptions[0].first + " is an option of play");
+  // start --autoplay plays the campaign; play --episode does the same.
+  auto given = [&](auto test) { return std::any_of(playOptions.begin(), playOptions.end(), test); };
+  bool campaign =
+      (command == "start" && given([](const auto& o) { return o.first == "--autoplay"; })) ||
+      (command == "play" && given([](const auto& o) { return mivella::app::isCampaignOption(o.first); }));
+  if (command != "play" && !campaign && !playOptions.empty())
+    refuse(playOptions[0].first + " is an option of play");
   if (command != "start" && command != "script" && command != "play") {
     std::cerr << "mivella: unknown command '" << command << "'\n";
     return usage();
   }
   try {
+    if (campaign) {
+      if (command == "play" && rest.size() > 1)
+        refuse("play --episode takes no level, not also '" + rest[1] + "'");
+      return mivella::app::campaign(options, playOptions);
+    }
     if (command == "start") return start(options);
     if (command == "play") return mivella::app::play(options, playOptions, rest);
     if (rest[1] == "-e") return runScript(options, rest[2], "=(command line)");

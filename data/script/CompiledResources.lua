@@ -91,4 +91,68 @@ image("room1", "bird", 60, 50, 4)
 image("room1", "fly", 70, 60, 6)
 image("room1", "enter", 60, 50, 5)
 
+-- The first episode's cast: each character's standing picture, and the animations its
+-- story plays, with their frames.
+for _, adult in ipairs({
+  "tobiah", "lucan", "odessa", "oriel", "matthias", "anselm", "mirabel", "caspian", "cressida",
+  "fennick", "piran", "starfern", "man", "customer-senior",
+}) do
+  image(adult, "default", 180, 320)
+end
+for _, small in ipairs({ "ottilie", "ashcombe" }) do
+  image(small, "default", 110, 190)
+end
+image("rabbit", "default", 90, 70)
+image("wrenna", "work_up", 180, 320, 8)
+image("tobiah", "work_up", 180, 320, 8)
+image("oriel", "pickup-liesl", 200, 330, 6)
+image("caspian", "tryfood", 180, 320, 6)
+image("ashcombe", "scratchnose", 110, 190, 4)
+image("ottilie", "pageant_mudplay", 120, 190, 6)
+image("ottilie", "pageant_mudaim", 120, 190, 4)
+image("ottilie", "pageant_mudthrow", 140, 190, 5)
+
+-- The props of the first venue's later days.
+image("room1", "story_baseballbat", 60, 140)
+
+-- Sound samples: one entry each, in the sound section.
+local function sample(id)
+  list[#list + 1] = { class = "Sample", file = "sounds/" .. id .. ".ogg", id = id, sections = "sound" }
+end
+sample("mouse_squeak")
+
+-- The world map: the slot buttons, the house and menu buttons with the house's badge, and the
+-- decorations of the second and third regions (the fire burns in twelve frames).
+image("map_scene", "day_button", 120, 120)
+image("map_scene", "button_house", 200, 200)
+image("map_scene", "collectables_left", 80, 80)
+image("menu", "button_menu", 160, 160)
+image("room2", "fire", 160, 220, 12)
+image("room3_map", "ferris-wheel", 560, 560)
+image("room3_map", "ferris-cart", 90, 110)
+image("room3_map", "ferris-front", 420, 520)
+
+-- The dialogs: the level-start pop-up, the episode card, the end-of-shift sign, the
+-- confirmation frame, the promotion book and the shop's buttons.
+image("start_dialog", "close", 90, 90)
+image("start_dialog", "moneybar", 600, 70)
+image("start_dialog", "star", 110, 110)
+image("start_dialog", "challenge-check", 90, 90)
+image("start_dialog", "diamond", 80, 80)
+image("start_dialog", "mouse", 120, 100)
+image("start_dialog", "arrow", 80, 120)
+image("default", "button_play", 300, 130)
+image("default", "button_yes", 260, 120)
+image("default", "button_no", 260, 120)
+image("default", "dialog_frame", 1160, 600)
+image("gamescene", "envelope", 1024, 768)
+image("gamescene", "shift_closed", 1200, 900)
+image("gamescene", "day_ends", 900, 300)
+image("shop", "button_close", 110, 110)
+image("shop", "button_prev", 130, 130)
+image("shop", "button_next", 130, 130)
+image("crosssell", "background", 2048, 1536)
+image("crosssell", "background_1", 1800, 1200)
+image("iap", "button_close", 110, 110)
+
 resourceList = list

@@ -1,5 +1,7 @@
 #include "script/Boundary.h"
 
+#include <pthread.h>
+
 #include <exception>
 #include <string>
 
@@ -67,6 +69,17 @@ void wrapLibraryFunction(lua_State* L, const char* lib, const char* name, lua_CF
 }
 
 }  // namespace
+
+std::uintptr_t CallDepth::stackFloor() {
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) != 0) return 1;
+  void* low = nullptr;
+  std::size_t size = 0;
+  const bool known = pthread_attr_getstack(&attr, &low, &size) == 0 && size > 2 * kReserve;
+  pthread_attr_destroy(&attr);
+  // The stack grows down on every platform this builds for.
+  return known ? reinterpret_cast<std::uintptr_t>(low) + kReserve : 1;
+}
 
 void pushBinding(lua_State* L, Binding fn, int upvalues) {
   lua_pushlightuserdata(L, reinterpret_cast<void*>(fn));

@@ -69,9 +69,7 @@ int kqLoadfile(Call& call) {
     return 1;
   }
   State& state = State::from(L);
-  const auto& root = state.options().dataRoot;
-  std::vector<std::filesystem::path> places = {root / (state.options().language + ".lproj") / (name + ".lua"),
-                                               root / (name + ".lua")};
+  const std::vector<std::filesystem::path> places = dataFilePlaces(state, name);
   for (const auto& place : places) {
     if (auto text = readFile(place)) {
       if (state.loadText(*text, "@" + place.string()) != 0) return lua_error(L);
@@ -87,6 +85,12 @@ int kqLoadfile(Call& call) {
 }
 
 }  // namespace
+
+std::vector<std::filesystem::path> dataFilePlaces(const State& state, std::string_view module) {
+  const auto& root = state.options().dataRoot;
+  const std::string file = std::string(module) + ".lua";
+  return {root / (state.options().language + ".lproj") / file, root / file};
+}
 
 void registerNativeModule(std::string name, Installer installer) {
   nativeModules()[std::move(name)] = installer;

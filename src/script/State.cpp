@@ -286,7 +286,8 @@ Answer State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
     return fn.call(args);
   } catch (const ScriptError& e) {
     print(e.what());
-    if (!e.traceback().empty()) print(e.traceback());
+    // A player reads the message; the traceback is for whoever asked for it.
+    if (!e.traceback().empty() && (options_.strict || options_.tracebacks)) print(e.traceback());
     errors_.push_back(e.what());
     if (options_.strict) throw;
     return Answer(this);
@@ -351,22 +352,22 @@ void State::print(std::string_view text) {
   }
 }
 
-void State::push(const Arg& a) {
+void State::push(lua_State* L, const Arg& a) {
   switch (a.kind()) {
     case Arg::kNil:
-      lua_pushnil(L_);
+      lua_pushnil(L);
       break;
     case Arg::kBool:
-      lua_pushboolean(L_, a.number() != 0);
+      lua_pushboolean(L, a.number() != 0);
       break;
     case Arg::kNumber:
-      lua_pushnumber(L_, a.number());
+      lua_pushnumber(L, a.number());
       break;
     case Arg::kString:
-      lua_pushlstring(L_, a.string().data(), a.string().size());
+      lua_pushlstring(L, a.string().data(), a.string().size());
       break;
     case Arg::kValue:
-      a.value().pushOnto(L_);
+      a.value().pushOnto(L);
       break;
   }
 }
@@ -391,24 +392,24 @@ Answer State::takeResult(int base, int above) {
   return Answer(std::move(v), true);
 }
 
-Value State::pop() {
+Value State::pop(lua_State* L) {
   Value v;
   v.state_ = this;
-  int t = lua_type(L_, -1);
+  int t = lua_type(L, -1);
   if (t == LUA_TNIL || t == LUA_TNONE) {
     v.type_ = LUA_TNIL;
   } else if (t == LUA_TBOOLEAN) {
     v.type_ = t;
-    v.number_ = lua_toboolean(L_, -1);
+    v.number_ = lua_toboolean(L, -1);
   } else if (t == LUA_TNUMBER) {
     v.type_ = t;
-    v.number_ = lua_tonumber(L_, -1);
+    v.number_ = lua_tonumber(L, -1);
   } else {
     v.type_ = kRefType;
-    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);  // takes the value off the stack
+    v.ref_ = luaL_ref(L, LUA_REGISTRYINDEX);  // takes the value off the stack
     return v;
   }
-  lua_pop(L_, 1);
+  lua_pop(L, 1);
   return v;
 }
 
@@ -770,10 +771,10 @@ std::string Call::string(int i, std::string fallback) const {
 bool Call::boolean(int i) const { return lua_toboolean(L_, i); }
 Value Call::value(int i) const {
   lua_pushvalue(L_, i);
-  return state().pop();
+  return state().pop(L_);
 }
 int Call::push(const Arg& a) const {
-  state().push(a);
+  state().push(L_, a);
   return 1;
 }
 int Call::push(const Value& v) const {

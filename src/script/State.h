@@ -198,7 +198,8 @@ struct Options {
   std::filesystem::path dataRoot;  // the data/ folder
   std::string language = "en";     // the language folder "<code>.lproj" searched first
   std::uint64_t seed = 1;
-  bool strict = false;                           // the first protected-call error fails the run
+  bool strict = false;      // the first protected-call error fails the run
+  bool tracebacks = false;  // a protected-call error prints its stack traceback (also under strict)
   std::size_t maxMemory = std::size_t{2} << 30;  // the script state's memory cap, in bytes
   double watchdogSeconds = 10;  // the longest a data-file load or a frame may run; 0: no limit
 };
@@ -265,9 +266,12 @@ class State {
   int loadText(std::string_view code,
                const std::string& chunkName);  // pushes function or error; 0 on success
 
-  // Internal: pushes an Arg / converts the top value to a Value.
-  void push(const Arg& a);
-  Value pop();
+  // Internal: pushes an Arg / converts the top value to a Value, on the state's main thread or
+  // on the thread a binding was called on (a coroutine's stack is its own).
+  void push(const Arg& a) { push(L_, a); }
+  void push(lua_State* L, const Arg& a);
+  Value pop() { return pop(L_); }
+  Value pop(lua_State* L);
   // Internal: the first of the results a call left above index `above`, absent when it left
   // none; the stack back at base.
   Answer takeResult(int base, int above);

@@ -152,16 +152,46 @@ TEST_F(PlayCommand, MessagesTakeTheClickAndQuestionsTheAnswer) {
   EXPECT_NE(waiting.output.find("not to its end"), std::string::npos) << waiting.output;
 }
 
-// A script error is printed and play goes on; under --strict the first one fails the run.
+// A script error is printed and play goes on; under --strict the first one fails the run. The
+// traceback is printed only under --strict or when --traceback asks for it.
 TEST_F(PlayCommand, StrictFailsOnTheFirstScriptError) {
   auto lenient = playIn("home", {"--data", dataFolder(), "play", "room1_10"});
   EXPECT_EQ(lenient.status, 0) << lenient.output;
   EXPECT_NE(lenient.output.find("the trigger broke"), std::string::npos) << lenient.output;
   EXPECT_NE(lenient.output.find("room1_10: score 0"), std::string::npos) << lenient.output;
-  auto strict = playIn("home", {"--data", dataFolder(), "--strict", "play", "room1_10"});
+  EXPECT_EQ(lenient.output.find("stack traceback:"), std::string::npos) << lenient.output;
+  // The failing run still reports, writes the record up to the failing frame and says why.
+  const std::string record = (dir_ / "record.txt").string();
+  auto strict = playIn("home", {"--data", dataFolder(), "--strict", "play", "room1_10", "--record", record});
   EXPECT_EQ(strict.status, 1) << strict.output;
   EXPECT_NE(strict.output.find("the trigger broke"), std::string::npos) << strict.output;
   EXPECT_EQ(strict.output.find("room1_10: score"), std::string::npos) << strict.output;
+  EXPECT_NE(strict.output.find("played room1_10 (seed 1): "), std::string::npos) << strict.output;
+  EXPECT_NE(strict.output.find("frames, not to its end"), std::string::npos) << strict.output;
+  EXPECT_NE(strict.output.find("mivella: stopped at the first script error (--strict)"), std::string::npos)
+      << strict.output;
+  EXPECT_NE(read(record).find("0 level node=room1_10 ref=room1_10\n"), std::string::npos) << read(record);
+  EXPECT_NE(strict.output.find("stack traceback:"), std::string::npos) << strict.output;
+  auto asked = playIn("home", {"--data", dataFolder(), "--traceback", "play", "room1_10"});
+  EXPECT_EQ(asked.status, 0) << asked.output;
+  EXPECT_NE(asked.output.find("stack traceback:"), std::string::npos) << asked.output;
+}
+
+// A level id of the grammar whose file is not there: one line, naming the level and both places
+// it was looked for, and no traceback; for a level and for a slot that plays it.
+TEST_F(PlayCommand, AMissingLevelIsOneLineNamingWhereItWasLookedFor) {
+  const fs::path data = dataFolder();
+  std::ofstream(data / "script/Episodes.lua")
+      << "episodeLevels = { { room = 'room1', shifts = { { { 'room2_4.lua' } } } } }\n";
+  const std::string expected = "Level 'room2_4' has no level file (looked for " +
+                               (data / "en.lproj/script/levels/room2_4.lua").string() + ", " +
+                               (data / "script/levels/room2_4.lua").string() + "); back to the map\n";
+  for (const auto& args : {std::vector<std::string>{"--data", data.string(), "play", "room2_4"},
+                           std::vector<std::string>{"--data", data.string(), "play", "--slot", "1.1"}}) {
+    auto run = playIn("home", args);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(run.output, expected);
+  }
 }
 
 TEST_F(PlayCommand, ScriptStatesHaveTheHarness) {

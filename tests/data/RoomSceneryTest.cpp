@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "game/tasks/TaskClassTest.h"
@@ -108,6 +110,44 @@ TEST_F(RoomSceneryTest, TheThirdClickSendsTheBirdOffForTenLevelsAfterTwoChases) 
     EXPECT_EQ(num("player.properties.birdGone"), before == 2 ? -10 : before + 1);
     EXPECT_EQ(num("saves"), 1);
   }
+}
+
+// The park's light fades in, then breathes: one alpha cycle at a time, each 10 to 20 s long,
+// the next one starting where the last one ends.
+TEST_F(RoomSceneryTest, TheSunlightBreathesOneCycleAtATimeEveryTenToTwentySeconds) {
+  venue(R"lua(
+    player = { properties = {}, hasUpgrade = function() return false end }
+    sun = character("sunlight", { alpha = 0 })
+    starts = {}
+    local animate = sun.animate
+    sun.animate = function(self, ...)
+      starts[#starts + 1] = now()
+      return animate(self, ...)
+    end
+  )lua");
+  engine::Engine& e = engine();
+  const std::uint32_t sun = e.indexOf(state().global("sun"));
+  double low = 1, high = 0;
+  for (int frame = 0; frame < 200000 / 16; ++frame) {
+    frames(1);
+    ASSERT_LE(e.animator().runningOf(sun).size(), 1u) << "at " << frame * 16 << " ms";
+    if (frame * 16 > 6000) {
+      low = std::min(low, num("sun.alpha"));
+      high = std::max(high, num("sun.alpha"));
+    }
+  }
+  int cycles = static_cast<int>(num("#starts")) - 1;
+  ASSERT_GE(cycles, 10);
+  ASSERT_LE(cycles, 21);
+  EXPECT_NEAR(num("starts[2] - starts[1]"), 6000, 16) << "the fade-in comes first";
+  for (int i = 2; i < cycles; ++i) {
+    double period = num("starts[" + std::to_string(i + 1) + "] - starts[" + std::to_string(i) + "]");
+    EXPECT_GE(period, 10000) << "cycle " << i;
+    EXPECT_LE(period, 20016) << "cycle " << i;
+  }
+  EXPECT_GE(low, 0.6);
+  EXPECT_LE(high, 1.0);
+  EXPECT_LT(low, 0.95) << "the light never dims";
 }
 
 // The house: a switch that really switches, fish that stay in their tank.

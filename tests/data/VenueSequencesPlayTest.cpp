@@ -41,6 +41,25 @@ const Play kPlays[] = {
     {"room1_1", "onTutorialEnd", "startShift"},
     {"room1_1", "postShift", ""},
     {"room6_livingroom_intro", "preShift", "nextLevel"},
+    {"room1_3", "preShift", ""},
+    {"room1_3", "postShift", ""},
+    {"room1_4", "preShift", ""},
+    {"room1_4", "postShift", "nextLevel"},
+    {"room6_livingroom_story_1", "preShift", "nextLevel"},
+    {"room1_5", "initScene", ""},
+    {"room1_5", "preShift", ""},
+    {"room1_5", "postShift", ""},
+    {"room6_livingroom_story_2", "preShift", "nextLevel"},
+    {"room1_7", "initScene", ""},
+    {"room1_7", "preShift", ""},
+    {"room1_7", "postShift", ""},
+    {"room6_livingroom_story_1_9_1", "preShift", "nextLevel"},
+    {"room1_9", "preShift", ""},
+    {"room1_9", "postShift", ""},
+    {"room1_10", "initScene", ""},
+    {"room1_10", "preShift", ""},
+    {"room1_10", "postShift", "nextLevel"},
+    {"room6_livingroom_story_3", "preShift", "nextLevel"},
 };
 
 class VenueSequencesPlayTest : public TaskClassTest, public ::testing::WithParamInterface<Play> {
@@ -52,7 +71,9 @@ class VenueSequencesPlayTest : public TaskClassTest, public ::testing::WithParam
     // The cast and the props the sequences act on, as plain objects of the level.
     run(R"lua(
       for _, name in ipairs({ "wrenna", "tobiah", "liesl_follow", "liesl", "mirabel", "ottilie", "man", "lucan",
-                              "odessa", "anselm", "mouse1", "table-b:2" }) do
+                              "odessa", "anselm", "mouse1", "table-b:2", "oriel", "matthias", "fennick",
+                              "piran", "caspian", "cressida", "starfern", "ashcombe", "rabbit", "senior01",
+                              "accidentfree", "story_baseballbat", "door" }) do
         character(name, { x = 1000, y = 900 })
       end
       -- A mouse pops up when told to play without a name.

@@ -57,6 +57,8 @@ struct Recursion {
 };
 const Recursion kRecursions[] = {
     {"local function f(s) return (s:gsub('.', f)) end f('ab')", "C stack overflow"},
+    {"local function f(s) return (string.gsub(s, '.', function(c) return f(c) end)) end f('x')",
+     "C stack overflow"},
     {"local function f() coroutine.wrap(f)() end f()", "C stack overflow"},
     {"local function f() coroutine.resume(coroutine.create(f)) end f() error('C stack overflow')",
      "C stack overflow"},
@@ -70,15 +72,18 @@ const Recursion kRecursions[] = {
 
 }  // namespace
 
+// On the usual stack and on a 1 MiB one, where 200 levels of gsub (each holding its 8 KiB
+// buffer) would not fit.
 TEST(Recursion, ThroughTheLibraryEndsWithAScriptError) {
-  for (const auto& c : kRecursions) {
-    SCOPED_TRACE(c.code);
-    auto run = runProgram({"script", "-e", c.code});
-    EXPECT_EQ(run.signal, 0) << describe(run);
-    EXPECT_EQ(run.status, 1) << describe(run);
-    EXPECT_NE(run.output.find(c.error), std::string::npos) << describe(run);
-    EXPECT_NE(run.output.find("stack traceback:"), std::string::npos) << describe(run);
-  }
+  for (std::size_t stack : {std::size_t{0}, std::size_t{1} << 20})
+    for (const auto& c : kRecursions) {
+      SCOPED_TRACE(std::string(c.code) + (stack ? " on a 1 MiB stack" : ""));
+      auto run = runProgram({"script", "-e", c.code}, stack);
+      EXPECT_EQ(run.signal, 0) << describe(run);
+      EXPECT_EQ(run.status, 1) << describe(run);
+      EXPECT_NE(run.output.find(c.error), std::string::npos) << describe(run);
+      EXPECT_NE(run.output.find("stack traceback:"), std::string::npos) << describe(run);
+    }
 }
 
 TEST_F(StartupFileTest, RecursionInAStartupFileNamesTheFile) {

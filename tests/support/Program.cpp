@@ -1,12 +1,13 @@
 #include "support/Program.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace mivella::test {
 
-ProgramRun runProgram(const std::vector<std::string>& args) {
+ProgramRun runProgram(const std::vector<std::string>& args, std::size_t stackBytes) {
   ProgramRun result;
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return result;
@@ -17,6 +18,10 @@ ProgramRun runProgram(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   pid_t pid = ::fork();
   if (pid == 0) {
+    if (stackBytes) {
+      rlimit limit{stackBytes, stackBytes};
+      if (::setrlimit(RLIMIT_STACK, &limit) != 0) ::_exit(126);
+    }
     ::dup2(pipeFds[1], 1);
     ::dup2(pipeFds[1], 2);
     ::close(pipeFds[0]);

@@ -2,6 +2,7 @@
 // Runs the command-line program in a child process, so that a crash shows as a signal
 // instead of ending the test run.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ struct ProgramRun {
   std::string output;  // standard output and error, interleaved
 };
 
-// Runs build/mivella with args, no shell involved.
-ProgramRun runProgram(const std::vector<std::string>& args);
+// Runs build/mivella with args, no shell involved; with stackBytes, on a main-thread stack of
+// that size (as `ulimit -s` would set it).
+ProgramRun runProgram(const std::vector<std::string>& args, std::size_t stackBytes = 0);
 
 // Runs the program and expects the refusal of bad input: status 2 and the message in the output.
 void expectRefused(const std::vector<std::string>& args, const std::string& message);

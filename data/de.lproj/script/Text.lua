@@ -201,6 +201,11 @@ texts["DEBUG_BIRD_AWAY"] = "Piep! Jetzt reicht’s, ich suche mir einen ruhigere
 
 -- Level start
 texts["SCORE"] = "Punkte:"
+texts["LEVEL_START_DAY_FMT"] = "Tag %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Herausforderung %s"
+texts["LEVEL_START_TEASER"] = "Die Aufgabe des Tages:"
+texts["BUY_HEADER"] = "Kaufen"
+texts["BUY_QUESTION_FMT"] = "Für %s Münzen kaufen?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Strecke:"

@@ -201,6 +201,11 @@ texts["DEBUG_BIRD_AWAY"] = "Tweet! That’s it, I’m off to find a quieter tree
 
 -- Level start
 texts["SCORE"] = "Score:"
+texts["LEVEL_START_DAY_FMT"] = "Day %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Challenge %s"
+texts["LEVEL_START_TEASER"] = "Today’s challenge:"
+texts["BUY_HEADER"] = "Buy"
+texts["BUY_QUESTION_FMT"] = "Buy this for %s coins?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Distance:"

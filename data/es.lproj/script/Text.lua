@@ -201,6 +201,11 @@ texts["DEBUG_BIRD_AWAY"] = "¡Pío! ¡Ya basta, me voy a buscar un árbol más t
 
 -- Level start
 texts["SCORE"] = "Puntos:"
+texts["LEVEL_START_DAY_FMT"] = "Día %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Desafío %s"
+texts["LEVEL_START_TEASER"] = "El desafío de hoy:"
+texts["BUY_HEADER"] = "Comprar"
+texts["BUY_QUESTION_FMT"] = "¿Comprarlo por %s monedas?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Distancia:"

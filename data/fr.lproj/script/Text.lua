@@ -201,6 +201,11 @@ texts["DEBUG_BIRD_AWAY"] = "Cui-cui ! Ça suffit, je pars trouver un arbre plus 
 
 -- Level start
 texts["SCORE"] = "Score :"
+texts["LEVEL_START_DAY_FMT"] = "Jour %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Défi %s"
+texts["LEVEL_START_TEASER"] = "Le défi du jour :"
+texts["BUY_HEADER"] = "Acheter"
+texts["BUY_QUESTION_FMT"] = "L’acheter pour %s pièces ?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Distance :"

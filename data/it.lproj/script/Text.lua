@@ -201,6 +201,11 @@ texts["DEBUG_BIRD_AWAY"] = "Cip! Adesso basta, vado a cercarmi un albero più tr
 
 -- Level start
 texts["SCORE"] = "Punteggio:"
+texts["LEVEL_START_DAY_FMT"] = "Giorno %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Sfida %s"
+texts["LEVEL_START_TEASER"] = "La sfida di oggi:"
+texts["BUY_HEADER"] = "Compra"
+texts["BUY_QUESTION_FMT"] = "Vuoi comprarlo per %s monete?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Distanza:"

@@ -201,6 +201,11 @@ texts["DEBUG_BIRD_AWAY"] = "Tjilp! Nu is het genoeg, ik zoek een rustigere boom!
 
 -- Level start
 texts["SCORE"] = "Score:"
+texts["LEVEL_START_DAY_FMT"] = "Dag %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Uitdaging %s"
+texts["LEVEL_START_TEASER"] = "De uitdaging van vandaag:"
+texts["BUY_HEADER"] = "Kopen"
+texts["BUY_QUESTION_FMT"] = "Kopen voor %s munten?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Afstand:"

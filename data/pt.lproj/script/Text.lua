@@ -201,6 +201,11 @@ texts["DEBUG_BIRD_AWAY"] = "Piu! Chega, vou procurar uma árvore mais tranquila!
 
 -- Level start
 texts["SCORE"] = "Pontos:"
+texts["LEVEL_START_DAY_FMT"] = "Dia %s"
+texts["LEVEL_START_CHALLENGE_FMT"] = "Desafio %s"
+texts["LEVEL_START_TEASER"] = "O desafio de hoje:"
+texts["BUY_HEADER"] = "Comprar"
+texts["BUY_QUESTION_FMT"] = "Comprar por %s moedas?"
 
 -- Airplane
 texts["PLANE_DISTANCE"] = "Distância:"

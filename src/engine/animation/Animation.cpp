@@ -129,10 +129,12 @@ void Animator::finish(Sequence& s) {
 }
 
 void Animator::advance(double until) {
-  // Under strict runs a script error leaves through here; the list must still be tidied.
+  // Under strict runs a script error leaves through here; the list must still be tidied. A
+  // sequence a walk holds lives until the outermost walk is done with it, whatever a call does.
   struct Compact {
     Animator& a;
     ~Compact() {
+      if (--a.walks_ > 0) return;
       for (auto& s : a.sequences_)
         if (!s->alive) a.byId_.erase(s->id);
       a.sequences_.erase(
@@ -140,6 +142,7 @@ void Animator::advance(double until) {
           a.sequences_.end());
     }
   } compact{*this};
+  ++walks_;
   const std::size_t count = sequences_.size();  // sequences made from here on wait a frame
   for (std::size_t i = 0; i < count; ++i) {
     Sequence& s = *sequences_[i];

@@ -142,6 +142,7 @@ class Animator {
   std::vector<std::unique_ptr<Sequence>> sequences_;
   std::unordered_map<std::uint64_t, Sequence*> byId_;
   std::uint64_t nextId_ = 1;
+  int walks_ = 0;  // advances under way: ended sequences are dropped when the outermost ends
   std::unordered_map<std::uint32_t, Building> building_;
 };
 

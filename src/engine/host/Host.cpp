@@ -76,7 +76,7 @@ std::unique_ptr<script::State> createState(const HostOptions& options) {
   s.dofile("engine/core");
   Engine::install(s);
   for (const char* module : {"engine/modifiers", "engine/sprites", "engine/tasks", "engine/feedback",
-                             "engine/shift", "engine/service", "engine/objects"})
+                             "engine/shift", "engine/service", "engine/objects", "engine/scenes"})
     if (script::findNativeModule(module)) s.dofile(module);
   return state;
 }

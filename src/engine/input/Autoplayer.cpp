@@ -82,8 +82,9 @@ void Autoplayer::look() {
   Value tray = Service::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
   // full or nothing more can be collected yet.
-  if (checkOut(all) || deliver(all, tray, true) || cleanTable() || collect(all, tray) ||
-      deliver(all, tray, false))
+  bool urgent = eventUrgent();
+  if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
+      collect(all, tray) || deliver(all, tray, false) || (!urgent && playEvent(tray)))
     return;
   // Nothing to do: a glance later, or, for the careless player, a while later.
   pause(kGoodGlance, kCarelessMin, kCarelessMax);
@@ -160,7 +161,10 @@ bool Autoplayer::clickHintArrow() {
   double importance = 0;
   for (std::uint32_t n : nodes_) {
     Value object = engine_.objectOf(n);
-    if (!object.isTable() || object.get("needsHintArrow").isNil() || !shown(n)) continue;
+    Value mark = object.isTable() ? object.get("needsHintArrow") : Value();
+    if (mark.isNil() || !shown(n)) continue;
+    // A mark that is a question (a clover's, until the first is plucked) is asked.
+    if (mark.isFunction() && !mark.call({object}).truthy()) continue;
     double i = object.get<double>("hintArrowImportance", 0);
     if (best == kNoNode || i > importance) best = n, importance = i;
   }

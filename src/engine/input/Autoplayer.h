@@ -61,6 +61,14 @@ class Autoplayer {
 
   std::vector<script::Value> groups();
   std::vector<std::string> stillNeeded(const script::Value& group, const script::Value& tray);
+
+  // The shift's special event (EventPlay.cpp): its tables, targets and objects as the screen
+  // shows them, worked between the orders by the event's remaining steps against the time left.
+  bool eventUrgent();
+  bool playEvent(const script::Value& tray);
+  bool eventThing(std::uint32_t node, const script::Value& event);
+  bool noticed(std::uint32_t node);
+  std::vector<std::pair<double, double>> seenAt_;  // event things and when they were noticed
   std::vector<std::uint32_t> sceneNodes();
   bool shown(std::uint32_t node);
   void clicked(const script::Value& object, const std::string& intent);

@@ -16,6 +16,12 @@ using script::Value;
 
 Input& input(Call& c) { return Input::of(c.state()); }
 
+// The harness's frame-running calls, refused from inside a frame with their name.
+Input& frameRunner(Call& c, const char* function) {
+  Engine::of(c.state()).refuseInFrame(std::string("headless.") + function);
+  return input(c);
+}
+
 double milliseconds(Call& c, int i, const char* function) {
   double ms = c.number(i);
   if (!std::isfinite(ms) || ms < 0)
@@ -26,7 +32,7 @@ double milliseconds(Call& c, int i, const char* function) {
 int enterLevelFn(Call& c) { return c.push(enterLevel(c.state(), c.string(1))); }
 
 int runFor(Call& c) {
-  input(c).runFor(milliseconds(c, 1, "runFor"));
+  frameRunner(c, "runFor").runFor(milliseconds(c, 1, "runFor"));
   return 0;
 }
 
@@ -34,9 +40,7 @@ int runUntil(Call& c) {
   Value done = c.value(1);
   if (!done.isFunction()) script::raise("headless.runUntil takes a function and a number of milliseconds");
   double maxMs = milliseconds(c, 2, "runUntil");
-  return c.push(input(c).runUntil([&] { return done.call().truthy(); },
-
-                                  maxMs));
+  return c.push(frameRunner(c, "runUntil").runUntil([&] { return done.call().truthy(); }, maxMs));
 }
 
 int click(Call& c) {

@@ -122,7 +122,19 @@ void Engine::setScene(const script::Value& sceneObject) {
   state_.setGlobal("scene", sceneObject);
 }
 
+void Engine::refuseInFrame(std::string_view caller) const {
+  if (inFrame_)
+    script::raise(std::string(caller) +
+                  " can't run frames from inside a frame (from a hook, a timer or an animation call)");
+}
+
 void Engine::runFrame() {
+  refuseInFrame("A frame");
+  inFrame_ = true;
+  struct Leave {
+    bool& inFrame;
+    ~Leave() { inFrame = false; }
+  } leave{inFrame_};
   ++frame_;
   // A frame that never ends stops the run, naming the frame and the hook that was running.
   script::Watchdog::Scope watch(state_, "frame " + std::to_string(frame_));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,9 @@ class Engine final : public AnimationHost, public script::Attachment {
   void runFrame();
   void runFrames(int count);
   void runFor(double ms);  // whole frames until at least ms have passed
+  // Frames do not nest: a hook, timer or animation call that ran one would free what the
+  // running frame holds. Raises a script error naming the caller while a frame runs.
+  void refuseInFrame(std::string_view caller) const;
   std::uint64_t frame() const { return frame_; }
   double time() const { return time_; }
   double now() const { return now_; }
@@ -135,6 +139,7 @@ class Engine final : public AnimationHost, public script::Attachment {
   std::uint32_t sceneRoot_ = kNoNode;
   double step_ = 16;
   std::uint64_t frame_ = 0;
+  bool inFrame_ = false;
   double time_ = 0;
   double now_ = 0;
 };

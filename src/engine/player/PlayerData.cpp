@@ -160,6 +160,8 @@ std::string PlayerData::serialised() {
   t.set("neverShowHints", names(neverShowHints_));
   t.set("hiddenObjectsFound", names(hiddenObjects_));
   t.set("loveMoments", names(loveMoments_));
+  t.set("money", money_);
+  t.set("houseItems", names(houseItems_));
   script::Value selections = s.newTable(), stats = s.newTable(), progress = s.newTable();
   for (const auto& [id, choice] : selections_) selections.set(id, choice);
   for (const auto& [name, value] : stats_) stats.set(name, value);
@@ -198,6 +200,8 @@ void PlayerData::reset() {
   easierSteps_ = lostInRow_ = wonInRow_ = 0;
   skipAllStory_ = false;
   upgrades_.clear();
+  money_ = 0;
+  houseItems_.clear();
   selections_.clear();
   loveMoments_.clear();
   neverShowHints_.clear();
@@ -258,6 +262,14 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
       loveMoments_.insert(static_cast<int>(v.toNumber()));
     else
       bad.push_back("loveMoments");
+  }
+  // A negative purse is no purse: the player starts from nothing rather than in debt.
+  if (auto v = number("money", 0, 1e12, false)) money_ = *v;
+  for (const script::Value& v : p.get("houseItems").items()) {
+    if (v.isNumber() && isWhole(v.toNumber()) && v.toNumber() >= 1)
+      houseItems_.insert(static_cast<int>(v.toNumber()));
+    else
+      bad.push_back("houseItems");
   }
   auto pairs = [&](const char* key, auto take) {
     script::Value t = p.get(key);

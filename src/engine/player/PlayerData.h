@@ -73,6 +73,14 @@ class PlayerData final : public Component {
   void hiddenObjectFound(const std::string& key) { hiddenObjects_.insert(key); }
   bool hasFoundHiddenObject(const std::string& key) const { return hiddenObjects_.count(key) > 0; }
 
+  // The campaign's purse and the house items bought (by their place in houseDesc).
+  double money() const { return money_; }
+  void setMoney(double amount) { money_ = amount; }
+  bool ownsHouseItem(int index) const { return houseItems_.count(index) > 0; }
+  void addHouseItem(int index) { houseItems_.insert(index); }
+  const std::set<std::string>& upgrades() const { return upgrades_; }
+  void removeUpgrade(const std::string& name) { upgrades_.erase(name); }
+
   SlotProgress progress(int episode, int slot) const;
   // Keeps the slot's best score and stars, moves the automatic difficulty adjustment, saves.
   void recordShift(const ShiftOutcome& outcome);
@@ -97,6 +105,8 @@ class PlayerData final : public Component {
   bool skipAllStory_ = false;
   bool warnedSave_ = false;
   std::set<std::string> upgrades_;
+  double money_ = 0;
+  std::set<int> houseItems_;
   std::map<std::string, std::string> selections_;
   std::set<int> loveMoments_;
   std::set<std::string> neverShowHints_;

@@ -3,6 +3,7 @@
 #include "engine/service/Orders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,16 @@ Value makeStep(script::State& s, const std::vector<std::string>& items) {
 
 std::string ownerName(const Value& owner) { return owner.isTable() ? owner.get("name").toString("?") : "?"; }
 
+// The balloon holds at most maxBalloonSize products (at least one), the first still to come;
+// the others move up as those are delivered (docs/payment.md, "Orders").
 void showBalloon(Service& sv, const Value& order) {
   Value owner = order.get("owner");
   std::vector<std::string> left = names(order.get("currentStep").get("productNames"));
+  const double cap = std::max(1.0, std::floor(sv.calcValue("maxBalloonSize", owner)));
+  const std::size_t shown = std::min(left.size(), static_cast<std::size_t>(std::min(cap, 1e6)));
   std::string text;
-  for (const auto& n : left) text += (text.empty() ? "" : ", ") + n;
+  for (std::size_t i = 0; i < shown; ++i) text += (text.empty() ? "" : ", ") + left[i];
+  if (shown < left.size()) text += " (+" + std::to_string(left.size() - shown) + ")";
   sv.record("balloon", owner, ownerName(owner) + ": " + (text.empty() ? "(empty)" : text));
 }
 

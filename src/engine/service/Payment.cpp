@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/player/PlayerData.h"
 #include "engine/service/Service.h"
 #include "script/Binding.h"
 
@@ -140,6 +141,14 @@ double Service::calcValue(std::string_view key, const Value& who, const Value& f
 }
 
 double Service::calcValue(std::string_view key, const Value& who) { return calcValue(key, who, Value()); }
+
+double Service::upgradeFactor(std::string_view key, const Value& who) {
+  // Asked on every step of a walk: a player without upgrades is answered at once.
+  if (PlayerData::of(state()).upgrades().empty()) return 1;
+  double mult = 1, add = 0;
+  applyUpgrades(*this, key, who, mult, add);
+  return mult;
+}
 
 double Service::placeMultiplier(std::string_view place, std::string_view what) {
   Value l = level();

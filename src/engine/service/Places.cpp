@@ -84,6 +84,36 @@ void setPlate(const Value& station, const char* plate) {
 
 }  // namespace
 
+// --- activation --------------------------------------------------------------------------------
+
+// A table is in play unless its `usedInGameplay` is false. It starts in play; one that enters the
+// level out of play is told so on the first frame, and every change after that is told once.
+void Service::watchActivation(const Value& table) {
+  std::uint32_t node = engine_.indexOf(table);
+  if (node == kNoNode) return;
+  for (const auto& w : activations_)
+    if (w.node == node) return;
+  activations_.push_back({node, true});
+}
+
+void Service::checkActivations() {
+  // A hook may make or remove tables: walk by node, not by position.
+  std::vector<std::uint32_t> nodes;
+  for (const auto& w : activations_) nodes.push_back(w.node);
+  for (std::uint32_t node : nodes) {
+    auto it =
+        std::find_if(activations_.begin(), activations_.end(), [&](const auto& w) { return w.node == node; });
+    if (it == activations_.end()) continue;
+    Value table = engine_.objectOf(node);
+    Value used = table.get("usedInGameplay");
+    bool active = !(used.isBoolean() && !used.toBool());
+    if (active == it->active) continue;
+    it->active = active;
+    Value hook = table.get(active ? "onActivate" : "onDeactivate");
+    if (!hook.isNil()) state().protectedCall(hook, {table});
+  }
+}
+
 // --- rooms -----------------------------------------------------------------------------------
 
 Value Service::room(double id) {
@@ -425,7 +455,10 @@ int chairStandUp(Call& c) {
 int stationLevelInitialized(Call& c) {
   Value station = c.value(1);
   if (station.get("plateState").isNil()) station.set("plateState", "empty");
-  if (isCounter(station)) queueOf(c.state(), station);
+  if (isCounter(station))
+    queueOf(c.state(), station);
+  else
+    service(c).watchActivation(station);
   return 0;
 }
 

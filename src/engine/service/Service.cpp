@@ -49,6 +49,7 @@ void Service::nodeRemoved(std::uint32_t index) {
       groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(i));
       break;
     }
+  std::erase_if(activations_, [&](const Activation& a) { return a.node == index; });
   // A tray goes with its carrier, and a carrier forgets a tray that went: node indices return.
   for (auto it = trays_.begin(); it != trays_.end();)
     it = it->first == index || it->second == index ? trays_.erase(it) : std::next(it);
@@ -67,6 +68,7 @@ void Service::frame(double ms) {
     reported_.clear();
     checkRooms();
   }
+  checkActivations();
   // A group may leave (and be removed) while the walk runs: walk by node, not by position.
   std::vector<std::uint32_t> nodes;
   nodes.reserve(groups_.size());

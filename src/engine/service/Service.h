@@ -51,6 +51,9 @@ class Service final : public Component {
   // else the default of script/Values), times the multipliers, plus the adders.
   double calcValue(std::string_view key, const script::Value& who, const script::Value& fallback);
   double calcValue(std::string_view key, const script::Value& who = {});
+  // The factor the player's owned upgrades give key for who (1 when none applies): for a value
+  // the engine keeps outside the tuning tables, such as a walker's speed.
+  double upgradeFactor(std::string_view key, const script::Value& who);
   double placeMultiplier(std::string_view place, std::string_view what);  // "queue", "MoodDuration"
 
   // --- places (Places.cpp) ---------------------------------------------------------------------
@@ -67,6 +70,9 @@ class Service final : public Component {
   bool queueToPay(const script::Value& group);
   void leavePlace(const script::Value& group, bool dirty);
   Point queuePoint(const script::Value& counter, std::size_t row);
+  // A table's activation follows its `usedInGameplay`; each change reaches its onActivate or
+  // onDeactivate once, in the frame that sees it.
+  void watchActivation(const script::Value& table);
   // A straight walk for now, replacing whatever the walker was doing.
   void walkTo(const script::Value& who, Point to);
 
@@ -116,10 +122,16 @@ class Service final : public Component {
   void setMood(const script::Value& group, int mood);
   GroupClock* clockOf(const script::Value& group);
   void checkRooms();
+  void checkActivations();
 
   Engine& engine_;
   // Held by pointer: a hook run during a group's tick may add groups.
   std::vector<std::unique_ptr<GroupClock>> groups_;
+  struct Activation {
+    std::uint32_t node = kNoNode;
+    bool active = true;  // what its hooks were last told
+  };
+  std::vector<Activation> activations_;
   std::map<std::uint32_t, std::uint32_t> trays_;  // carrier node -> tray node
   std::set<std::string> reported_;                // bad input is told once per level
   std::uint64_t levelSeen_ = 0;

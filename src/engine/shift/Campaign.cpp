@@ -11,6 +11,13 @@ namespace {
 
 using script::Value;
 
+Value slotList(script::State& state, int episode, int slot) {
+  Value episodes = campaignTable(state, "episodeLevels", "script/Episodes");
+  return episodes.get(episode).get("shifts").get(slot);
+}
+
+}  // namespace
+
 // The campaign tables are read from their files the first time a shift needs them.
 Value campaignTable(script::State& state, const char* global, const char* module) {
   Value table = state.global(global);
@@ -20,13 +27,6 @@ Value campaignTable(script::State& state, const char* global, const char* module
   if (chunk.isFunction()) state.protectedCall(chunk);
   return state.global(global);
 }
-
-Value slotList(script::State& state, int episode, int slot) {
-  Value episodes = campaignTable(state, "episodeLevels", "script/Episodes");
-  return episodes.get(episode).get("shifts").get(slot);
-}
-
-}  // namespace
 
 std::optional<std::string> levelIdOf(std::string_view name) {
   std::string id(name);

@@ -18,6 +18,9 @@ struct SlotLevel {
   bool story = false;
 };
 
+// A campaign table (episodeLevels, storyStarScores ...), its module run when it is not there yet.
+script::Value campaignTable(script::State& state, const char* global, const char* module);
+
 // The id of a slot entry or of a name given by a caller: ".lua" stripped, the grammar checked.
 std::optional<std::string> levelIdOf(std::string_view name);
 

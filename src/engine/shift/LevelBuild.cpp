@@ -1,4 +1,5 @@
 // Building the level object from the level description, and its set-up hooks in order.
+#include "engine/events/EventPlace.h"
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
 #include "engine/service/Service.h"
@@ -44,6 +45,7 @@ bool ShiftSystem::buildLevel(const std::string& id) {
     level.set(name, buildObject(state_, layerDescriptor(state_, name), run_.node, ""));
   std::uint32_t gameLayer = engine_.indexOf(level.get("gameLayer"));
 
+  loadEventModules(state_);
   // The room's nodes, in the order the room file lists them. A node that fails is left out.
   Value nodes = desc.get("nodes");
   for (std::size_t i = 1; nodes.isTable() && i <= nodes.length(); ++i) {
@@ -65,17 +67,9 @@ bool ShiftSystem::buildLevel(const std::string& id) {
   run_.ownedObjects.push_back(engine_.indexOf(challengeManager));
   level.set("challengeManager", challengeManager);
 
-  Value eventDesc = desc.get("eventDesc");
-  if (eventDesc.isTable()) {
-    try {
-      Value event = buildObject(state_, eventDesc, kNoNode, "Event");
-      if (std::uint32_t index = engine_.indexOf(event); index != kNoNode) run_.ownedObjects.push_back(index);
-      level.set("event", event);
-      state_.setGlobal("event", event);
-    } catch (const script::ScriptError& e) {
-      report("Level '" + id + "': its event could not be built: " + e.what() + "; the shift runs without it");
-    }
-  }
+  Value event = buildEvent(state_, level, desc, id);
+  if (std::uint32_t index = engine_.indexOf(event); event.isTable() && index != kNoNode)
+    run_.ownedObjects.push_back(index);
 
   if (level.get("score").isNil()) level.set("score", 0);
   fillPossibleProducts(state_, level);
@@ -100,11 +94,7 @@ void ShiftSystem::setUpLevel() {
     if (!run_.active) return;
   }
   Value level = run_.object;
-  Value event = level.get("event");
-  if (event.isTable()) {
-    for (const char* step : {"onInitialized", "setupChallenge"})
-      if (Value fn = event.get(step); !fn.isNil()) state_.protectedCall(fn, {event});
-  }
+  setUpEvent(state_, level);
   // Story scripts name the helpers through globals; they follow the level's fields.
   state_.setGlobal("cleaner", level.get("cleaner"));
   state_.setGlobal("entertainer", level.get("entertainer"));

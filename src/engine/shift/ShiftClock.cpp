@@ -193,6 +193,7 @@ void ShiftSystem::completeShiftEnd() {
                          " best " + script::plainNumber(result.bestScore));
   results_.push_back(result);
   if (onResult_) onResult_(result);
+  for (std::size_t i = 0; i < moreResults_.size(); ++i) moreResults_[i](result);
 }
 
 void ShiftSystem::nextLevel() {

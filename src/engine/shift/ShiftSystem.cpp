@@ -9,6 +9,7 @@
 #include "engine/shift/Campaign.h"
 #include "engine/tasks/SequenceFiles.h"
 #include "engine/tasks/TaskRuntime.h"
+#include "script/Loader.h"
 #include "script/NativeModule.h"
 
 namespace mivella::engine {
@@ -123,7 +124,7 @@ bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
     backToMap(left);
     return false;
   }
-  if (onChange_) onChange_(left, id);
+  changed(left, id);
   setUpLevel();
   if (run_.active) startOpening();
   return run_.active;
@@ -136,6 +137,19 @@ bool ShiftSystem::loadDescription(const std::string& id) {
   state_.setGlobal("animationsDesc", script::Nil{});
   state_.setGlobal("animationsList", script::Nil{});
   const std::string levelScript = "script/levels/" + id;
+  if (!script::findNativeModule(levelScript)) {
+    std::string looked;
+    std::error_code ec;
+    for (const auto& place : script::dataFilePlaces(state_, levelScript)) {
+      if (std::filesystem::is_regular_file(place, ec)) {
+        looked.clear();
+        break;
+      }
+      looked += (looked.empty() ? "" : ", ") + place.string();
+    }
+    if (!looked.empty())
+      return report("Level '" + id + "' has no level file (looked for " + looked + "); back to the map");
+  }
   try {
     state_.dofile("script/Values");
     state_.dofile(levelScript);
@@ -177,7 +191,12 @@ void ShiftSystem::backToMap(const std::string& left) {
   leaveLevel();
   run_ = Run{};
   record("map", "");
-  if (onChange_) onChange_(left, "");
+  changed(left, "");
+}
+
+void ShiftSystem::changed(const std::string& left, const std::string& entered) {
+  if (onChange_) onChange_(left, entered);
+  for (std::size_t i = 0; i < moreChanges_.size(); ++i) moreChanges_[i](left, entered);
 }
 
 // --- the opening ---------------------------------------------------------------------------------

@@ -71,6 +71,13 @@ class ShiftSystem final : public script::Attachment {
   void setShiftEndListener(std::function<void(const ShiftResult&)> listener) {
     onResult_ = std::move(listener);
   }
+  // Further listeners, told after the one set above (the campaign's scene flow).
+  void addShiftEndListener(std::function<void(const ShiftResult&)> listener) {
+    moreResults_.push_back(std::move(listener));
+  }
+  void addLevelChangeListener(std::function<void(const std::string&, const std::string&)> listener) {
+    moreChanges_.push_back(std::move(listener));
+  }
   // Told of every change of level: the level left ("" from the map) and the one entered ("" for
   // the map), so a caller sees where the next-level rule took the player.
   void setLevelChangeListener(std::function<void(const std::string&, const std::string&)> listener) {
@@ -137,6 +144,9 @@ class ShiftSystem final : public script::Attachment {
   std::vector<ShiftResult> results_;
   std::function<void(const ShiftResult&)> onResult_;
   std::function<void(const std::string&, const std::string&)> onChange_;
+  std::vector<std::function<void(const ShiftResult&)>> moreResults_;
+  std::vector<std::function<void(const std::string&, const std::string&)>> moreChanges_;
+  void changed(const std::string& left, const std::string& entered);
   std::vector<std::function<void()>> deferred_;
   bool deferredScheduled_ = false;
   bool modulesLoaded_ = false;

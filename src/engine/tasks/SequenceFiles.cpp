@@ -30,12 +30,14 @@ int loadSequences(Call& c) {
 }
 
 int runFor(Call& c) {
+  Engine::of(c.state()).refuseInFrame("headless.runFor");
   Engine::of(c.state()).runFor(c.number(1));
   return 0;
 }
 
 int playSequence(Call& c) {
   script::State& s = c.state();
+  Engine::of(s).refuseInFrame("headless.playSequence");
   needTaskSystem(s);
   Value system = s.global("taskSystem");
   Value root = system.callMethod("createAnimation", {c.value(1), c.value(2)}).value();

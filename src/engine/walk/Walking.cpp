@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/service/Service.h"
 #include "engine/tasks/TaskRuntime.h"
 #include "script/TextForms.h"
 
@@ -28,6 +29,8 @@ double speedOf(const Value& actor) {
                 : positive(pace)     ? pace.toNumber()
                                      : kDefaultWalkSpeed;
   if (positive(pace) && positive(original)) base *= pace.toNumber() / original.toNumber();
+  // An owned upgrade of the walker's speed (the heroine's, the cleaner's) is felt in every walk.
+  if (script::State* s = actor.state()) base *= Service::of(*s).upgradeFactor("walkSpeed", actor);
   return base;
 }
 

@@ -66,6 +66,9 @@ int start(Call& c) {
                              "is no object to work at");
     return c.push(false);
   }
+  // The object went while the task waited in the queue (a story character who left after the
+  // player clicked it): there is nothing to do, and nothing wrong.
+  if (object.rawget("__deleted").toBool()) return c.push(false);
   task.set("workObject", object);
   std::optional<Point> place = standingPlace(walking, task, object);
   if (!place) {

@@ -94,6 +94,32 @@ TEST_F(ServiceTest, DeliveryTakesTheOrderedProductAndLeavesTheOtherOnTheTray) {
   EXPECT_EQ(num("g:deliverFrom(hero)"), 0);
 }
 
+// The balloon shows at most maxBalloonSize products and counts the rest; a product it does not
+// show is still taken, and the hidden ones move up.
+TEST_F(ServiceTest, AnOrderLargerThanTheBalloonShowsItsFirstProductsAndTheCount) {
+  struct Case {
+    const char* products;
+    const char* balloon;
+  } cases[] = {
+      {"'#cake', '#pie', '#cake', '#pie', '#cake', '#pie'", "#cake, #pie, #cake, #pie, #cake, #pie"},
+      {"'#cake', '#pie', '#cake', '#pie', '#cake', '#pie', '#soda'",
+       "#cake, #pie, #cake, #pie, #cake, #pie (+1)"},
+  };
+  for (const auto& c : cases) {
+    enter("room1_1");
+    run(std::string("g = level:spawnCustomerGroup{ place = 'counter', customers = { 'regular' },"
+                    " customOrder = { steps = { { ") +
+        c.products + " } } } }");
+    ASSERT_TRUE(runUntil("g.state == 'Waiting'")) << c.products;
+    EXPECT_EQ(recorded("balloon").back(), std::string("CustomerGroup 1: ") + c.balloon);
+  }
+  run("level:getTray(hero):commitProduct(hero, '#soda')");
+  EXPECT_EQ(num("g:deliverFrom(hero)"), 1);
+  EXPECT_EQ(recorded("balloon").back(), "CustomerGroup 1: #cake, #pie, #cake, #pie, #cake, #pie");
+  run("level.values.maxBalloonSize = 2 level:getTray(hero):commitProduct(hero, '#pie') g:deliverFrom(hero)");
+  EXPECT_EQ(recorded("balloon").back(), "CustomerGroup 1: #cake, #cake (+3)");
+}
+
 TEST_F(ServiceTest, AFullTrayRefusesANewProductAndBlinks) {
   run("tray = level:getTray(hero) for i = 1, 3 do ok = tray:commitProduct(hero, '#cake') end");
   EXPECT_TRUE(truth("ok and tray.full"));

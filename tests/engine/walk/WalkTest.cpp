@@ -282,6 +282,23 @@ TEST_F(WorkTest, WorkOfDurationMinusOneLastsUntilTheUpdateAnswersDone) {
   EXPECT_TRUE(truth("#calls == 0 and walkTask.__deleted"));
 }
 
+// A click queues work at an object that may leave before the worker gets to it (a story
+// character walking off): the work ends quietly, even under strict, and the queue goes on.
+TEST_F(WorkTest, WorkWhoseObjectLeftWhileItWaitedEndsQuietly) {
+  run("stove = scene:addChild({name = 'stove', x = 0, y = 60})");
+  run("taskSystem:addTask(rec(1, 100, {actor = walker}))");
+  queue("{class = 'WorkTask', actor = walker, target = stove}");
+  run("taskSystem:addTask(rec(2, 0, {actor = walker}))");
+  frames(2);
+  run("stove:remove()");
+  printed();
+  frames(10);
+  EXPECT_GT(startOf(2), 0);
+  EXPECT_TRUE(truth("#calls == 0 and walkTask.__deleted"));
+  EXPECT_TRUE(state().errors().empty());
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(WorkTest, ALockedWorkerWalksBackAndGivesWayToNewWork) {
   run("walker.doWalkToLock = true walker.positionLock = {x = 0, y = 0} shelf.duration = 0 walker.x = 600 "
       "walker.y = 60");

@@ -41,6 +41,36 @@ TEST_F(TableTest, ThePlateStateReachesTheDisplays) {
   EXPECT_EQ(str("plate.curStatus"), "tableDirty");
 }
 
+// Taken out of play and back through usedInGameplay: each change is told once, in the frame that
+// sees it; a second activation tells nothing. Deactivation shows "inactive" on a display of the
+// product group; activation leaves it as it is.
+TEST_F(TableTest, ActivationFollowsUsedInGameplayOncePerChange) {
+  run("product = level.gameLayer:newChild{class = 'StatusObject', name = 'product', startState = 'ready'} "
+      "t.statusObject4 = 'product'; t.statusObjects = {}; t:onLevelInitialized()");
+  frames(2);
+  EXPECT_EQ(str("table.concat(heard, ', ')"), "");
+  const char* steps[][2] = {
+      {"t.usedInGameplay = false", "Deactivate"},
+      {"t.usedInGameplay = false", "Deactivate"},
+      {"t.usedInGameplay = true", "Deactivate, Activate"},
+      {"t.usedInGameplay = true", "Deactivate, Activate"},
+      {"t.usedInGameplay = nil", "Deactivate, Activate"},
+  };
+  for (const auto& step : steps) {
+    run(step[0]);
+    frames(2);
+    EXPECT_EQ(str("table.concat(heard, ', ')"), step[1]) << step[0];
+    if (std::string(step[1]) == "Deactivate") EXPECT_EQ(str("product.curStatus"), "inactive");
+  }
+  EXPECT_EQ(str("product.curStatus"), "inactive");
+
+  // A table that enters the level out of play is told so on its first frame.
+  run("heard = {} u = level.gameLayer:newChild{class = 'Table', name = 'u1', usedInGameplay = false, "
+      "statusObject1 = 'logger'} u:onLevelInitialized()");
+  frames(1);
+  EXPECT_EQ(str("table.concat(heard, ', ')"), "Deactivate");
+}
+
 TEST_F(TableTest, ADirtyTableIsClearedByTheCleanerOrTheHeroine) {
   struct Case {
     const char* setup;

@@ -15,11 +15,22 @@ function desc:onShiftStartBegin(...)
 end
 
 -- An endless slow breathing of a sprite's alpha; each cycle draws its own depth and length.
+-- A call runs when its step is reached, so the next cycle is a step of its own after the fade.
 local function alphaCycle(sprite)
   sprite:animate({
     alpha = math.Random(0.6, 1.0),
     duration = math.Random(10000, 20000),
     style = "easeInOut",
+  }, {
+    call = function()
+      alphaCycle(sprite)
+    end,
+  })
+end
+
+-- Fades a sprite in, then lets it breathe.
+local function fadeInAndBreathe(sprite, style)
+  sprite:animate({ alpha = 1, duration = 6000, style = style }, {
     call = function()
       alphaCycle(sprite)
     end,
@@ -31,8 +42,7 @@ local function sunlight(level)
   if not sun then
     return
   end
-  sun:animate({ alpha = 1, duration = 6000, style = "easeOut" })
-  alphaCycle(sun)
+  fadeInAndBreathe(sun, "easeOut")
 end
 
 local function imageSize(sprite)
@@ -76,8 +86,7 @@ local function clouds(level)
     end
   end
   cloudy.alpha = 0
-  cloudy:animate({ alpha = 1, duration = 6000, style = "easeInOut" })
-  alphaCycle(cloudy)
+  fadeInAndBreathe(cloudy, "easeInOut")
 end
 
 local function barbecueGlow(level)

@@ -34,6 +34,7 @@ local function waveLoop(bee, hive, axis)
       angleEnd = bee.startAngle + 360,
       loops = 1,
     },
+  }, {
     call = function()
       waveLoop(bee, hive, axis)
     end,

@@ -31,8 +31,8 @@ local function swim(fish)
   fish.flipHorizontal = x > fish.x
   fish:animate(
     { x = x, y = 3640 + math.Random(-15, 15), duration = math.Random(2000, 4000), style = "easeInOut" },
+    { delay = math.Random(0, 1000) },
     {
-      delay = math.Random(0, 1000),
       call = function()
         swim(fish)
       end,

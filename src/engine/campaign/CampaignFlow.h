@@ -1,0 +1,73 @@
+#pragma once
+// The campaign's scene flow, as a player meets it: the splash, the fade to the world map, a
+// slot button's level-start pop-up, the slot's levels, the end-of-shift sign over each
+// finished shift, and back to the map, where the next slot has opened. Every shift pays its
+// coins into the purse, and the player's progress is saved after each.
+//
+// It acts on the presses of the scenes' and dialogs' buttons (Scenes::press), so a player at
+// the controls, a test or an input file drive it the same way.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/campaign/CampaignRules.h"
+#include "engine/loop/Engine.h"
+#include "engine/shift/ShiftSystem.h"
+
+namespace mivella::engine {
+
+// One slot played from the map: its shifts' results and what was bought after it.
+struct SlotPlayed {
+  SlotId slot;
+  double score = 0;
+  int stars = 0;
+  std::string challenge;  // the challenge's kind, "" without one
+  double coins = 0;       // what its shifts paid
+  std::vector<std::string> bought;
+};
+
+class CampaignFlow final : public Component {
+ public:
+  static constexpr double kSignMs = 2000;  // how long the end-of-shift sign stands
+
+  static CampaignFlow& of(script::State& state);  // made on first use
+  explicit CampaignFlow(script::State& state);
+
+  void frame(double ms) override;
+
+  // Shows the splash; the map follows after the splash's time and its fades.
+  void start(double displayMs, double fadeMs);
+  // The map now, without the splash.
+  void showMap();
+
+  bool atMap() const;  // the map shown, nothing opening over it, no level running
+  bool inLevel() const { return playing_.has_value(); }
+  const std::vector<SlotPlayed>& slotsPlayed() const { return played_; }
+  // Set when a slot could not be played (its level is not built): why, for the report.
+  const std::string& stopped() const { return stopped_; }
+  void noteBought(const std::string& what);
+
+ private:
+  void onPress(const std::string& owner, const std::string& button);
+  void onShiftEnd(const ShiftResult& result);
+  void onLevelChange(const std::string& left, const std::string& entered);
+  void pressSlot(const std::string& button);
+  void playSlot();
+  void fillMap();
+  std::string missingLevel(SlotId slot);
+
+  script::State& state_;
+  Engine& engine_;
+  double splashLeft_ = -1;
+  double signLeft_ = -1;  // the time the end-of-shift sign goes, -1 while none stands
+  bool mapAfterSign_ = false;
+  std::optional<SlotId> playing_;
+  std::vector<SlotPlayed> played_;
+  std::string stopped_;
+};
+
+// The level-start pop-up's class: it fills its labels from the slot of the button it pops up at.
+void installLevelStartDialog(script::State& state);
+
+}  // namespace mivella::engine

@@ -1,0 +1,46 @@
+#pragma once
+// A player at the controls of the whole campaign: at the map it buys what it can afford,
+// visits the house when a room has opened, and presses the next open slot and its play
+// button; in a level the shift's autoplayer plays. It acts only through the presses and
+// clicks a player makes.
+//
+// Buying rule: at each visit of the map, the cheapest thing the purse can pay (upgrades and
+// the house items of open rooms; on a tie an upgrade first, then by id).
+
+#include <optional>
+#include <string>
+
+#include "engine/campaign/CampaignFlow.h"
+#include "engine/input/Autoplayer.h"
+
+namespace mivella::engine {
+
+class CampaignPlayer {
+ public:
+  // episode: play only that episode's slots (0: the campaign as far as it goes).
+  CampaignPlayer(script::State& state, AutoplayPolicy policy, int episode);
+
+  void runFrame();
+  // True once there is nothing left to play: the episode (or campaign) done, or a slot that
+  // cannot be played.
+  bool done() const { return done_; }
+  const std::string& why() const { return why_; }
+
+ private:
+  void atMap();
+  bool shop();
+
+  script::State& state_;
+  CampaignFlow& flow_;
+  Autoplayer shift_;
+  int episode_;
+  static constexpr int kTries = 3;  // a slot lost this often in a row ends the run
+  std::optional<SlotId> lastSlot_;
+  int tries_ = 0;
+  std::size_t roomsSeen_ = 0;
+  bool shopped_ = false;
+  bool done_ = false;
+  std::string why_;
+};
+
+}  // namespace mivella::engine

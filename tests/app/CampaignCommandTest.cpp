@@ -1,0 +1,55 @@
+// The campaign played from the command line: from the splash through the map and the open
+// slots, saved after every slot, and a second run going on where the first stopped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/Program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mivella::test::expectRefused;
+using mivella::test::runProgram;
+
+class CampaignCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() /
+        ("mivella-campaign-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ::setenv("HOME", dir_.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(CampaignCommand, PlaysTheOpenSlotsAndASecondRunGoesOnWhereTheFirstStopped) {
+  auto first = runProgram({"--seed", "2", "--strict", "start", "--autoplay"});
+  EXPECT_EQ(first.status, 0) << first.output;
+  EXPECT_NE(first.output.find("from slot 1.1\n"), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find("slot 1.1: score "), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find(", challenge TravelDistanceChallenge, coins "), std::string::npos);
+  // The first venue's later levels may not be built yet: a clear message ends the run.
+  if (first.output.find("is not built") != std::string::npos)
+    EXPECT_NE(first.output.find("ended: slot 1."), std::string::npos);
+
+  auto second = runProgram({"--seed", "2", "--strict", "play", "--episode", "1", "--autoplay"});
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(second.output.find("from slot 1.1\n"), std::string::npos) << second.output;
+  EXPECT_EQ(second.output.find("slot 1.1: "), std::string::npos) << "a slot with a star is not played again";
+}
+
+TEST_F(CampaignCommand, BadOptionsAreRefused) {
+  expectRefused({"play", "--episode", "7", "--autoplay"}, "--episode takes an episode from 1 to 6, not '7'");
+  expectRefused({"play", "--episode", "1"}, "the campaign is played with --autoplay");
+  expectRefused({"start", "--autoplay", "--input", "x.txt"}, "--input is no option of the campaign's play");
+  expectRefused({"play", "room1_1", "--episode", "1", "--autoplay"}, "play --episode takes no level");
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The campaign's rules over saved progress: slots, house rooms, customer types and product
+// choices open at their edges; purchases pay from the purse or are refused; saved data that
+// names what cannot be is set aside.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/campaign/CampaignRules.h"
+#include "engine/player/PlayerData.h"
+#include "script/Files.h"
+#include "support/ScriptTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace mivella::engine;
+
+class CampaignRulesTest : public mivella::test::ScriptTest {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() /
+        ("mivella-rules-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fresh();
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  // A new state over the same saved-data folder, as the next start of the game.
+  PlayerData& fresh() {
+    restart(defaultOptions());
+    mivella::script::setSaveFolder(state(), folder_);
+    PlayerData& p = PlayerData::of(state());
+    p.publish();
+    return p;
+  }
+  PlayerData& player() { return PlayerData::of(state()); }
+  void star(int episode, int slot, int stars = 1) {
+    player().recordShift(ShiftOutcome{episode, slot, 500, stars});
+  }
+  void starEpisode(int episode) {
+    for (int s = 1; s <= 15; ++s) star(episode, s);
+  }
+  bool open(int e, int s) { return slotOpen(state(), {e, s}); }
+
+  fs::path folder_;
+};
+
+TEST_F(CampaignRulesTest, ASlotOpensOnceTheOneBeforeItHasAStar) {
+  EXPECT_TRUE(open(1, 1));
+  EXPECT_FALSE(open(1, 2));
+  star(1, 1, 0);  // played without a star: the next stays shut
+  EXPECT_FALSE(open(1, 2));
+  EXPECT_EQ(nextSlotToPlay(state()), (SlotId{1, 1}));
+  star(1, 1);
+  EXPECT_TRUE(open(1, 2));
+  EXPECT_FALSE(open(1, 3));
+  EXPECT_EQ(nextSlotToPlay(state()), (SlotId{1, 2}));
+  // An episode's first slot waits for the previous episode's last.
+  for (int s = 2; s <= 14; ++s) star(1, s);
+  EXPECT_FALSE(open(2, 1));
+  star(1, 15);
+  EXPECT_TRUE(open(2, 1));
+  EXPECT_EQ(nextSlotToPlay(state()), (SlotId{2, 1}));
+  // Nothing past the campaign opens.
+  EXPECT_FALSE(open(1, 16));
+  EXPECT_FALSE(open(7, 1));
+  EXPECT_FALSE(open(0, 1));
+}
+
+TEST_F(CampaignRulesTest, HouseRoomsOpenFromTheirCumulativeShift) {
+  const std::string first = "garden lieslroom livingroom";
+  auto rooms = [&] {
+    std::string out;
+    for (const auto& r : openHouseRooms(state())) out += (out.empty() ? "" : " ") + r;
+    return out;
+  };
+  EXPECT_EQ(rooms(), first);
+  EXPECT_EQ(cumulativeShift(1, 15), 10);
+  EXPECT_EQ(cumulativeShift(2, 1), 11);
+  EXPECT_EQ(cumulativeShift(2, 2), 11);  // a challenge counts as the shift before it
+  EXPECT_EQ(cumulativeShift(5, 1), 41);
+  for (int s = 1; s <= 14; ++s) star(1, s);
+  EXPECT_EQ(rooms(), first);  // shift 10 is the last before the bathroom's 11
+  star(1, 15);
+  EXPECT_EQ(rooms(), "bathroom " + first);
+  for (int e = 2; e <= 4; ++e) starEpisode(e);
+  EXPECT_EQ(rooms(), "bathroom bedroom garden lieslroom livingroom");  // 41 reached: not yet the attic's 44
+  for (int s = 1; s <= 5; ++s) star(5, s);  // slot 6 opens: shift 4 of episode 5, the 44th
+  EXPECT_TRUE(houseRoomOpen(state(), "attic"));
+  EXPECT_FALSE(houseRoomOpen(state(), "wrenna"));
+  EXPECT_FALSE(houseRoomOpen(state(), "cellar"));
+}
+
+TEST_F(CampaignRulesTest, CustomerTypesAndProductChoicesComeWithTheShifts) {
+  struct Case {
+    const char* type;
+    SlotId at;
+    bool open;
+  };
+  const Case cases[] = {
+      {"athlete", {1, 1}, true},   {"varnet", {1, 13}, false}, {"varnet", {1, 15}, true},
+      {"varnet", {1, 14}, false},  // the challenge after shift 9
+      {"regular", {1, 15}, false}, {"regular", {2, 1}, true},  {"yuppie", {2, 13}, true},
+      {"yuppie", {2, 12}, false},  {"unlisted", {1, 1}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(customerTypeOpen(state(), c.type, c.at), c.open) << c.type;
+  EXPECT_EQ(unlockedChoices(state(), 1), 0);
+  for (int s : {1, 2, 3, 4, 5}) star(1, s);  // four regular shifts and a challenge
+  EXPECT_EQ(unlockedChoices(state(), 1), 18 * 4 / 10);
+  starEpisode(1);
+  EXPECT_EQ(unlockedChoices(state(), 1), 18);
+  EXPECT_EQ(unlockedChoices(state(), 2), 0);
+}
+
+TEST_F(CampaignRulesTest, APurchasePaysFromThePurseOrIsRefused) {
+  player().setMoney(40);
+  EXPECT_EQ(buyUpgrade(state(), "upgrade_walkSpeed_hero"), "it costs 50 and the purse holds 40");
+  EXPECT_FALSE(player().hasUpgrade("upgrade_walkSpeed_hero"));
+  EXPECT_EQ(player().money(), 40);
+  player().setMoney(60);
+  EXPECT_EQ(buyUpgrade(state(), "upgrade_walkSpeed_hero"), "");
+  EXPECT_EQ(player().money(), 10);
+  EXPECT_EQ(buyUpgrade(state(), "upgrade_walkSpeed_hero"), "it is owned already");
+  EXPECT_EQ(buyUpgrade(state(), "upgrade_nothing"), "the shop has no upgrade upgrade_nothing");
+  // House items: only in an open room; the bathroom's first item waits for shift 11.
+  EXPECT_EQ(houseItemRoom(state(), 18), "bathroom");
+  player().setMoney(100);
+  EXPECT_EQ(buyHouseItem(state(), 18), "its room bathroom is not open yet");
+  EXPECT_EQ(buyHouseItem(state(), 1), "");
+  EXPECT_EQ(buyHouseItem(state(), 99), "the house has no item 99");
+  EXPECT_EQ(player().money(), 95);
+  // A price that is no number: refused with one message naming the module and the key.
+  run("houseDesc[2].price = 'ten' upgradePrices.upgrade_tip1 = nil");
+  EXPECT_EQ(buyHouseItem(state(), 2), "it has no price");
+  EXPECT_EQ(buyUpgrade(state(), "upgrade_tip1"), "it has no price");
+  EXPECT_EQ(printed(),
+            "Warning: script/Shop: key houseDesc[2].price is no price; it cannot be bought\n"
+            "Warning: script/ShopPrices: key upgradePrices.upgrade_tip1 is missing; it cannot be bought\n");
+  // What was bought is saved and read back.
+  PlayerData& again = fresh();
+  EXPECT_TRUE(again.hasUpgrade("upgrade_walkSpeed_hero"));
+  EXPECT_TRUE(again.ownsHouseItem(1));
+  EXPECT_FALSE(again.ownsHouseItem(2));
+  EXPECT_EQ(again.money(), 95);
+  EXPECT_EQ(coinsFor(1249), 24);
+  EXPECT_EQ(coinsFor(-10), 0);
+}
+
+TEST_F(CampaignRulesTest, SavedDataThatNamesWhatCannotBeIsSetAside) {
+  {
+    fs::create_directories(folder_);
+    std::ofstream out(folder_ / PlayerData::kFileName, std::ios::binary);
+    out << "player = player or {}\n"
+           "player.money = -5\n"
+           "player.houseItems = { 1, 0, \"two\" }\n"
+           "player.upgrades = { \"upgrade_tip1\", \"upgrade_free_lunch\" }\n"
+           "player.progress = { { episode=1, slot=1, stars=1, bestScore=150 }, "
+           "{ episode=1, slot=16, stars=3, bestScore=9000 } }\n";
+  }
+  PlayerData& p = fresh();
+  EXPECT_EQ(p.money(), 0);
+  EXPECT_TRUE(p.ownsHouseItem(1));
+  EXPECT_EQ(p.progress(1, 1).stars, 1);
+  EXPECT_FALSE(p.progress(1, 16).played);
+  EXPECT_NE(printed().find("reset: houseItems, money, progress"), std::string::npos) << printed();
+  checkOwnedUpgrades(state());
+  EXPECT_TRUE(p.hasUpgrade("upgrade_tip1"));
+  EXPECT_FALSE(p.hasUpgrade("upgrade_free_lunch"));
+  EXPECT_NE(printed().find("the upgrade 'upgrade_free_lunch' is not in the shop; set aside"),
+            std::string::npos);
+}
+
+}  // namespace
