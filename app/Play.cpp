@@ -14,8 +14,8 @@
 #include "engine/input/RecordFields.h"
 #include "engine/loop/Engine.h"
 #include "engine/player/PlayerData.h"
+#include "engine/shift/LevelId.h"
 #include "engine/startup/Startup.h"
-#include "game/campaign/LevelId.h"
 #include "script/TextForms.h"
 #include "script/Watchdog.h"
 
@@ -121,7 +121,7 @@ Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& opti
     s.level = words[1];
     std::string id =
         s.level.size() > 4 && s.level.ends_with(".lua") ? s.level.substr(0, s.level.size() - 4) : s.level;
-    if (!game::isValidLevelId(id)) throw Refusal{"unknown level '" + s.level + "': not a level id"};
+    if (!engine::isValidLevelId(id)) throw Refusal{"unknown level '" + s.level + "': not a level id"};
   }
   return s;
 }
