@@ -36,8 +36,9 @@ TEST_F(CampaignCommand, PlaysTheOpenSlotsAndASecondRunGoesOnWhereTheFirstStopped
   EXPECT_NE(first.output.find("slot 1.1: score "), std::string::npos) << first.output;
   EXPECT_NE(first.output.find(", challenge TravelDistanceChallenge, coins "), std::string::npos);
   // The first venue's later levels may not be built yet: a clear message ends the run.
-  if (first.output.find("is not built") != std::string::npos)
+  if (first.output.find("is not built") != std::string::npos) {
     EXPECT_NE(first.output.find("ended: slot 1."), std::string::npos);
+  }
 
   auto second = runProgram({"--seed", "2", "--strict", "play", "--episode", "1", "--autoplay"});
   EXPECT_EQ(second.status, 0) << second.output;
