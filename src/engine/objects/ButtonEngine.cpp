@@ -60,28 +60,6 @@ int setStock(Call& c) {
   if (Stations::Button* b = selfButton(c)) b->stock = std::max(0.0, v), b->displayStock = b->stock;
   return 0;
 }
-int getMaxStock(Call& c) {
-  Stations::Button* b = selfButton(c);
-  return b ? c.push(b->maxStock) : c.pushNil();
-}
-int setMaxStock(Call& c) {
-  double v = c.number(2);
-  if (Stations::Button* b = selfButton(c)) b->maxStock = v;
-  return 0;
-}
-int getUsesStock(Call& c) {
-  Stations::Button* b = selfButton(c);
-  return b ? c.push(b->usesStock) : c.pushNil();
-}
-int setUsesStock(Call& c) {
-  bool v = c.boolean(2);
-  if (Stations::Button* b = selfButton(c)) b->usesStock = v;
-  return 0;
-}
-int getDisplayStock(Call& c) {
-  Stations::Button* b = selfButton(c);
-  return b ? c.push(b->displayStock) : c.pushNil();
-}
 
 // The running state timer: how long the button has been in its state and how long it lasts.
 int getTimer(Call& c) {
@@ -203,12 +181,14 @@ const script::Method kMethods[] = {{"setIngredientState", setIngredientState},
                                    {"throwCopy", throwCopy},
                                    {"setupProductChoiceEffects", setupProductChoiceEffects},
                                    {"matchFrameTimeTo", matchFrameTimeTo}};
-const script::Property kProperties[] = {{"state", getState, setState},
-                                        {"stock", getStock, setStock},
-                                        {"maxStock", getMaxStock, setMaxStock},
-                                        {"usesStock", getUsesStock, setUsesStock},
-                                        {"displayStock", getDisplayStock, script::kReadOnly},
-                                        {"timer", getTimer, script::kReadOnly}};
+const script::Property kProperties[] = {
+    {"state", getState, setState},
+    {"stock", getStock, setStock},
+    script::field<&selfButton, &Stations::Button::maxStock>("maxStock"),
+    script::field<&selfButton, &Stations::Button::usesStock>("usesStock"),
+    script::readOnlyField<&selfButton, &Stations::Button::displayStock>("displayStock"),
+
+    {"timer", getTimer, script::kReadOnly}};
 
 }  // namespace
 
