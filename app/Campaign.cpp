@@ -65,6 +65,11 @@ std::optional<std::string> parse(const std::vector<std::pair<std::string, std::s
   return std::nullopt;
 }
 
+[[maybe_unused]] std::string challengeResult(script::State& state, engine::SlotId slot) {
+  auto won = engine::PlayerData::of(state).challengeWon(slot.episode, slot.slot);
+  return won ? (*won ? " (won)" : " (not won)") : "";
+}
+
 void printReport(script::State& state, const Settings& s, const engine::CampaignPlayer& player,
                  bool finished) {
   engine::Engine& engine = engine::Engine::of(state);

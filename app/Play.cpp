@@ -1,7 +1,9 @@
 #include "Play.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -37,6 +39,7 @@ struct Settings {
   std::vector<engine::InputAction> input;
   std::optional<bool> answer;
   std::string recordFile;
+  std::optional<std::string> startFrom;  // the player data a record began with
   std::optional<engine::AutoplayPolicy> autoplay;
 };
 
@@ -89,6 +92,77 @@ std::vector<engine::InputAction> readInputFile(const std::string& file) {
   }
 }
 
+// The first line of play's record: the player the run began from, as its saved file holds it.
+constexpr std::string_view kPlayerLine = "0 player data=";
+
+std::string playerLine(engine::PlayerData& player) {
+  engine::RecordEntry entry;
+  entry.kind = "player";
+  entry.ref = player.text();
+  std::string line = engine::recordLine(entry);  // "0 player ref=..."
+  return std::string(kPlayerLine) + line.substr(line.find("ref=") + 4);
+}
+
+// The text of a quoted record field (as recordLine writes it), or nothing when it is not one.
+std::optional<std::string> unquoted(std::string_view q) {
+  if (q.size() < 2 || q.front() != '"' || q.back() != '"') return std::nullopt;
+  std::string out;
+  for (std::size_t i = 1; i + 1 < q.size(); ++i) {
+    char c = q[i];
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (++i + 1 >= q.size()) return std::nullopt;
+    if (q[i] == 'n') {
+      out += '\n';
+    } else if (q[i] == 'x' && i + 3 < q.size()) {
+      unsigned value = 0;
+      auto [end, ec] = std::from_chars(q.data() + i + 1, q.data() + i + 3, value, 16);
+      if (ec != std::errc() || end != q.data() + i + 3) return std::nullopt;
+      out += static_cast<char>(value);
+      i += 2;
+    } else if (q[i] == '"' || q[i] == '\\') {
+      out += q[i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+// --start-from: the player data at the head of a record that play wrote.
+std::string readPlayerLine(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  const std::string refusal = "--start-from takes a record written by play --record, and " + file;
+  if (!in || !std::getline(in, line)) throw Refusal{refusal + " cannot be read"};
+  if (line.rfind(kPlayerLine, 0) != 0)
+    throw Refusal{refusal + " does not begin with the player it started from"};
+  std::string_view value = std::string_view(line).substr(kPlayerLine.size());
+  std::optional<std::string> text =
+      value.front() == '"' ? unquoted(value) : std::optional<std::string>(value);
+  if (!text) throw Refusal{refusal + " has a player line that is not a quoted text"};
+  return *text;
+}
+
+// The record file is checked before the run, so that a bad path does not cost the whole run.
+void checkRecordFile(const std::string& file) {
+  std::error_code ec;
+  if (file.empty() || std::filesystem::is_directory(file, ec))
+    throw Refusal{"--record takes a file to write, not '" + file + "'"};
+  const bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+  std::ofstream probe(file, std::ios::binary | std::ios::app);
+  if (!probe) throw Refusal{"--record: cannot write the record to " + file + ": " + std::strerror(errno)};
+  probe.close();
+  if (!existed) std::filesystem::remove(file, ec);
+}
+
+// A level word without the ".lua" it may end with.
+std::string levelIdOf(const std::string& word) {
+  return word.size() > 4 && word.ends_with(".lua") ? word.substr(0, word.size() - 4) : word;
+}
+
 Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& options,
                     const std::vector<std::string>& words) {
   Settings s;
@@ -105,10 +179,10 @@ Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& opti
       if (value != "yes" && value != "no") throw Refusal{"--answer takes yes or no, not '" + value + "'"};
       s.answer = value == "yes";
     } else if (option == "--record") {
-      std::error_code ec;
-      if (value.empty() || std::filesystem::is_directory(value, ec))
-        throw Refusal{"--record takes a file to write, not '" + value + "'"};
+      checkRecordFile(value);
       s.recordFile = value;
+    } else if (option == "--start-from") {
+      s.startFrom = readPlayerLine(value);
     } else if (option == "--autoplay") {
       s.autoplay = engine::autoplayPolicy(value);
       if (!s.autoplay) throw Refusal{"--autoplay takes good or careless, not '" + value + "'"};
@@ -119,9 +193,8 @@ Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& opti
   if (!slotGiven && words.size() < 2) throw Refusal{"play needs a level id or --slot EPISODE.SLOT"};
   if (!slotGiven) {
     s.level = words[1];
-    std::string id =
-        s.level.size() > 4 && s.level.ends_with(".lua") ? s.level.substr(0, s.level.size() - 4) : s.level;
-    if (!engine::isValidLevelId(id)) throw Refusal{"unknown level '" + s.level + "': not a level id"};
+    if (!engine::isValidLevelId(levelIdOf(s.level)))
+      throw Refusal{"unknown level '" + s.level + "': not a level id"};
   }
   return s;
 }
@@ -148,25 +221,44 @@ void printReport(script::State& state, const Settings& s, bool finished) {
   for (const auto& end : engine::shiftEnds(state))
     std::cout << end.level << ": score " << script::plainNumber(end.score) << ", stars " << end.stars
               << ", customers served " << end.served << ", lost " << end.lost << "\n";
+  for (const auto& end : engine::shiftEnds(state)) {
+    const engine::ChallengeOutcome& c = end.challenge;
+    if (c.kind.empty()) continue;
+    std::cout << end.level << ": challenge " << c.kind << " (" << c.description << "), goal "
+              << script::plainNumber(c.goal) << ", " << c.state << ", progress "
+              << script::plainNumber(c.value) << " of " << script::plainNumber(c.goal) << " ("
+              << script::plainNumber(std::round(c.progress * 100)) << "%)\n";
+  }
 }
 
 }  // namespace
 
-bool writeRecord(script::State& state, const std::string& file) {
+namespace {
+// The engine's record, after a first line when there is one.
+bool writeRecordLines(script::State& state, const std::string& file, const std::string& first) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!first.empty()) out << first << '\n';
   for (const auto& entry : engine::Engine::of(state).record()) out << engine::recordLine(entry) << '\n';
   out.flush();
   if (out) return true;
   std::cerr << "mivella: cannot write the record to " << file << "\n";
   return false;
 }
+}  // namespace
+
+bool writeRecord(script::State& state, const std::string& file) { return writeRecordLines(state, file, ""); }
 
 bool isPlayOption(std::string_view option) {
   return option == "--slot" || option == "--for" || option == "--input" || option == "--answer" ||
-         option == "--record";
+         option == "--record" || option == "--start-from";
 }
 
-bool takesPolicy(std::string_view word) { return engine::autoplayPolicy(word).has_value(); }
+// A word after --autoplay that is no level id and no option was meant as its player: taken, it is
+// refused naming the players there are.
+bool takesPolicy(std::string_view word) {
+  if (engine::autoplayPolicy(word)) return true;
+  return !word.empty() && word[0] != '-' && !engine::isValidLevelId(levelIdOf(std::string(word)));
+}
 
 int play(const engine::HostOptions& options,
          const std::vector<std::pair<std::string, std::string>>& playOptions,
@@ -185,7 +277,16 @@ int play(const engine::HostOptions& options,
     std::cerr << "mivella: " << e.what() << "\n";
     return 1;
   }
-  engine::PlayerData::of(*state).publish();
+  engine::PlayerData& player = engine::PlayerData::of(*state);
+  player.publish();
+  if (s.startFrom) {
+    std::string error;
+    if (!player.readText(*s.startFrom, &error)) {
+      std::cerr << "mivella: --start-from: the record's player is not player data: " << error << "\n";
+      return kBadInput;
+    }
+  }
+  const std::string start = playerLine(player);
   engine::Input& input = engine::Input::of(*state);
   input.schedule(std::move(s.input));
   // A player at the controls answers every question; without --answer it says no.
@@ -199,9 +300,9 @@ int play(const engine::HostOptions& options,
   // Under --strict the first script error leaves the frame it broke as an exception; the run
   // still reports, and writes the record up to that frame, before it fails.
   bool stopped = false;
-  const std::size_t errorsBefore = state->errors().size();
   try {
     bool entered;
+    const std::size_t errorsBefore = state->errors().size();
     {
       script::Watchdog::Scope watch(*state,
                                     "entering " + (s.level.empty() ? std::string("the slot") : s.level));
@@ -234,7 +335,7 @@ int play(const engine::HostOptions& options,
     finished = false;
   }
   printReport(*state, s, finished);
-  const bool recorded = s.recordFile.empty() || writeRecord(*state, s.recordFile);
+  const bool recorded = s.recordFile.empty() || writeRecordLines(*state, s.recordFile, start);
   if (strict && !state->errors().empty()) {
     std::cerr << "mivella: stopped at the first script error (--strict)\n";
     return 1;
@@ -244,6 +345,12 @@ int play(const engine::HostOptions& options,
     return 1;
   }
   if (!recorded) return 1;
+  // Progress the player made and the file did not take (a full disk) fails the run; saving that
+  // start-up turned off, and said so, does not.
+  if (!player.saveFailure().empty()) {
+    std::cerr << "mivella: the player's progress was not saved: " << player.saveFailure() << "\n";
+    return 1;
+  }
   if (!finished && !s.forMs) {
     std::cerr << "mivella: " << what(s) << " did not end within " << script::plainNumber(kDefaultLimitMs)
               << " ms of play\n";

@@ -14,7 +14,8 @@ namespace mivella::app {
 
 // --slot, --for, --input, --answer and --record: the options only `play` takes, each with a value.
 bool isPlayOption(std::string_view option);
-// --autoplay takes the word after it only when it names a policy ("good" by default).
+// --autoplay takes the word after it when it names a policy ("good" by default), or when it is
+// neither a level id nor an option (and is then refused, naming the policies).
 bool takesPolicy(std::string_view word);
 
 // Writes the engine's record to file, one entry per line; false (with a message) when it cannot.

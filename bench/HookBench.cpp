@@ -130,6 +130,42 @@ void BM_HookMethodFromReferences(benchmark::State& bs) {
   lua_settop(L, handler - 1);
 }
 
+// The frame loop's tick hook: the object read from the engine's store, its hook looked up
+// through the object and called inside a frame's watchdog scope, against the raw sequence with
+// the key kept and the handler on the stack.
+void BM_FrameHook(benchmark::State& bs) {
+  auto state = makeState();
+  state->run("store = { obj }");
+  auto store = state->global("store");
+  state->push("hook");
+  auto key = state->pop();
+  mivella::script::State::HookSite site;
+  mivella::script::Watchdog::Scope frame(*state, "frame 1");
+  for (auto _ : bs) benchmark::DoNotOptimize(state->callHook(store, 1, key, 1.0, site));
+}
+
+void BM_FrameHook_Baseline(benchmark::State& bs) {
+  auto state = makeState();
+  lua_State* L = state->L();
+  state->run("store = { obj }");
+  auto store = state->global("store");
+  state->push("hook");
+  auto key = state->pop();
+  lua_rawgeti(L, LUA_REGISTRYINDEX, state->messageHandlerRef());
+  int handler = lua_gettop(L);
+  for (auto _ : bs) {
+    store.pushOnto(L);
+    lua_rawgeti(L, -1, 1);
+    key.pushOnto(L);
+    lua_gettable(L, -2);
+    lua_insert(L, -2);
+    lua_pushnumber(L, 1);
+    if (lua_pcall(L, 2, 0, handler) != 0) bs.SkipWithError("the hook failed");
+    lua_settop(L, handler);
+  }
+  lua_settop(L, handler - 1);
+}
+
 // A script loop calling a C function, counted by the depth limit or not.
 int identity(lua_State* L) {
   lua_settop(L, 1);
@@ -161,5 +197,7 @@ BENCHMARK(BM_ProtectedCall);
 BENCHMARK(BM_HookMethod_Baseline);
 BENCHMARK(BM_HookMethod);
 BENCHMARK(BM_HookMethodFromReferences);
+BENCHMARK(BM_FrameHook_Baseline);
+BENCHMARK(BM_FrameHook);
 BENCHMARK(BM_CountedCCall_Baseline);
 BENCHMARK(BM_CountedCCall);

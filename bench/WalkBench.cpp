@@ -1,6 +1,6 @@
 // Walking's cost per frame: 20 characters pacing to and fro across a room of 8 or 30 blocking
-// areas (a stand, a busy restaurant), each walk's way planned when it starts; beside a script
-// loop that moves the same 20 nodes in straight lines.
+// areas (a stand, a busy restaurant), each walk's way planned when it starts and shaped by the
+// constants' path settings; beside a script loop that moves the same 20 nodes in straight lines.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,6 +15,7 @@ using mivella::engine::TaskRuntime;
 // The areas in a grid between x 150 and 1100; every walker crosses the room diagonally and back.
 std::string room(benchmark::State& bs) {
   return "areaCount = " + std::to_string(bs.range(0)) + R"(
+  dofile("script/Constants")
   room = {blockingAreas = {}}
   local cols = math.ceil(math.sqrt(areaCount * 2))
   local rows = math.ceil(areaCount / cols)

@@ -19,8 +19,8 @@ import tempfile
 import time
 
 PLAYERS = ("good", "careless")
-SHIFT = re.compile(r"^(\S+): score (-?\d+), stars (\d), customers served (\d+), lost (\d+)$", re.M)
-CHALLENGE = re.compile(r"^(\S+): challenge (\S+) (won|lost)", re.M)
+SHIFT = re.compile(r"^(\S+): score (-?\d+(?:\.\d+)?), stars (\d), customers served (\d+), lost (\d+)$", re.M)
+CHALLENGE = re.compile(r"^(\S+): challenge (\S+) .*?, (won|failed|lost),", re.M)
 
 
 def slot_table(program, data, episode):
@@ -64,7 +64,7 @@ def play(program, data, episode, slot, player, seed):
     result = {"slot": slot, "player": player, "seed": seed, "status": status}
     if shift:
         level, score, stars, served, lost = shift[-1]
-        result.update(level=level, score=int(score), stars=int(stars), served=int(served), lost=int(lost))
+        result.update(level=level, score=float(score), stars=int(stars), served=int(served), lost=int(lost))
     challenge = CHALLENGE.findall(output)
     if challenge:
         result["challenge"] = challenge[-1][2]
@@ -77,7 +77,7 @@ def play(program, data, episode, slot, player, seed):
 def spread(values):
     if not values:
         return "–"
-    return "%d / %d / %d" % (min(values), statistics.median_low(values), max(values))
+    return "%g / %g / %g" % (min(values), statistics.median_low(values), max(values))
 
 
 def stars_text(runs):

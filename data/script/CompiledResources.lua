@@ -95,7 +95,8 @@ image("room1", "enter", 60, 50, 5)
 -- story plays, with their frames.
 for _, adult in ipairs({
   "tobiah", "lucan", "odessa", "oriel", "matthias", "anselm", "mirabel", "caspian", "cressida",
-  "fennick", "piran", "starfern", "man", "customer-senior",
+  "fennick", "piran", "starfern", "man", "ulric", "hesper", "scout1", "scout2", "scout3",
+  "customer-senior", "customer-socialite", "customer-yuppie",
 }) do
   image(adult, "default", 180, 320)
 end
@@ -111,15 +112,33 @@ image("ashcombe", "scratchnose", 110, 190, 4)
 image("ottilie", "pageant_mudplay", 120, 190, 6)
 image("ottilie", "pageant_mudaim", 120, 190, 4)
 image("ottilie", "pageant_mudthrow", 140, 190, 5)
+image("wrenna", "get-card", 180, 320, 4)
+image("tobiah", "take-card", 180, 320, 4)
+image("lucan", "hat-off", 180, 320, 5)
+image("lucan", "get-rabbit", 200, 320, 6)
+image("lucan", "rabbit-bite", 200, 320, 4)
+image("lucan", "rabbit_bitten", 200, 320, 6)
+image("liesl", "jump", 110, 220, 6)
+image("liesl", "bunny_hold", 120, 190, 1)
+image("liesl", "bunny_cuddling", 120, 190, 4)
+image("liesl", "bunny_nod", 120, 190, 3)
+image("liesl", "wave-left", 110, 190, 4)
 
 -- The props of the first venue's later days.
 image("room1", "story_baseballbat", 60, 140)
+image("room1", "rabbithousedoor", 120, 110)
+-- What the storm of the second day broke, each from broken to mended in four steps.
+image("room1", "storm_awning", 300, 120, 4)
+image("room1", "storm_bench", 220, 110, 4)
+image("room1", "storm_shelf", 160, 150, 4)
+image("room1", "storm_fence", 260, 140, 4)
 
 -- Sound samples: one entry each, in the sound section.
 local function sample(id)
   list[#list + 1] = { class = "Sample", file = "sounds/" .. id .. ".ogg", id = id, sections = "sound" }
 end
 sample("mouse_squeak")
+sample("sfx_q52_poof_magichat")
 
 -- The world map: the slot buttons, the house and menu buttons with the house's badge, and the
 -- decorations of the second and third regions (the fire burns in twelve frames).
@@ -133,7 +152,8 @@ image("room3_map", "ferris-cart", 90, 110)
 image("room3_map", "ferris-front", 420, 520)
 
 -- The dialogs: the level-start pop-up, the episode card, the end-of-shift sign, the
--- confirmation frame, the promotion book and the shop's buttons.
+-- confirmation frame, the promotion book and the shop's buttons (the lettered ones are in
+-- each language's own list).
 image("start_dialog", "close", 90, 90)
 image("start_dialog", "moneybar", 600, 70)
 image("start_dialog", "star", 110, 110)
@@ -141,18 +161,28 @@ image("start_dialog", "challenge-check", 90, 90)
 image("start_dialog", "diamond", 80, 80)
 image("start_dialog", "mouse", 120, 100)
 image("start_dialog", "arrow", 80, 120)
-image("default", "button_play", 300, 130)
-image("default", "button_yes", 260, 120)
-image("default", "button_no", 260, 120)
 image("default", "dialog_frame", 1160, 600)
 image("gamescene", "envelope", 1024, 768)
 image("gamescene", "shift_closed", 1200, 900)
-image("gamescene", "day_ends", 900, 300)
 image("shop", "button_close", 110, 110)
 image("shop", "button_prev", 130, 130)
 image("shop", "button_next", 130, 130)
 image("crosssell", "background", 2048, 1536)
 image("crosssell", "background_1", 1800, 1200)
 image("iap", "button_close", 110, 110)
+
+-- The house: its buttons, the purse's sign, the rooms' buttons and lock marks; the keepsake
+-- dialog and the twelve keepsakes (its lettered buttons are in each language's own list).
+image("house", "button_back", 150, 150)
+image("house", "button_zoom", 150, 150)
+image("house", "button_gamecenter", 150, 150)
+image("house", "house_mode", 420, 180)
+image("house", "lock", 90, 110)
+image("house", "room_button", 160, 160)
+image("house", "button_close", 110, 110)
+image("lovemoments", "dialog", 1400, 1000)
+for n = 1, 12 do
+  image("lovemoments", "lovemoment_" .. n, 320, 320)
+end
 
 resourceList = list

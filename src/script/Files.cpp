@@ -192,6 +192,8 @@ void holdLock(State& state, int fd) {
 
 }  // namespace
 
+std::optional<std::string> savingOffMessage(State& state) { return savingOff(state); }
+
 fs::path saveFolder(State& state) {
   lua_State* L = state.L();
   lua_getfield(L, LUA_REGISTRYINDEX, kSaveFolderKey);
@@ -218,23 +220,46 @@ void setSaveFolder(State& state, const fs::path& folder) {
 }
 
 SaveFolderStatus openSaveFolder(State& state, const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) raise(folder.string() + ": the save folder cannot be created: " + ec.message());
-  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0) raise(folder.string() + ": the save folder cannot be opened: " + std::strerror(errno));
-  setSaveFolder(state, folder);
   SaveFolderStatus status;
-  Fd lock(::openat(dir.get(), kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
-  if (lock.get() < 0) raise((folder / kLockName).string() + ": " + std::strerror(errno));
-  if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+  // A folder or lock that cannot be used stops nothing: the game runs with saving off and says
+  // which file is wrong.
+  auto off = [&](const std::string& reason, const std::string& what) {
     status.saving = false;
-    status.message = "Another instance of the game is running with the save folder " + folder.string() +
-                     "; this one runs with saving off: nothing it does is saved";
+    status.offReason = reason;
+    status.message = what;
     lua_pushlstring(state.L(), status.message.data(), status.message.size());
     lua_setfield(state.L(), LUA_REGISTRYINDEX, kSavingOffKey);
     return status;
+  };
+  const std::string offNote = "; this one runs with saving off: nothing it does is saved";
+  setSaveFolder(state, folder);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec)
+    return off(folder.string() + " cannot be created",
+               "The save folder " + folder.string() + " cannot be created (" + ec.message() + ")" + offNote);
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0)
+    return off(
+        folder.string() + " cannot be opened",
+        "The save folder " + folder.string() + " cannot be opened (" + std::strerror(errno) + ")" + offNote);
+  const std::string lockFile = (folder / kLockName).string();
+  Fd lock(::openat(dir.get(), kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+  struct stat info {};
+  if (lock.get() >= 0 && (::fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode))) {
+    lock = Fd(-1);
+    errno = EINVAL;
   }
+  if (lock.get() < 0) {
+    const char* why = errno == ELOOP    ? "it is a link, not a plain file"
+                      : errno == EISDIR ? "it is a folder, not a plain file"
+                                        : std::strerror(errno);
+    return off(lockFile + " is not usable",
+               "The save folder's lock " + lockFile + " cannot be used (" + why + ")" + offNote);
+  }
+  if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0)
+    return off("another instance holds the folder",
+               "Another instance of the game is running with the save folder " + folder.string() + offNote);
   holdLock(state, lock.release());
   // Only the instance that holds the folder may clean it: another one's save may be under way.
   status.staleRemoved = removeStaleTemporaries(folder);

@@ -26,16 +26,19 @@ void setSaveFolder(State& state, const std::filesystem::path& folder);
 bool hasSaveFolder(State& state);
 
 struct SaveFolderStatus {
-  bool saving = true;    // false: another running instance holds the folder
-  int staleRemoved = 0;  // temporaries of killed saves removed
-  std::string message;   // what start-up prints when saving is off
+  bool saving = true;     // false: another running instance holds the folder, or it cannot be used
+  std::string offReason;  // why saving is off, in a few words
+  int staleRemoved = 0;   // temporaries of killed saves removed
+  std::string message;    // what start-up prints when saving is off
 };
 
 // The start-up's opening of the save folder: creates it, takes the one-instance lock in it
 // (held until the state closes), removes stale temporaries, and hands the folder to the state.
-// When another instance holds the lock, this one runs with saving off. Throws ScriptError
-// when the folder cannot be created or opened.
+// When another instance holds the lock, or the folder or its lock cannot be used, this one runs
+// with saving off, and the status says why.
 SaveFolderStatus openSaveFolder(State& state, const std::filesystem::path& folder);
+// What the start-up said when it turned saving off; nothing while saving is on.
+std::optional<std::string> savingOffMessage(State& state);
 
 // A file name as scripts give it, checked: absolute names, "..", ".", empty parts,
 // backslashes, NUL bytes and a last part longer than kMaxSaveNameBytes are refused.

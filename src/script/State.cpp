@@ -10,6 +10,7 @@
 #include "script/Boundary.h"
 #include "script/Loader.h"
 #include "script/Watchdog.h"
+#include "script/core/Classes.h"
 
 namespace mivella::script {
 namespace {
@@ -285,10 +286,7 @@ Answer State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
   try {
     return fn.call(args);
   } catch (const ScriptError& e) {
-    print(e.what());
-    // A player reads the message; the traceback is for whoever asked for it.
-    if (!e.traceback().empty() && (options_.strict || options_.tracebacks)) print(e.traceback());
-    errors_.push_back(e.what());
+    noteError(e);
     if (options_.strict) throw;
     return Answer(this);
   }
@@ -343,6 +341,62 @@ double drawFrom(State& state, double first, double second) {
 double State::randomBetween(double a, double b) { return drawFrom(*this, std::min(a, b), std::max(a, b)); }
 
 double State::randomUpTo(double n) { return drawFrom(*this, n >= 1 ? 1 : 0, n); }
+
+void State::noteError(const ScriptError& e) {
+  print(e.what());
+  // A player reads the message; the traceback is for whoever asked for it.
+  if (!e.traceback().empty() && (options_.strict || options_.tracebacks)) print(e.traceback());
+  errors_.push_back(e.what());
+}
+
+State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site) {
+  lua_State* L = L_;
+  StackGuard guard(L);
+  int base = lua_gettop(L);
+  int handler = messageHandlerIndex(L, *this);
+  table.pushOnto(L);
+  lua_rawgeti(L, -1, slot);
+  if (lua_type(L, -1) != LUA_TTABLE) {
+    lua_settop(L, base);
+    return Hook::kAbsent;
+  }
+  key.pushOnto(L);
+  lua_gettable(L, -2);  // table, object, hook
+  int type = lua_type(L, -1);
+  if (type != LUA_TFUNCTION) {
+    lua_settop(L, base);
+    return type == LUA_TNIL ? Hook::kAbsent : Hook::kNotAFunction;
+  }
+  if (const void* address = lua_topointer(L, -1); address != site.address) {
+    lua_pushvalue(L, -1);
+    site.fn = pop();
+    site.address = address;
+    site.source = nullptr;
+    site.line = 0;
+    Watchdog::whereDefined(L, -1, site.source, site.line);
+  }
+  lua_insert(L, -2);
+  lua_pushnumber(L, arg);
+  int status;
+  {
+    Watchdog::Scope watch(*this, site.source, site.line);
+    status = lua_pcall(L, 2, 0, handler);
+  }
+  if (status != 0) {
+    recoverMemory();
+    ScriptError e = errorFromStack(L);
+    lua_settop(L, base);
+    noteError(e);
+    if (options_.strict) throw e;
+    return Hook::kCalled;
+  }
+  lua_settop(L, base);
+  return Hook::kCalled;
+}
+
+double State::objectModelVersion() { return core::objectModelVersion(L_); }
+
+void State::watchHookKey(const char* key) { core::watchHookKey(L_, key); }
 
 void State::print(std::string_view text) {
   if (printSink_) {
@@ -768,6 +822,17 @@ std::string Call::string(int i, std::string fallback) const {
   if (lua_isnoneornil(L_, i)) return fallback;
   return string(i);
 }
+std::optional<int> toInt(double d) {
+  if (!(d > -2147483649.0 && d < 2147483648.0)) return std::nullopt;
+  return static_cast<int>(d);
+}
+int Call::integer(int i) const {
+  double d = number(i);
+  std::optional<int> n = toInt(d);
+  if (!n) luaL_argerror(L_, i, d != d ? "number expected, got nan" : "number out of the integer range");
+  return *n;
+}
+int Call::integer(int i, int fallback) const { return lua_isnoneornil(L_, i) ? fallback : integer(i); }
 bool Call::boolean(int i) const { return lua_toboolean(L_, i); }
 Value Call::value(int i) const {
   lua_pushvalue(L_, i);

@@ -171,6 +171,10 @@ class Call {
   bool isNil(int i) const;
   double number(int i) const;  // raises a script error naming the argument when not a number
   double number(int i, double fallback) const;
+  // A number that becomes an integer (toward zero); NaN or one outside int's range raises a
+  // script error naming the argument.
+  int integer(int i) const;
+  int integer(int i, int fallback) const;
   std::string string(int i) const;
   std::string string(int i, std::string fallback) const;
   bool boolean(int i) const;  // script truthiness
@@ -186,6 +190,10 @@ class Call {
 };
 
 using Binding = int (*)(Call&);
+
+// The one checked conversion of a number to an int (toward zero): nothing for NaN or a number
+// outside int's range, which a cast would turn into undefined behaviour.
+std::optional<int> toInt(double d);
 
 // C++ state that belongs to one script state (the engine, for one): destroyed with the State,
 // before the script state closes, so it may still release its Values.
@@ -247,6 +255,24 @@ class State {
   Answer protectedCall(const Value& fn, std::initializer_list<Arg> args = {});
   const std::vector<std::string>& errors() const { return errors_; }
 
+  // The frame loop's call of a per-frame hook, protected the same way: the object is
+  // table[slot] (read raw), the hook is key (a kept text) looked up through the object each
+  // time, called as hook(object, arg) with the handler kept at the bottom of the stack.
+  // site remembers the hook last called through it (kept, so that where it is defined stays
+  // known to the watchdog without asking the state again while it is the same function).
+  enum class Hook { kAbsent, kNotAFunction, kCalled };
+  struct HookSite {
+    Value fn;
+    const void* address = nullptr;  // fn's, while fn keeps it alive
+    const char* source = nullptr;
+    int line = 0;
+  };
+  Hook callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site);
+  // Moves whenever a key may newly answer a function on some object: a class changed, an
+  // object's class replaced, or a function stored on an object under a watched key.
+  double objectModelVersion();
+  void watchHookKey(const char* key);
+
   // Output of print and of the engine's messages.
   void print(std::string_view text);
   void setPrintSink(std::function<void(std::string_view)> sink) { printSink_ = std::move(sink); }
@@ -282,6 +308,7 @@ class State {
   std::mt19937_64 random_;
   std::function<void(std::string_view)> printSink_;
   std::vector<std::string> errors_;
+  void noteError(const ScriptError& e);  // printed and remembered
   int handlerRef_ = -2;
   std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;
 

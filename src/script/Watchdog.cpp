@@ -59,6 +59,17 @@ Watchdog::Scope::Scope(const State& state, std::string_view name)
   add(this);
 }
 
+void Watchdog::whereDefined(lua_State* L, int index, const char*& source, int& line) {
+  lua_pushvalue(L, index);
+  lua_Debug ar;
+  if (lua_isfunction(L, -1) && lua_getinfo(L, ">S", &ar)) {
+    source = ar.source;
+    line = ar.linedefined;
+  } else {
+    lua_pop(L, 1);
+  }
+}
+
 Watchdog::Scope::Scope(const State& state, const Value& hook) : seconds_(state.options().watchdogSeconds) {
   outer_ = innermost;
   innermost = this;
@@ -66,16 +77,22 @@ Watchdog::Scope::Scope(const State& state, const Value& hook) : seconds_(state.o
   // Only the chunk name's address and the line are taken here; the text is made if the
   // watchdog ever fires, so that a hook call costs no string and, inside a frame, no lock.
   lua_State* L = state.L();
+  hook.pushOnto(L);
+  whereDefined(L, -1, source_, line_);
+  lua_pop(L, 1);
+  watchHook();
+}
+
+Watchdog::Scope::Scope(const State& state, const char* source, int line)
+    : source_(source), line_(line), seconds_(state.options().watchdogSeconds) {
+  outer_ = innermost;
+  innermost = this;
+  if (seconds_ > 0) watchHook();
+}
+
+void Watchdog::Scope::watchHook() {
   Scope* watched = outer_;
   while (watched && !watched->active_) watched = watched->outer_;
-  hook.pushOnto(L);
-  lua_Debug ar;
-  if (lua_isfunction(L, -1) && lua_getinfo(L, ">S", &ar)) {
-    source_ = ar.source;
-    line_ = ar.linedefined;
-  } else {
-    lua_pop(L, 1);
-  }
   if (watched) {
     labelled_ = watched;
     previousLabel_ = watched->label_.load(std::memory_order_relaxed);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+struct lua_State;
+
 namespace mivella::script {
 
 class State;
@@ -19,6 +21,10 @@ class Watchdog {
  public:
   static constexpr int kExitStatus = 3;
 
+  // The chunk name (kept alive by the function) and the line where the function at index is
+  // defined; nothing for a value that is no function.
+  static void whereDefined(lua_State* L, int index, const char*& source, int& line);
+
   class Scope {
    public:
     // Watches for the state's watchdog time (Options::watchdogSeconds; 0 watches nothing).
@@ -26,12 +32,15 @@ class Watchdog {
     // A hook called from the frame loop, named by where the function is defined. Inside a
     // watched scope it only names what that scope is running; alone it is watched itself.
     Scope(const State& state, const Value& hook);
+    // The same for a hook whose place of definition is known (see whereDefined).
+    Scope(const State& state, const char* source, int line);
     ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
    private:
     friend class Watchdog;
+    void watchHook();
     std::string name_;
     const char* source_ = nullptr;  // a hook's chunk name, kept alive by the hook itself
     int line_ = 0;

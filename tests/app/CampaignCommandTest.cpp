@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/Program.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ using mivella::test::runProgram;
 class CampaignCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("mivella-campaign-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = mivella::test::scratchPath("mivella-campaign-");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     ::setenv("HOME", dir_.c_str(), 1);
@@ -30,19 +29,18 @@ class CampaignCommand : public ::testing::Test {
 };
 
 TEST_F(CampaignCommand, PlaysTheOpenSlotsAndASecondRunGoesOnWhereTheFirstStopped) {
-  auto first = runProgram({"--seed", "2", "--strict", "start", "--autoplay"});
+  // The first slot takes some 270 s of play from the splash on: the run stops during the second.
+  auto first = runProgram({"--seed", "2", "--strict", "start", "--autoplay", "--for", "300000"});
   EXPECT_EQ(first.status, 0) << first.output;
   EXPECT_NE(first.output.find("from slot 1.1\n"), std::string::npos) << first.output;
   EXPECT_NE(first.output.find("slot 1.1: score "), std::string::npos) << first.output;
-  EXPECT_NE(first.output.find(", challenge TravelDistanceChallenge, coins "), std::string::npos);
-  // The first venue's later levels may not be built yet: a clear message ends the run.
-  if (first.output.find("is not built") != std::string::npos) {
-    EXPECT_NE(first.output.find("ended: slot 1."), std::string::npos);
-  }
+  EXPECT_NE(first.output.find(", challenge TravelDistanceChallenge"), std::string::npos);
+  EXPECT_NE(first.output.find("not to its end"), std::string::npos);
 
-  auto second = runProgram({"--seed", "2", "--strict", "play", "--episode", "1", "--autoplay"});
+  auto second =
+      runProgram({"--seed", "2", "--strict", "play", "--episode", "1", "--autoplay", "--for", "5000"});
   EXPECT_EQ(second.status, 0) << second.output;
-  EXPECT_EQ(second.output.find("from slot 1.1\n"), std::string::npos) << second.output;
+  EXPECT_NE(second.output.find("from slot 1.2\n"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("slot 1.1: "), std::string::npos) << "a slot with a star is not played again";
 }
 

@@ -1,6 +1,9 @@
 // The command line's play and the script harness, as a user runs them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +20,8 @@ class PlayCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("mivella-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("mivella-play-" + std::to_string(::getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "home");
     // Saved data goes below the home folder; the runs must not touch the user's.
@@ -87,9 +91,14 @@ TEST_F(PlayCommand, BadInputIsRefusedByNameWithStatus2) {
       {{"play", "room1_1", "--for", "soon"}, "--for takes a number of milliseconds, not 'soon'"},
       {{"play", "room1_1", "--for", "-5"}, "not '-5'"},
       {{"play", "room1_1", "--answer", "maybe"}, "--answer takes yes or no, not 'maybe'"},
+      {{"play", "--slot", "1.1", "--autoplay", "Good"}, "--autoplay takes good or careless, not 'Good'"},
       {{"play", "room1_1", "--input", badLine}, badLine + ":3: unknown action \"jump\""},
       {{"play", "room1_1", "--input", (dir_ / "missing.txt").string()}, "cannot read the input file"},
       {{"play", "room1_1", "--record", dir_.string()}, "--record takes a file to write"},
+      {{"play", "room1_1", "--record", (dir_ / "no/such/folder/r.txt").string()},
+       "--record: cannot write the record to " + (dir_ / "no/such/folder/r.txt").string()},
+      {{"play", "room1_1", "--start-from", badLine}, "does not begin with the player it started from"},
+      {{"play", "room1_1", "--start-from", (dir_ / "missing.txt").string()}, "cannot be read"},
       {{"play", "--slot"}, "--slot needs a value"},
       {{"start", "--slot", "1.1"}, "--slot is an option of play"},
   };
@@ -116,6 +125,48 @@ TEST_F(PlayCommand, ASlotPlaysToTheMapAndOneSeedGivesOneRecord) {
                            "level node=room1_story_1_1_2", "578 map\n"})
     EXPECT_NE(record.find(line), std::string::npos) << line << " in\n" << record;
   EXPECT_NE(read(savedPlayer("home1")).find("player.progress[1].bestScore = 200"), std::string::npos);
+}
+
+// The saved player changes from run to run (the lost shifts make the game easier), so a record
+// begins with the player it started from, and a run started from it gives its bytes again in a
+// used save folder.
+TEST_F(PlayCommand, ARecordReplaysInAUsedSaveFolder) {
+  const std::string data = dataFolder();
+  auto record = [&](int n) { return (dir_ / ("r" + std::to_string(n) + ".txt")).string(); };
+  for (int n = 1; n <= 3; ++n)
+    ASSERT_EQ(playIn("home", {"--data", data, "play", "room1_9", "--record", record(n)}).status, 0);
+  EXPECT_EQ(read(record(1)).rfind("0 player data=\"player = player or {}\\n", 0), 0u) << read(record(1));
+  EXPECT_NE(read(record(3)), read(record(1)));
+  auto again =
+      playIn("home", {"--data", data, "play", "room1_9", "--record", record(4), "--start-from", record(1)});
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_EQ(read(record(4)), read(record(1)));
+  // A record cut short is no player to start from.
+  file("cut.txt", read(record(1)).substr(0, 40) + "\n");
+  mivella::test::expectRefused(
+      {"--data", data, "play", "room1_9", "--start-from", (dir_ / "cut.txt").string()}, "--start-from");
+}
+
+// A save of the shift's progress that the disk refuses (here: a file-size limit, as a full disk
+// would) fails the run after its report; the start-up's own saving-off does not.
+TEST_F(PlayCommand, ProgressThatCannotBeSavedFailsTheRun) {
+  const std::string data = dataFolder();
+  fs::create_directories(dir_ / "full");
+  ::setenv("HOME", (dir_ / "full").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (dir_ / "full").c_str(), 1);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+  rlimit small = before;
+  small.rlim_cur = 64;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  auto run = runProgram({"--data", data, "play", "room1_9"});
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("room1_9: score 0, stars 0"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("mivella: the player's progress was not saved: "), std::string::npos)
+      << run.output;
 }
 
 // Without the clicks the shift ends below one star: no post-shift story, no next level.

@@ -17,6 +17,7 @@
 
 #include "engine/text/Text.h"
 #include "support/Program.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -34,16 +35,24 @@ struct Level {
 const Level kLevels[] = {
     {"room6_livingroom_intro", "preShift"},
     {"room1_1", ""},
+    {"room1_2", ""},
     {"room1_3", ""},
     {"room1_4", "postShift"},
     {"room6_livingroom_story_1", "preShift"},
     {"room1_5", ""},
     {"room6_livingroom_story_2", "preShift"},
+    {"room1_6", ""},
     {"room1_7", ""},
+    {"room1_8", ""},
     {"room6_livingroom_story_1_9_1", "preShift"},
     {"room1_9", ""},
     {"room1_10", "postShift"},
     {"room6_livingroom_story_3", "preShift"},
+    {"room1_challenge1", ""},
+    {"room1_challenge2", ""},
+    {"room1_challenge3", ""},
+    {"room1_challenge4", ""},
+    {"room1_challenge5", ""},
 };
 
 // Enters the level in a started state and prints, line by line, what its sequences use:
@@ -59,6 +68,12 @@ for n, d in pairs(animationsList or {}) do
   if taskSystem:getAnimationDesc(d.id) ~= d then out("TREE", where .. "not found by its id") end
   -- what each actor string of the description names: its name and its graphics
   local known = {}
+  -- the guests a spawn of the level names, who exist once their group has come
+  for _, entry in ipairs((levelDesc.trigger or {}).triggers or levelDesc.triggers or {}) do
+    for _, c in ipairs(type(entry.customers) == "table" and entry.customers or {}) do
+      if type(c) == "table" and c.name then known[c.name] = (types[c.traits or ""] or {}).baseAnimation or false end
+    end
+  end
   for _, a in ipairs(d.actors or {}) do
     if a:sub(1, 1) == "{" then
       local t = tryParse(a)
@@ -86,7 +101,7 @@ for n, d in pairs(animationsList or {}) do
     else
       out("NEED", b .. ":" .. section)
     end
-    return b
+    return section
   end
   local function exists(name)
     return known[name] ~= nil or level:getSpriteExt(name) ~= nil
@@ -137,6 +152,11 @@ struct Survey {
 };
 
 Survey survey(const std::string& id) {
+  // A saved-data folder of its own, so that no run reads or writes the user's.
+  fs::path home = mivella::test::scratchPath("mivella-ep1-survey-" + id + "-");
+  fs::create_directories(home);
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
   std::string code = std::string("local id = '") + id + "'\n" + kSurvey;
   auto run = runProgram({"--strict", "script", "-e", code});
   Survey s;
@@ -156,6 +176,7 @@ Survey survey(const std::string& id) {
     else if (kind == "MISSING" || kind == "TREE")
       s.faults.push_back(line);
   }
+  fs::remove_all(home);
   if (run.status != 0) s.faults.push_back("exit status " + std::to_string(run.status) + ": " + run.output);
   return s;
 }
@@ -240,8 +261,7 @@ TEST_F(Episode1Data, StoryTablesMatchAcrossLanguagesAndSequences) {
 class Episode1Slots : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mivella-ep1-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = mivella::test::scratchPath("mivella-ep1-");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     ::setenv("HOME", dir_.c_str(), 1);
@@ -264,6 +284,29 @@ TEST_F(Episode1Slots, ARegularSlotWithAStoryLevelAfterItsShiftPlaysToTheMap) {
       << run.output;
   EXPECT_GE(std::stoi(end[2]), 1) << "the story level plays only after a star";
   EXPECT_GT(std::stoi(end[3]), 40);
+}
+
+// The storm's repairs: the fix event runs through the shift and its challenge is won, and the
+// rabbit scene follows.
+TEST_F(Episode1Slots, TheSlotWithTheFixEventWinsItsChallengeAndPlaysItsStory) {
+  auto run = runProgram({"--strict", "--seed", "1", "play", "--slot", "1.2", "--autoplay"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_2: sequences preShift, postShift\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("challenge EventChallenge (CHALLENGE1_2), goal 40000, won"), std::string::npos)
+      << run.output;
+  std::smatch end;
+  ASSERT_TRUE(std::regex_search(run.output, end, std::regex("room1_2: score ([0-9.]+), stars ([0-3])")))
+      << run.output;
+  EXPECT_GE(std::stoi(end[2]), 2);
+}
+
+// The mice: a challenge slot with no sequence at all, whose challenge the good player wins.
+TEST_F(Episode1Slots, TheMiceChallengeOpensWithoutAStoryAndIsWon) {
+  auto run = runProgram({"--strict", "--seed", "2", "play", "--slot", "1.4", "--autoplay"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_challenge1: sequences none\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("challenge CatchMiceChallenge (CHALLENGE1_4), goal 33, won"), std::string::npos)
+      << run.output;
 }
 
 }  // namespace

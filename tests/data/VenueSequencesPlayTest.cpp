@@ -41,6 +41,8 @@ const Play kPlays[] = {
     {"room1_1", "onTutorialEnd", "startShift"},
     {"room1_1", "postShift", ""},
     {"room6_livingroom_intro", "preShift", "nextLevel"},
+    {"room1_2", "preShift", ""},
+    {"room1_2", "postShift", ""},
     {"room1_3", "preShift", ""},
     {"room1_3", "postShift", ""},
     {"room1_4", "preShift", ""},
@@ -50,9 +52,13 @@ const Play kPlays[] = {
     {"room1_5", "preShift", ""},
     {"room1_5", "postShift", ""},
     {"room6_livingroom_story_2", "preShift", "nextLevel"},
+    {"room1_6", "preShift", ""},
+    {"room1_6", "postShift", ""},
     {"room1_7", "initScene", ""},
     {"room1_7", "preShift", ""},
     {"room1_7", "postShift", ""},
+    {"room1_8", "preShift", ""},
+    {"room1_8", "postShift", ""},
     {"room6_livingroom_story_1_9_1", "preShift", "nextLevel"},
     {"room1_9", "preShift", ""},
     {"room1_9", "postShift", ""},
@@ -60,6 +66,10 @@ const Play kPlays[] = {
     {"room1_10", "preShift", ""},
     {"room1_10", "postShift", "nextLevel"},
     {"room6_livingroom_story_3", "preShift", "nextLevel"},
+    {"room1_challenge2", "preShift", ""},
+    {"room1_challenge3", "preShift", ""},
+    {"room1_challenge4", "challengeLost", "finishShift"},
+    {"room1_challenge5", "preShift", ""},
 };
 
 class VenueSequencesPlayTest : public TaskClassTest, public ::testing::WithParamInterface<Play> {
@@ -73,7 +83,9 @@ class VenueSequencesPlayTest : public TaskClassTest, public ::testing::WithParam
       for _, name in ipairs({ "wrenna", "tobiah", "liesl_follow", "liesl", "mirabel", "ottilie", "man", "lucan",
                               "odessa", "anselm", "mouse1", "table-b:2", "oriel", "matthias", "fennick",
                               "piran", "caspian", "cressida", "starfern", "ashcombe", "rabbit", "senior01",
-                              "accidentfree", "story_baseballbat", "door" }) do
+                              "accidentfree", "story_baseballbat", "door", "rabbithousedoor", "scout1", "scout2",
+                              "scout3", "ulric", "hesper", "table-a:4_chair1", "table-a:4_chair2",
+                              "table-a:4_chair3", "table-a:4_chair4", "vip1", "vip2", "vip3", "vip4" }) do
         character(name, { x = 1000, y = 900 })
       end
       -- A mouse pops up when told to play without a name.

@@ -156,6 +156,47 @@ TEST_F(SceneTest, FrameLoop) {
   EXPECT_EQ(num("KQ.engineRecord().time"), 56);
 }
 
+// The frame loop remembers which nodes have no tick hook; every way of giving one a hook, or
+// of changing or dropping it, shows in the next frame (or later in the same frame, for a node
+// the walk has not reached yet).
+TEST_F(SceneTest, TickHooksChangedDuringPlayTakeEffectAtOnce) {
+  run(R"(
+    log = {}
+    Plain = deriveScriptClass("Plain", "Sprite")
+    Other = deriveScriptClass("Other", "Sprite")
+    function Other:onTick() log[#log + 1] = "other" .. self.name end
+    a = scene:addChild({class = "Plain", name = "a"})
+    b = scene:addChild({class = "Plain", name = "b"})
+    function mark(tag) return function(self) log[#log + 1] = tag .. self.name end end
+  )");
+  struct Case {
+    const char* change;
+    const char* ticked;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"a.onTick = mark('own')", "owna"},
+      {"a.onTick = mark('new')", "newa"},
+      {"a.onTick = nil", ""},
+      {"a.onTick = 'not a function'", ""},
+      {"a.onTick = nil function Plain:onTick() log[#log + 1] = 'class' .. self.name end", "classa classb"},
+      {"Plain.onTick = mark('again')", "againa againb"},
+      {"rawset(b, 'onTick', mark('raw'))", "againa rawb"},
+      {"Plain.onTick = nil b.onTick = nil", ""},
+      {"a.onTick = function(self) log[#log + 1] = 'a' self.onTick = nil b.onTick = mark('late') end",
+       "a lateb"},
+      {"b.onTick = nil", ""},
+      {"setmetatable(b, Other)", "otherb"},
+      {"b:remove() b = scene:addChild({class = 'Plain', name = 'c'})", ""},
+  };
+  for (const Case& c : cases) {
+    run(c.change);
+    run("log = {}");
+    frames(1);
+    EXPECT_EQ(str("table.concat(log, ' ')"), c.ticked) << c.change;
+  }
+}
+
 // A component the engine owns sees each frame before the scene ticks, and every node that goes.
 TEST_F(SceneTest, ComponentsSeeFramesAndRemovals) {
   struct Counter : mivella::engine::Component {

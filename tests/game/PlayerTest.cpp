@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(PlayerTest, OneSeedGivesOneSequenceOfPicks) {
 // process; the picks must not.
 TEST(PlayerProcesses, OneSeedPicksAlikeInEveryProcess) {
   namespace fs = std::filesystem;
-  auto file = fs::temp_directory_path() / "mivella-weighted-pick.lua";
+  auto file = fs::path(mivella::test::scratchPath("mivella-weighted-pick-").string() + ".lua");
   std::ofstream(file) << R"(
     dofile("script/Player")
     local list = {}

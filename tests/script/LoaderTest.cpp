@@ -100,7 +100,7 @@ TEST_F(LoaderTest, NativeModuleRunTwiceKeepsItsClass) {
 }
 
 TEST(CommandLine, ScriptErrorsExitWithFileAndLine) {
-  auto file = fs::temp_directory_path() / "mivella-cli-error.lua";
+  auto file = fs::temp_directory_path() / ("mivella-cli-error-" + std::to_string(::getpid()) + ".lua");
   std::ofstream(file) << "print('before')\nerror('went wrong')\n";
   std::string command = std::string(MIVELLA_BINARY) + " script " + file.string() + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");

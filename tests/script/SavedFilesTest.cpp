@@ -137,6 +137,37 @@ TEST_F(SavedFilesTest, OpeningTheFolderCleansUpAndTakesTheInstanceLock) {
   EXPECT_TRUE(mivella::script::openSaveFolder(state(), folder_).saving);
 }
 
+// A folder or lock that cannot be used stops nothing: saving is off, and the message names the
+// file that is wrong.
+TEST_F(SavedFilesTest, AnUnusableFolderOrLockTurnsSavingOffNamingTheFile) {
+  std::ofstream(folder_ / "plain") << "a file where a folder should be";
+  fs::create_directories(folder_ / "lockIsFolder" / ".instance.lock");
+  fs::create_directories(folder_ / "lockIsLink");
+  fs::create_symlink(folder_ / "plain", folder_ / "lockIsLink" / ".instance.lock");
+  struct Case {
+    fs::path folder;
+    std::string says;
+  };
+  const Case cases[] = {
+      {folder_ / "plain" / "saves",
+       "The save folder " + (folder_ / "plain" / "saves").string() + " cannot be created"},
+      {folder_ / "lockIsFolder", (folder_ / "lockIsFolder" / ".instance.lock").string() +
+                                     " cannot be used (it is a folder, not a plain file)"},
+      {folder_ / "lockIsLink", (folder_ / "lockIsLink" / ".instance.lock").string() +
+                                   " cannot be used (it is a link, not a plain file)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    restart(defaultOptions());
+    auto status = mivella::script::openSaveFolder(state(), c.folder);
+    EXPECT_FALSE(status.saving);
+    EXPECT_NE(status.message.find(c.says), std::string::npos) << status.message;
+    EXPECT_NE(status.message.find("saving off"), std::string::npos) << status.message;
+    EXPECT_TRUE(mivella::script::saveFile(state(), "x.dat", "x").has_value());
+  }
+  EXPECT_EQ(fileText(folder_ / "plain"), "a file where a folder should be");
+}
+
 TEST_F(SavedFilesTest, NameLengthLeavesRoomForTheTemporary) {
   std::string longest(mivella::script::kMaxSaveNameBytes, 'n');
   run("longest = '" + longest + "'");

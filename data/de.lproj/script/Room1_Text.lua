@@ -11,6 +11,20 @@
 
 -- challenges.
 
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Endlich zu Hause! Na ja... ein Zuhause mit tropfenden Rohren und abblätternden Wänden." -- wrenna
@@ -37,6 +51,24 @@ texts["EP1_D01_DAY_END3"] = "Wir hatten heute auch echte Kunden. Sogar ziemlich 
 texts["EP1_D01_DAY_END4"] = "Wir werden sehen, wie lange das anhält. Anfängerglück übersteht selten den Sommer." -- mirabel
 texts["EP1_D01_DAY_END5"] = "Ottilie! Komm, wir gehen. Und fass nichts an!" -- mirabel
 texts["EP1_D01_DAY_END6"] = "Ich komme, Mama... Tschüss, Liesl! Das Gebäck deiner Mama riecht lecker." -- ottilie
+
+-- Day 2
+texts["EP1_D02_DAY_START1"] = "Schlechte Nachrichten, Schatz. Der Sturm letzte Nacht hat dem Stand ganz schön zugesetzt." -- tobiah
+texts["EP1_D02_DAY_START2"] = "Die Markise ist gerissen, die Bank wackelt und das Schild hängt an einem Nagel." -- tobiah
+texts["EP1_D02_DAY_START3"] = "Ich würde alles selbst reparieren, aber das Haus braucht mich. Die Rohre singen wieder." -- tobiah
+texts["EP1_D02_DAY_START4"] = "Also hier, mein Werkzeugkasten. Ein Hammer und ein Lächeln, mehr braucht es nicht!" -- tobiah
+texts["EP1_D02_DAY_START5"] = "Ein Hammer und ein Lächeln? Tobiah, ich kann kaum ein Bild aufhängen!" -- wrenna
+texts["EP1_D02_DAY_START6"] = "Du schaffst das. Reparier zwischen den Kunden, und pass auf deine Daumen auf." -- tobiah
+texts["EP1_D02_DAY_START7"] = "Na gut. Hier ist die Liste für den Baumarkt. Und jetzt rette unsere Rohre!" -- wrenna
+
+texts["EP1_D02_DAY_END1"] = "Tadaa! Der große Lucan kehrt an seinen alten Stand zurück! Habt ihr mich vermisst?" -- lucan
+texts["EP1_D02_DAY_END2"] = "Lucan! Odessa! Wolltet ihr sehen, ob euer alter Stand überlebt hat?" -- wrenna
+texts["EP1_D02_DAY_END3"] = "Wir sind zum Feiern hier, Mädchen! Ein Stand, der einen Sturm übersteht, verdient Zauberei." -- lucan
+texts["EP1_D02_DAY_END4"] = "Ist das ein echtes Kaninchen? Wo um Himmels willen hattest du das den ganzen Tag?" -- wrenna
+texts["EP1_D02_DAY_END5"] = "Ein Zauberer verrät nichts. Er war sehr geduldig, der kleine Kerl." -- lucan
+texts["EP1_D02_DAY_END6"] = "Und jetzt sag Hallo zu... AUA! Er hat mich gebissen! Vierzig Jahre Bühne, nie ein Biss!" -- lucan
+texts["EP1_D02_DAY_END7"] = "Er mag mich! Mama, darf ich ihn behalten? Bitte, bitte, bitte!" -- liesl_follow
+texts["EP1_D02_DAY_END8"] = "Na ja... ein Maskottchen könnte der Stand schon brauchen. Aber du machst den Stall sauber!" -- wrenna
 
 -- Day 3
 texts["EP1_D03_DAY_start1"] = "Anselm? Bist du das wirklich? Komm her, kleiner Bruder!" -- wrenna
@@ -105,6 +137,14 @@ texts["EP1_D06_DAY_START3"] = "Nichts! Na ja, eine Tasse. Hör mal, wegen neulic
 texts["EP1_D06_DAY_START4"] = "Mirabel hat für mittags den großen Tisch an deinem Stand reserviert. Sie und zwei Freundinnen." -- odessa
 texts["EP1_D06_DAY_START5"] = "Mirabel? An MEINEM Stand? Oh nein. Heute muss alles perfekt sein!" -- wrenna
 
+texts["EP1_D06_DAY_END1"] = "Wren... wegen neulich. Tut mir leid, dass ich so ein Miesepeter war. Das Studium, alles." -- anselm
+texts["EP1_D06_DAY_END2"] = "Ich weiß. Mama sagt, du hattest ein schweres Jahr. Du hättest es einfach sagen können." -- wrenna
+texts["EP1_D06_DAY_END3"] = "Jedenfalls warst du heute großartig. Mirabel hätte fast gelächelt. Fast." -- wrenna
+texts["EP1_D06_DAY_END4"] = "Sie hat drei Nachtische bestellt! Ich glaube, so sagt sie auch Entschuldigung." -- anselm
+texts["EP1_D06_DAY_END5"] = "Also... darf ich noch ein bisschen bleiben? Ich werde langsam gut in Limonade." -- anselm
+texts["EP1_D06_DAY_END6"] = "Er darf bleiben, solange er Kaffee kocht. Und wer füttert jetzt dieses Kaninchen?" -- odessa
+texts["EP1_D06_DAY_END7"] = "Natürlich darfst du bleiben, du Dummerchen. In der Familie hilft man sich, weißt du noch?" -- wrenna
+
 -- Day 7
 texts["EP1_D07_DAY_START1"] = "Ah! Das ist also der kleine Stand, von dem die ganze Stadt flüstert. Ich bin Caspian." -- caspian
 texts["EP1_D07_DAY_START2"] = "Ich schreibe über Essen, Madame. Restaurants zittern, wenn ich zur Gabel greife." -- caspian
@@ -126,6 +166,23 @@ texts["EP1_D07_DAY_END3"] = "Wir haben angerufen, Wrenna. Viermal. Dein Telefon 
 texts["EP1_D07_DAY_END4"] = "Ein Imbissstand. Bei deinem Kopf für Zahlen. Nun, wir werden sehen, wie lange das gut geht." -- oriel
 texts["EP1_D07_DAY_END5"] = "Hör nicht auf sie, Schätzchen. Wer spielt Fangen? Ich hab Bälle mitgebracht!" -- matthias
 texts["EP1_D07_DAY_END6"] = "Hallo, Mama. Ja, ich bin auch hier. Nein, ich will nicht übers Studium reden." -- anselm
+
+-- Day 8
+texts["EP1_D08_DAY_START1"] = "Trupp, HALT! Nach Größe aufstellen! Pfadfinder drei, du auch!" -- ulric
+texts["EP1_D08_DAY_START2"] = "Guten Morgen, Madame! Ulric, Leiter der Parkpfadfinder. Wir sind für das Mittagsabzeichen hier!" -- ulric
+texts["EP1_D08_DAY_START3"] = "Das Mittagsabzeichen? Äh... willkommen! Was muss ein Pfadfinder dafür tun?" -- wrenna
+texts["EP1_D08_DAY_START4"] = "Höflich bestellen, aufessen, Danke sagen. Hesper, weg mit dem Buch!" -- ulric
+texts["EP1_D08_DAY_START5"] = "Das nennt man Lesen, Papa. Manche machen das zum Spaß." -- hesper
+texts["EP1_D08_DAY_START6"] = "Zum großen Tisch, Trupp! IM GLEICHSCHRITT, MARSCH!" -- ulric
+
+texts["EP1_D08_DAY_END2"] = "Pfadfinder. An einem Imbissstand. Zu meiner Zeit haben die am Lagerfeuer gekocht." -- mirabel
+texts["EP1_D08_DAY_END3"] = "Trotzdem... ein ganzer Trupp hungriger Kinder und keine Beschwerde. Ich habe genau hingesehen." -- mirabel
+texts["EP1_D08_DAY_END4"] = "War das ein Kompliment, Mirabel? Soll ich mir das Datum notieren?" -- wrenna
+texts["EP1_D08_DAY_END5"] = "Bilde dir bloß nichts ein, meine Liebe. Das war eine Feststellung." -- mirabel
+texts["EP1_D08_DAY_END6"] = "Mein Café bietet übrigens auch einen sehr netten Mittagstisch. Auf echten Tellern." -- mirabel
+texts["EP1_D08_DAY_END7"] = "Ottilie, sag Tschüss. Wir haben... einiges zu überlegen." -- mirabel
+texts["EP1_D08_DAY_END1"] = "Liesl! Liesl! Hast du die Pfadfinder gesehen? Einer hatte einen echten Kompass!" -- ottilie
+texts["EP1_D08_DAY_END8"] = "Sie taut auf. Ich spüre es. Liesl, komm, hilf mir, das Kaninchen zu füttern!" -- wrenna
 
 -- Day 9
 texts["EP1_D09_DAY_START1"] = "Mama, darf Ottilie heute zum Stand kommen? Sie sagt, ihre Mama ist immer sauer." -- liesl
@@ -164,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... neue Fenster, frisch gestrichene Wände... wu
 texts["EP1_D10_DAY_END9"] = "Wurde auch Zeit. Ich hatte es satt, im Gästezimmer zwischen den Kisten zu schlafen." -- odessa
 texts["EP1_D10_DAY_END10"] = "Ein Zimmer fertig, das ganze Haus noch vor uns. Morgen um die gleiche Zeit, Chefin?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Morgen um die gleiche Zeit. Und übermorgen auch. Diese Familie gibt nicht auf!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Ich fürchte, wir können nicht länger warten. Einen schönen Tag noch, Madame." -- vip1

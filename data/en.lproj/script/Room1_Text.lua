@@ -11,6 +11,20 @@
 
 -- challenges.
 
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Home at last! Well... a home with leaky pipes and peeling walls." -- wrenna
@@ -37,6 +51,24 @@ texts["EP1_D01_DAY_END3"] = "We had real customers today too. Quite a lot of the
 texts["EP1_D01_DAY_END4"] = "We’ll see how long that lasts. Beginners’ luck rarely survives the summer." -- mirabel
 texts["EP1_D01_DAY_END5"] = "Ottilie! Come along, we are leaving. And don’t touch anything!" -- mirabel
 texts["EP1_D01_DAY_END6"] = "Coming, Mama... Bye, Liesl! Your mum’s pastries smell yummy." -- ottilie
+
+-- Day 2
+texts["EP1_D02_DAY_START1"] = "Bad news, love. Last night’s storm gave the stand a proper beating." -- tobiah
+texts["EP1_D02_DAY_START2"] = "The awning is torn, the bench wobbles and the sign hangs by one nail." -- tobiah
+texts["EP1_D02_DAY_START3"] = "I’d fix it all myself, but the house needs me. The pipes are singing again." -- tobiah
+texts["EP1_D02_DAY_START4"] = "So here’s my toolbox. A hammer and a smile, that’s all it takes!" -- tobiah
+texts["EP1_D02_DAY_START5"] = "A hammer and a smile? Tobiah, I can barely hang a picture!" -- wrenna
+texts["EP1_D02_DAY_START6"] = "You’ll be fine. Mend things between customers, and mind your thumbs." -- tobiah
+texts["EP1_D02_DAY_START7"] = "Fine. Here’s the list for the hardware shop. Now go and save our pipes!" -- wrenna
+
+texts["EP1_D02_DAY_END1"] = "Ta-daa! The great Lucan returns to his old stand! Did you miss me?" -- lucan
+texts["EP1_D02_DAY_END2"] = "Lucan! Odessa! Did you come to see if your old stand survived?" -- wrenna
+texts["EP1_D02_DAY_END3"] = "We came to celebrate, girl! A stand that survives a storm deserves a little magic." -- lucan
+texts["EP1_D02_DAY_END4"] = "Is that a real rabbit? Where on earth did you keep him all day?" -- wrenna
+texts["EP1_D02_DAY_END5"] = "A magician never tells. He’s been very patient, the little fellow." -- lucan
+texts["EP1_D02_DAY_END6"] = "Now, say hello to... OUCH! He bit me! Forty years on stage and not one bite!" -- lucan
+texts["EP1_D02_DAY_END7"] = "He likes me! Mum, can I keep him? Please, please, please?" -- liesl_follow
+texts["EP1_D02_DAY_END8"] = "Well... I suppose the stand could use a mascot. But you clean the hutch!" -- wrenna
 
 -- Day 3
 texts["EP1_D03_DAY_start1"] = "Anselm? Is that really you? Come here, little brother!" -- wrenna
@@ -105,6 +137,14 @@ texts["EP1_D06_DAY_START3"] = "Nothing! Well, one cup. Listen, about the other d
 texts["EP1_D06_DAY_START4"] = "Mirabel has booked the big table at your stand for lunch. Her and two friends." -- odessa
 texts["EP1_D06_DAY_START5"] = "Mirabel? At MY stand? Oh no. Everything has to be perfect today!" -- wrenna
 
+texts["EP1_D06_DAY_END1"] = "Wren... about the other day. Sorry I was such a grump. College, the move, everything." -- anselm
+texts["EP1_D06_DAY_END2"] = "I know. Mum told me you had a hard year. You could have just said so." -- wrenna
+texts["EP1_D06_DAY_END3"] = "Anyway, you were brilliant today. Mirabel almost smiled. Almost." -- wrenna
+texts["EP1_D06_DAY_END4"] = "She ordered three desserts! I think that’s her way of saying sorry too." -- anselm
+texts["EP1_D06_DAY_END5"] = "So... can I stay a bit longer? I’m getting good at lemonade." -- anselm
+texts["EP1_D06_DAY_END6"] = "He can stay as long as he keeps making coffee. Now, who feeds this rabbit?" -- odessa
+texts["EP1_D06_DAY_END7"] = "Of course you can stay, silly. Family helps family, remember?" -- wrenna
+
 -- Day 7
 texts["EP1_D07_DAY_START1"] = "Ah! So this is the little stand the whole town whispers about. I am Caspian." -- caspian
 texts["EP1_D07_DAY_START2"] = "I write about food, madam. Restaurants tremble when I pick up my fork." -- caspian
@@ -126,6 +166,23 @@ texts["EP1_D07_DAY_END3"] = "We did call, Wrenna. Four times. Your phone is unde
 texts["EP1_D07_DAY_END4"] = "A food stand. With your head for numbers. Well, we’ll see how long it lasts." -- oriel
 texts["EP1_D07_DAY_END5"] = "Don’t mind her, sweetheart. Who wants to play catch? I brought balls!" -- matthias
 texts["EP1_D07_DAY_END6"] = "Hi, Mum. Yes, I’m here too. No, I don’t want to talk about college." -- anselm
+
+-- Day 8
+texts["EP1_D08_DAY_START1"] = "Troop, HALT! Line up by height! Scout three, that means you too!" -- ulric
+texts["EP1_D08_DAY_START2"] = "Good morning, madam! Ulric, park scout leader. We’ve come for our lunch badge!" -- ulric
+texts["EP1_D08_DAY_START3"] = "The lunch badge? Um... welcome! What does a scout have to do for that?" -- wrenna
+texts["EP1_D08_DAY_START4"] = "Order politely, finish your plate, say thank you. Hesper, put that book away!" -- ulric
+texts["EP1_D08_DAY_START5"] = "It’s called reading, Dad. Some of us do it for fun." -- hesper
+texts["EP1_D08_DAY_START6"] = "To the big table, troop! MARCH!" -- ulric
+
+texts["EP1_D08_DAY_END2"] = "Scouts. At a food stand. In my day they cooked over a campfire." -- mirabel
+texts["EP1_D08_DAY_END3"] = "Still... a whole troop of hungry children and not one complaint. I watched. Closely." -- mirabel
+texts["EP1_D08_DAY_END4"] = "Was that a compliment, Mirabel? Should I write down the date?" -- wrenna
+texts["EP1_D08_DAY_END5"] = "Don’t get ideas, dear. It was an observation." -- mirabel
+texts["EP1_D08_DAY_END6"] = "My café does a very nice lunch too, you know. On real plates." -- mirabel
+texts["EP1_D08_DAY_END7"] = "Ottilie, say goodbye. We have... things to think about." -- mirabel
+texts["EP1_D08_DAY_END1"] = "Liesl! Liesl! Did you see the scouts? One of them had a real compass!" -- ottilie
+texts["EP1_D08_DAY_END8"] = "She’s softening. I can feel it. Liesl, come and help me feed the rabbit!" -- wrenna
 
 -- Day 9
 texts["EP1_D09_DAY_START1"] = "Mum, can Ottilie come to the stand today? She says her mum is always cross." -- liesl
@@ -164,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... new windows, fresh paint... it’s beautiful.
 texts["EP1_D10_DAY_END9"] = "About time. I was tired of sleeping between the boxes in the guest room." -- odessa
 texts["EP1_D10_DAY_END10"] = "One room done, the whole house to go. Same time tomorrow, boss?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Same time tomorrow. And the day after that. This family doesn’t give up!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "I’m afraid we cannot wait any longer. Good day to you, madam." -- vip1

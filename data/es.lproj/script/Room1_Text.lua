@@ -11,6 +11,20 @@
 
 -- challenges.
 
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "¡Por fin en casa! Bueno... una casa con tuberías que gotean y paredes desconchadas." -- wrenna
@@ -37,6 +51,24 @@ texts["EP1_D01_DAY_END3"] = "Nosotros también hemos tenido clientes de verdad h
 texts["EP1_D01_DAY_END4"] = "Ya veremos cuánto dura. La suerte del principiante rara vez sobrevive al verano." -- mirabel
 texts["EP1_D01_DAY_END5"] = "¡Ottilie! Vamos, nos vamos. ¡Y no toques nada!" -- mirabel
 texts["EP1_D01_DAY_END6"] = "Ya voy, mamá... ¡Adiós, Liesl! Los pasteles de tu mamá huelen riquísimo." -- ottilie
+
+-- Day 2
+texts["EP1_D02_DAY_START1"] = "Malas noticias, cariño. La tormenta de anoche ha dejado el puesto hecho polvo." -- tobiah
+texts["EP1_D02_DAY_START2"] = "El toldo está roto, el banco cojea y el letrero cuelga de un solo clavo." -- tobiah
+texts["EP1_D02_DAY_START3"] = "Lo arreglaría yo, pero la casa me necesita. Las tuberías vuelven a cantar." -- tobiah
+texts["EP1_D02_DAY_START4"] = "Así que aquí tienes mi caja de herramientas. ¡Un martillo y una sonrisa, no hace falta más!" -- tobiah
+texts["EP1_D02_DAY_START5"] = "¿Un martillo y una sonrisa? ¡Tobiah, si apenas sé colgar un cuadro!" -- wrenna
+texts["EP1_D02_DAY_START6"] = "Lo harás genial. Arregla cosas entre cliente y cliente, y cuidado con los dedos." -- tobiah
+texts["EP1_D02_DAY_START7"] = "Vale. Aquí tienes la lista para la ferretería. ¡Y ahora ve a salvar nuestras tuberías!" -- wrenna
+
+texts["EP1_D02_DAY_END1"] = "¡Tachán! ¡El gran Lucan vuelve a su viejo puesto! ¿Me habéis echado de menos?" -- lucan
+texts["EP1_D02_DAY_END2"] = "¡Lucan! ¡Odessa! ¿Venís a ver si vuestro viejo puesto ha sobrevivido?" -- wrenna
+texts["EP1_D02_DAY_END3"] = "¡Venimos a celebrarlo, muchacha! Un puesto que aguanta una tormenta merece un poco de magia." -- lucan
+texts["EP1_D02_DAY_END4"] = "¿Eso es un conejo de verdad? ¿Dónde lo has tenido escondido todo el día?" -- wrenna
+texts["EP1_D02_DAY_END5"] = "Un mago nunca lo cuenta. Ha sido muy paciente, el pequeñajo." -- lucan
+texts["EP1_D02_DAY_END6"] = "Y ahora saluda a... ¡AY! ¡Me ha mordido! ¡Cuarenta años en escena y ni un mordisco!" -- lucan
+texts["EP1_D02_DAY_END7"] = "¡Le gusto! Mamá, ¿me lo puedo quedar? ¡Porfa, porfa, porfa!" -- liesl_follow
+texts["EP1_D02_DAY_END8"] = "Bueno... supongo que al puesto le vendría bien una mascota. ¡Pero la jaula la limpias tú!" -- wrenna
 
 -- Day 3
 texts["EP1_D03_DAY_start1"] = "¿Anselm? ¿De verdad eres tú? ¡Ven aquí, hermanito!" -- wrenna
@@ -105,6 +137,14 @@ texts["EP1_D06_DAY_START3"] = "¡Nada! Bueno, una taza. Oye, sobre lo del otro d
 texts["EP1_D06_DAY_START4"] = "Mirabel ha reservado la mesa grande de tu puesto para comer. Ella y dos amigas." -- odessa
 texts["EP1_D06_DAY_START5"] = "¿Mirabel? ¿En MI puesto? Ay, no. ¡Hoy todo tiene que salir perfecto!" -- wrenna
 
+texts["EP1_D06_DAY_END1"] = "Wren... lo del otro día. Perdona que estuviera tan gruñón. La universidad, la mudanza, todo." -- anselm
+texts["EP1_D06_DAY_END2"] = "Lo sé. Mamá me contó que has tenido un año difícil. Podrías habérmelo dicho." -- wrenna
+texts["EP1_D06_DAY_END3"] = "En fin, hoy has estado genial. Mirabel casi sonríe. Casi." -- wrenna
+texts["EP1_D06_DAY_END4"] = "¡Pidió tres postres! Creo que es su manera de pedir perdón." -- anselm
+texts["EP1_D06_DAY_END5"] = "Entonces... ¿me puedo quedar un poco más? Cada vez me salen mejor las limonadas." -- anselm
+texts["EP1_D06_DAY_END6"] = "Que se quede mientras siga haciendo café. Y ahora, ¿quién le da de comer al conejo?" -- odessa
+texts["EP1_D06_DAY_END7"] = "Pues claro que puedes quedarte, tonto. La familia se ayuda, ¿recuerdas?" -- wrenna
+
 -- Day 7
 texts["EP1_D07_DAY_START1"] = "¡Ah! Así que este es el puestecito del que habla toda la ciudad. Soy Caspian." -- caspian
 texts["EP1_D07_DAY_START2"] = "Escribo sobre comida, señora. Los restaurantes tiemblan cuando cojo el tenedor." -- caspian
@@ -126,6 +166,23 @@ texts["EP1_D07_DAY_END3"] = "Sí que llamamos, Wrenna. Cuatro veces. Tu teléfon
 texts["EP1_D07_DAY_END4"] = "Un puesto de comida. Con lo buena que eras con los números. En fin, veremos cuánto dura." -- oriel
 texts["EP1_D07_DAY_END5"] = "No le hagas caso, cariño. ¿Quién quiere jugar a la pelota? ¡He traído pelotas!" -- matthias
 texts["EP1_D07_DAY_END6"] = "Hola, mamá. Sí, yo también estoy aquí. No, no quiero hablar de la universidad." -- anselm
+
+-- Day 8
+texts["EP1_D08_DAY_START1"] = "¡Patrulla, ALTO! ¡En fila por estaturas! ¡Explorador tres, tú también!" -- ulric
+texts["EP1_D08_DAY_START2"] = "¡Buenos días, señora! Soy Ulric, jefe de exploradores. ¡Venimos por la insignia del almuerzo!" -- ulric
+texts["EP1_D08_DAY_START3"] = "¿La insignia del almuerzo? Eh... ¡bienvenidos! ¿Y qué tiene que hacer un explorador?" -- wrenna
+texts["EP1_D08_DAY_START4"] = "Pedir con educación, dejar el plato limpio y dar las gracias. ¡Hesper, guarda ese libro!" -- ulric
+texts["EP1_D08_DAY_START5"] = "Se llama leer, papá. Hay gente que lo hace por gusto." -- hesper
+texts["EP1_D08_DAY_START6"] = "¡A la mesa grande, patrulla! ¡AR!" -- ulric
+
+texts["EP1_D08_DAY_END2"] = "Exploradores. En un puesto de comida. En mis tiempos cocinaban en una hoguera." -- mirabel
+texts["EP1_D08_DAY_END3"] = "Aun así... una patrulla entera de niños hambrientos y ni una queja. Lo he visto. De cerca." -- mirabel
+texts["EP1_D08_DAY_END4"] = "¿Eso ha sido un cumplido, Mirabel? ¿Apunto la fecha?" -- wrenna
+texts["EP1_D08_DAY_END5"] = "No te hagas ilusiones, querida. Era una observación." -- mirabel
+texts["EP1_D08_DAY_END6"] = "Mi café también sirve unos almuerzos estupendos, ¿sabes? En platos de verdad." -- mirabel
+texts["EP1_D08_DAY_END7"] = "Ottilie, despídete. Tenemos... cosas en las que pensar." -- mirabel
+texts["EP1_D08_DAY_END1"] = "¡Liesl! ¡Liesl! ¿Has visto a los exploradores? ¡Uno tenía una brújula de verdad!" -- ottilie
+texts["EP1_D08_DAY_END8"] = "Se está ablandando. Lo noto. ¡Liesl, ven a ayudarme a dar de comer al conejo!" -- wrenna
 
 -- Day 9
 texts["EP1_D09_DAY_START1"] = "Mamá, ¿puede venir Ottilie al puesto hoy? Dice que su mamá siempre está enfadada." -- liesl
@@ -164,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... ventanas nuevas, paredes recién pintadas... 
 texts["EP1_D10_DAY_END9"] = "Ya era hora. Estaba harta de dormir entre cajas en el cuarto de invitados." -- odessa
 texts["EP1_D10_DAY_END10"] = "Una habitación terminada y toda la casa por delante. ¿Mañana a la misma hora, jefa?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Mañana a la misma hora. Y pasado mañana también. ¡Esta familia no se rinde!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Me temo que no podemos esperar más. Que tenga un buen día, señora." -- vip1

@@ -11,6 +11,20 @@
 
 -- challenges.
 
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Enfin chez nous ! Enfin... une maison aux tuyaux qui fuient et aux murs qui s’écaillent." -- wrenna
@@ -37,6 +51,24 @@ texts["EP1_D01_DAY_END3"] = "Nous aussi, on a eu de vrais clients aujourd’hui.
 texts["EP1_D01_DAY_END4"] = "On verra combien de temps ça dure. La chance du débutant survit rarement à l’été." -- mirabel
 texts["EP1_D01_DAY_END5"] = "Ottilie ! Viens, on s’en va. Et ne touche à rien !" -- mirabel
 texts["EP1_D01_DAY_END6"] = "J’arrive, maman... Au revoir, Liesl ! Les gâteaux de ta maman sentent trop bon." -- ottilie
+
+-- Day 2
+texts["EP1_D02_DAY_START1"] = "Mauvaise nouvelle, ma chérie. L’orage de cette nuit a bien abîmé le stand." -- tobiah
+texts["EP1_D02_DAY_START2"] = "Le store est déchiré, le banc est bancal et l’enseigne ne tient qu’à un clou." -- tobiah
+texts["EP1_D02_DAY_START3"] = "Je réparerais bien tout moi-même, mais la maison a besoin de moi. Les tuyaux rechantent." -- tobiah
+texts["EP1_D02_DAY_START4"] = "Alors voici ma boîte à outils. Un marteau et un sourire, il n’en faut pas plus !" -- tobiah
+texts["EP1_D02_DAY_START5"] = "Un marteau et un sourire ? Tobiah, j’arrive à peine à accrocher un tableau !" -- wrenna
+texts["EP1_D02_DAY_START6"] = "Tu vas y arriver. Répare entre deux clients, et attention à tes doigts." -- tobiah
+texts["EP1_D02_DAY_START7"] = "Bon. Voici la liste pour la quincaillerie. Maintenant, va sauver nos tuyaux !" -- wrenna
+
+texts["EP1_D02_DAY_END1"] = "Tadaa ! Le grand Lucan revient à son vieux stand ! Je vous ai manqué ?" -- lucan
+texts["EP1_D02_DAY_END2"] = "Lucan ! Odessa ! Vous venez voir si votre vieux stand a survécu ?" -- wrenna
+texts["EP1_D02_DAY_END3"] = "On vient fêter ça, ma fille ! Un stand qui survit à l’orage mérite un peu de magie." -- lucan
+texts["EP1_D02_DAY_END4"] = "C’est un vrai lapin ? Où est-ce que tu l’as caché toute la journée ?" -- wrenna
+texts["EP1_D02_DAY_END5"] = "Un magicien ne dévoile jamais ses secrets. Il a été très patient, le petit." -- lucan
+texts["EP1_D02_DAY_END6"] = "Et maintenant, dites bonjour à... AÏE ! Il m’a mordu ! Quarante ans de scène, jamais mordu !" -- lucan
+texts["EP1_D02_DAY_END7"] = "Il m’aime bien ! Maman, je peux le garder ? S’il te plaît, s’il te plaît !" -- liesl_follow
+texts["EP1_D02_DAY_END8"] = "Bon... une mascotte, ça ne ferait pas de mal au stand. Mais c’est toi qui nettoies le clapier !" -- wrenna
 
 -- Day 3
 texts["EP1_D03_DAY_start1"] = "Anselm ? C’est vraiment toi ? Viens là, petit frère !" -- wrenna
@@ -105,6 +137,14 @@ texts["EP1_D06_DAY_START3"] = "Rien ! Enfin, une tasse. Écoute, pour l’autre 
 texts["EP1_D06_DAY_START4"] = "Mirabel a réservé la grande table de ton stand pour midi. Elle et deux amies." -- odessa
 texts["EP1_D06_DAY_START5"] = "Mirabel ? À MON stand ? Oh non. Aujourd’hui, tout doit être parfait !" -- wrenna
 
+texts["EP1_D06_DAY_END1"] = "Wren... pour l’autre jour. Pardon d’avoir été si grognon. La fac, le déménagement, tout ça." -- anselm
+texts["EP1_D06_DAY_END2"] = "Je sais. Maman m’a dit que tu avais eu une année difficile. Tu aurais pu me le dire." -- wrenna
+texts["EP1_D06_DAY_END3"] = "En tout cas, tu as été génial aujourd’hui. Mirabel a presque souri. Presque." -- wrenna
+texts["EP1_D06_DAY_END4"] = "Elle a commandé trois desserts ! Je crois que c’est sa façon de s’excuser, à elle aussi." -- anselm
+texts["EP1_D06_DAY_END5"] = "Alors... je peux rester encore un peu ? Je commence à maîtriser la limonade." -- anselm
+texts["EP1_D06_DAY_END6"] = "Il peut rester tant qu’il fait le café. Bon, qui nourrit ce lapin ?" -- odessa
+texts["EP1_D06_DAY_END7"] = "Bien sûr que tu peux rester, idiot. En famille, on s’entraide, tu te souviens ?" -- wrenna
+
 -- Day 7
 texts["EP1_D07_DAY_START1"] = "Ah ! Voici donc le petit stand dont toute la ville chuchote. Je suis Caspian." -- caspian
 texts["EP1_D07_DAY_START2"] = "J’écris sur la cuisine, madame. Les restaurants tremblent quand je prends ma fourchette." -- caspian
@@ -126,6 +166,23 @@ texts["EP1_D07_DAY_END3"] = "On a appelé, Wrenna. Quatre fois. Ton téléphone 
 texts["EP1_D07_DAY_END4"] = "Un stand de nourriture, avec ta tête pour les chiffres. Bon, on verra combien de temps ça dure." -- oriel
 texts["EP1_D07_DAY_END5"] = "Ne l’écoute pas, ma puce. Qui veut jouer à la balle ? J’ai apporté des balles !" -- matthias
 texts["EP1_D07_DAY_END6"] = "Salut, maman. Oui, je suis là aussi. Non, je ne veux pas parler de la fac." -- anselm
+
+-- Day 8
+texts["EP1_D08_DAY_START1"] = "Troupe, HALTE ! En rang par taille ! Scout numéro trois, toi aussi !" -- ulric
+texts["EP1_D08_DAY_START2"] = "Bonjour, madame ! Ulric, chef des scouts du parc. Nous venons pour le badge du déjeuner !" -- ulric
+texts["EP1_D08_DAY_START3"] = "Le badge du déjeuner ? Euh... bienvenue ! Et que doit faire un scout pour l’avoir ?" -- wrenna
+texts["EP1_D08_DAY_START4"] = "Commander poliment, finir son assiette, dire merci. Hesper, range ce livre !" -- ulric
+texts["EP1_D08_DAY_START5"] = "Ça s’appelle lire, papa. Il y en a qui font ça pour le plaisir." -- hesper
+texts["EP1_D08_DAY_START6"] = "À la grande table, troupe ! EN AVANT, MARCHE !" -- ulric
+
+texts["EP1_D08_DAY_END2"] = "Des scouts. À un stand de nourriture. De mon temps, ils cuisinaient au feu de camp." -- mirabel
+texts["EP1_D08_DAY_END3"] = "Pourtant... toute une troupe d’enfants affamés et pas une plainte. J’ai regardé. De près." -- mirabel
+texts["EP1_D08_DAY_END4"] = "C’était un compliment, Mirabel ? Je note la date ?" -- wrenna
+texts["EP1_D08_DAY_END5"] = "Ne te fais pas d’idées, très chère. C’était une simple remarque." -- mirabel
+texts["EP1_D08_DAY_END6"] = "Mon café sert aussi de très bons déjeuners, tu sais. Dans de vraies assiettes." -- mirabel
+texts["EP1_D08_DAY_END7"] = "Ottilie, dis au revoir. Nous avons... des choses à réfléchir." -- mirabel
+texts["EP1_D08_DAY_END1"] = "Liesl ! Liesl ! Tu as vu les scouts ? Il y en avait un avec une vraie boussole !" -- ottilie
+texts["EP1_D08_DAY_END8"] = "Elle s’adoucit. Je le sens. Liesl, viens m’aider à nourrir le lapin !" -- wrenna
 
 -- Day 9
 texts["EP1_D09_DAY_START1"] = "Maman, Ottilie peut venir au stand aujourd’hui ? Elle dit que sa maman est toujours fâchée." -- liesl
@@ -164,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... des fenêtres neuves, des murs repeints... c�
 texts["EP1_D10_DAY_END9"] = "Il était temps. J’en avais assez de dormir entre les cartons dans la chambre d’amis." -- odessa
 texts["EP1_D10_DAY_END10"] = "Une pièce de finie, toute la maison à faire. Demain, même heure, patronne ?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Demain, même heure. Et le jour d’après aussi. Cette famille n’abandonne jamais !" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Je crains que nous ne puissions attendre davantage. Bonne journée, madame." -- vip1

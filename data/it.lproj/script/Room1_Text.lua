@@ -11,6 +11,20 @@
 
 -- challenges.
 
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Finalmente a casa! Beh... una casa con i tubi che perdono e i muri scrostati." -- wrenna
@@ -37,6 +51,24 @@ texts["EP1_D01_DAY_END3"] = "Anche noi oggi abbiamo avuto clienti veri. E parecc
 texts["EP1_D01_DAY_END4"] = "Vedremo quanto dura. La fortuna del principiante raramente sopravvive all’estate." -- mirabel
 texts["EP1_D01_DAY_END5"] = "Ottilie! Vieni, ce ne andiamo. E non toccare niente!" -- mirabel
 texts["EP1_D01_DAY_END6"] = "Arrivo, mamma... Ciao, Liesl! I dolci della tua mamma hanno un profumo buonissimo." -- ottilie
+
+-- Day 2
+texts["EP1_D02_DAY_START1"] = "Brutte notizie, amore. Il temporale di stanotte ha conciato male il chiosco." -- tobiah
+texts["EP1_D02_DAY_START2"] = "Il tendone è strappato, la panchina traballa e l’insegna è appesa a un chiodo." -- tobiah
+texts["EP1_D02_DAY_START3"] = "Sistemerei tutto io, ma la casa ha bisogno di me. I tubi hanno ricominciato a cantare." -- tobiah
+texts["EP1_D02_DAY_START4"] = "Quindi ecco la mia cassetta degli attrezzi. Un martello e un sorriso, basta questo!" -- tobiah
+texts["EP1_D02_DAY_START5"] = "Un martello e un sorriso? Tobiah, so a malapena appendere un quadro!" -- wrenna
+texts["EP1_D02_DAY_START6"] = "Ce la farai. Ripara tra un cliente e l’altro, e attenta ai pollici." -- tobiah
+texts["EP1_D02_DAY_START7"] = "Va bene. Ecco la lista per la ferramenta. Adesso vai a salvare i nostri tubi!" -- wrenna
+
+texts["EP1_D02_DAY_END1"] = "Tadan! Il grande Lucan torna al suo vecchio chiosco! Vi sono mancato?" -- lucan
+texts["EP1_D02_DAY_END2"] = "Lucan! Odessa! Siete venuti a vedere se il vostro vecchio chiosco è sopravvissuto?" -- wrenna
+texts["EP1_D02_DAY_END3"] = "Siamo qui per festeggiare, ragazza! Un chiosco che supera un temporale merita un po’ di magia." -- lucan
+texts["EP1_D02_DAY_END4"] = "È un coniglio vero? Dove l’hai tenuto nascosto tutto il giorno?" -- wrenna
+texts["EP1_D02_DAY_END5"] = "Un mago non svela mai i suoi trucchi. È stato molto paziente, il piccoletto." -- lucan
+texts["EP1_D02_DAY_END6"] = "E ora salutate... AHIA! Mi ha morso! Quarant’anni sul palco e mai un morso!" -- lucan
+texts["EP1_D02_DAY_END7"] = "Gli piaccio! Mamma, posso tenerlo? Ti prego, ti prego, ti prego!" -- liesl_follow
+texts["EP1_D02_DAY_END8"] = "Be’... direi che al chiosco serve una mascotte. Ma la gabbietta la pulisci tu!" -- wrenna
 
 -- Day 3
 texts["EP1_D03_DAY_start1"] = "Anselm? Sei proprio tu? Vieni qui, fratellino!" -- wrenna
@@ -105,6 +137,14 @@ texts["EP1_D06_DAY_START3"] = "Niente! Be’, una tazza. Senti, per l’altro gi
 texts["EP1_D06_DAY_START4"] = "Mirabel ha prenotato il tavolo grande del tuo chiosco per pranzo. Lei e due amiche." -- odessa
 texts["EP1_D06_DAY_START5"] = "Mirabel? Al MIO chiosco? Oh no. Oggi deve essere tutto perfetto!" -- wrenna
 
+texts["EP1_D06_DAY_END1"] = "Wren... per l’altro giorno. Scusa se sono stato così musone. L’università, il trasloco, tutto." -- anselm
+texts["EP1_D06_DAY_END2"] = "Lo so. La mamma mi ha detto che hai avuto un anno difficile. Potevi dirmelo e basta." -- wrenna
+texts["EP1_D06_DAY_END3"] = "Comunque oggi sei stato bravissimo. Mirabel ha quasi sorriso. Quasi." -- wrenna
+texts["EP1_D06_DAY_END4"] = "Ha ordinato tre dolci! Credo sia il suo modo di chiedere scusa." -- anselm
+texts["EP1_D06_DAY_END5"] = "Allora... posso restare ancora un po’? Con le limonate sto migliorando." -- anselm
+texts["EP1_D06_DAY_END6"] = "Può restare finché continua a fare il caffè. E adesso, chi dà da mangiare al coniglio?" -- odessa
+texts["EP1_D06_DAY_END7"] = "Certo che puoi restare, sciocchino. In famiglia ci si aiuta, ricordi?" -- wrenna
+
 -- Day 7
 texts["EP1_D07_DAY_START1"] = "Ah! Dunque è questo il chioschetto di cui parla tutta la città. Io sono Caspian." -- caspian
 texts["EP1_D07_DAY_START2"] = "Scrivo di cucina, signora. I ristoranti tremano quando prendo in mano la forchetta." -- caspian
@@ -126,6 +166,23 @@ texts["EP1_D07_DAY_END3"] = "Abbiamo chiamato, Wrenna. Quattro volte. Il tuo tel
 texts["EP1_D07_DAY_END4"] = "Un chiosco. Con la testa che hai per i numeri. Be’, vedremo quanto dura." -- oriel
 texts["EP1_D07_DAY_END5"] = "Non darle retta, tesoro. Chi vuole giocare a palla? Ho portato le palline!" -- matthias
 texts["EP1_D07_DAY_END6"] = "Ciao, mamma. Sì, ci sono anch’io. No, non voglio parlare dell’università." -- anselm
+
+-- Day 8
+texts["EP1_D08_DAY_START1"] = "Squadra, ALT! In fila per altezza! Scout numero tre, anche tu!" -- ulric
+texts["EP1_D08_DAY_START2"] = "Buongiorno, signora! Ulric, capo degli scout del parco. Siamo qui per il distintivo del pranzo!" -- ulric
+texts["EP1_D08_DAY_START3"] = "Il distintivo del pranzo? Ehm... benvenuti! E cosa deve fare uno scout per averlo?" -- wrenna
+texts["EP1_D08_DAY_START4"] = "Ordinare con educazione, finire il piatto, dire grazie. Hesper, metti via quel libro!" -- ulric
+texts["EP1_D08_DAY_START5"] = "Si chiama leggere, papà. C’è chi lo fa per divertimento." -- hesper
+texts["EP1_D08_DAY_START6"] = "Al tavolo grande, squadra! AVANTI, MARSCH!" -- ulric
+
+texts["EP1_D08_DAY_END2"] = "Scout. A un chiosco. Ai miei tempi cucinavano sul fuoco da campo." -- mirabel
+texts["EP1_D08_DAY_END3"] = "Eppure... una squadra intera di bambini affamati e nemmeno una lamentela. Ho guardato bene." -- mirabel
+texts["EP1_D08_DAY_END4"] = "Era un complimento, Mirabel? Devo segnarmi la data?" -- wrenna
+texts["EP1_D08_DAY_END5"] = "Non farti strane idee, cara. Era un’osservazione." -- mirabel
+texts["EP1_D08_DAY_END6"] = "Anche il mio caffè fa dei pranzi ottimi, sai. Su piatti veri." -- mirabel
+texts["EP1_D08_DAY_END7"] = "Ottilie, saluta. Abbiamo... alcune cose a cui pensare." -- mirabel
+texts["EP1_D08_DAY_END1"] = "Liesl! Liesl! Hai visto gli scout? Uno aveva una bussola vera!" -- ottilie
+texts["EP1_D08_DAY_END8"] = "Si sta addolcendo. Lo sento. Liesl, vieni ad aiutarmi a dar da mangiare al coniglio!" -- wrenna
 
 -- Day 9
 texts["EP1_D09_DAY_START1"] = "Mamma, Ottilie può venire al chiosco oggi? Dice che la sua mamma è sempre arrabbiata." -- liesl
@@ -164,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... finestre nuove, pareti appena dipinte... è b
 texts["EP1_D10_DAY_END9"] = "Era ora. Ero stufa di dormire tra gli scatoloni nella stanza degli ospiti." -- odessa
 texts["EP1_D10_DAY_END10"] = "Una stanza finita, tutta la casa da fare. Domani alla stessa ora, capo?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Domani alla stessa ora. E anche dopodomani. Questa famiglia non si arrende!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Temo che non possiamo aspettare oltre. Buona giornata, signora." -- vip1

@@ -11,6 +11,20 @@
 
 -- challenges.
 
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Eindelijk thuis! Nou ja... een thuis met lekkende leidingen en afbladderende muren." -- wrenna
@@ -37,6 +51,24 @@ texts["EP1_D01_DAY_END3"] = "Wij hadden vandaag ook echte klanten. Best veel zel
 texts["EP1_D01_DAY_END4"] = "We zullen zien hoe lang dat duurt. Beginnersgeluk overleeft zelden de zomer." -- mirabel
 texts["EP1_D01_DAY_END5"] = "Ottilie! Kom mee, we gaan. En nergens aankomen!" -- mirabel
 texts["EP1_D01_DAY_END6"] = "Ik kom, mama... Dag Liesl! Het gebak van je mama ruikt lekker." -- ottilie
+
+-- Day 2
+texts["EP1_D02_DAY_START1"] = "Slecht nieuws, schat. De storm van vannacht heeft de kraam flink toegetakeld." -- tobiah
+texts["EP1_D02_DAY_START2"] = "Het zonnescherm is gescheurd, de bank wiebelt en het bord hangt aan één spijker." -- tobiah
+texts["EP1_D02_DAY_START3"] = "Ik zou het zelf repareren, maar het huis heeft me nodig. De leidingen zingen weer." -- tobiah
+texts["EP1_D02_DAY_START4"] = "Dus hier is mijn gereedschapskist. Een hamer en een glimlach, meer is het niet!" -- tobiah
+texts["EP1_D02_DAY_START5"] = "Een hamer en een glimlach? Tobiah, ik kan amper een schilderij ophangen!" -- wrenna
+texts["EP1_D02_DAY_START6"] = "Het lukt je wel. Repareer tussen de klanten door, en let op je duimen." -- tobiah
+texts["EP1_D02_DAY_START7"] = "Goed dan. Hier is het lijstje voor de bouwmarkt. En nu onze leidingen redden!" -- wrenna
+
+texts["EP1_D02_DAY_END1"] = "Tadaa! De grote Lucan keert terug naar zijn oude kraam! Hebben jullie me gemist?" -- lucan
+texts["EP1_D02_DAY_END2"] = "Lucan! Odessa! Komen jullie kijken of jullie oude kraam het overleefd heeft?" -- wrenna
+texts["EP1_D02_DAY_END3"] = "We komen het vieren, meid! Een kraam die een storm overleeft, verdient een beetje magie." -- lucan
+texts["EP1_D02_DAY_END4"] = "Is dat een echt konijn? Waar heb je dat beestje de hele dag gehouden?" -- wrenna
+texts["EP1_D02_DAY_END5"] = "Een goochelaar verklapt niets. Hij is heel geduldig geweest, de kleine." -- lucan
+texts["EP1_D02_DAY_END6"] = "En nu, zeg maar hallo tegen... AU! Hij beet me! Veertig jaar op het podium, nooit gebeten!" -- lucan
+texts["EP1_D02_DAY_END7"] = "Hij vindt me lief! Mam, mag ik hem houden? Alsjeblieft, alsjeblieft?" -- liesl_follow
+texts["EP1_D02_DAY_END8"] = "Nou... een mascotte kan de kraam wel gebruiken. Maar jij maakt het hok schoon!" -- wrenna
 
 -- Day 3
 texts["EP1_D03_DAY_start1"] = "Anselm? Ben jij het echt? Kom hier, broertje!" -- wrenna
@@ -105,6 +137,14 @@ texts["EP1_D06_DAY_START3"] = "Niks! Nou ja, één kopje. Hé, over laatst... la
 texts["EP1_D06_DAY_START4"] = "Mirabel heeft voor de lunch de grote tafel bij je kraam gereserveerd. Zij en twee vriendinnen." -- odessa
 texts["EP1_D06_DAY_START5"] = "Mirabel? Bij MIJN kraam? O nee. Vandaag moet alles perfect zijn!" -- wrenna
 
+texts["EP1_D06_DAY_END1"] = "Wren... over laatst. Sorry dat ik zo chagrijnig was. Mijn studie, de verhuizing, alles." -- anselm
+texts["EP1_D06_DAY_END2"] = "Ik weet het. Mam vertelde dat je een zwaar jaar had. Je had het gewoon kunnen zeggen." -- wrenna
+texts["EP1_D06_DAY_END3"] = "Hoe dan ook, je was geweldig vandaag. Mirabel glimlachte bijna. Bijna." -- wrenna
+texts["EP1_D06_DAY_END4"] = "Ze bestelde drie toetjes! Ik denk dat dat haar manier is om sorry te zeggen." -- anselm
+texts["EP1_D06_DAY_END5"] = "Dus... mag ik nog even blijven? Ik word steeds beter in limonade." -- anselm
+texts["EP1_D06_DAY_END6"] = "Hij mag blijven zolang hij koffie zet. En wie geeft dit konijn nu te eten?" -- odessa
+texts["EP1_D06_DAY_END7"] = "Natuurlijk mag je blijven, gekkie. Familie helpt elkaar, weet je nog?" -- wrenna
+
 -- Day 7
 texts["EP1_D07_DAY_START1"] = "Ah! Dus dit is het kraampje waar de hele stad over fluistert. Ik ben Caspian." -- caspian
 texts["EP1_D07_DAY_START2"] = "Ik schrijf over eten, mevrouw. Restaurants beven als ik mijn vork oppak." -- caspian
@@ -126,6 +166,23 @@ texts["EP1_D07_DAY_END3"] = "We hebben wel gebeld, Wrenna. Vier keer. Je telefoo
 texts["EP1_D07_DAY_END4"] = "Een eetkraam. Met jouw knobbel voor cijfers. Nou, we zullen zien hoe lang het duurt." -- oriel
 texts["EP1_D07_DAY_END5"] = "Let maar niet op haar, lieverd. Wie wil er overgooien? Ik heb ballen meegenomen!" -- matthias
 texts["EP1_D07_DAY_END6"] = "Hoi, mam. Ja, ik ben er ook. Nee, ik wil het niet over mijn studie hebben." -- anselm
+
+-- Day 8
+texts["EP1_D08_DAY_START1"] = "Groep, HALT! Op lengte gaan staan! Verkenner drie, jij ook!" -- ulric
+texts["EP1_D08_DAY_START2"] = "Goedemorgen, mevrouw! Ulric, leider van de parkverkenners. We komen voor onze lunchbadge!" -- ulric
+texts["EP1_D08_DAY_START3"] = "De lunchbadge? Eh... welkom! Wat moet een verkenner daarvoor doen?" -- wrenna
+texts["EP1_D08_DAY_START4"] = "Netjes bestellen, je bord leegeten, dankjewel zeggen. Hesper, weg met dat boek!" -- ulric
+texts["EP1_D08_DAY_START5"] = "Dat heet lezen, pap. Sommige mensen doen dat voor hun plezier." -- hesper
+texts["EP1_D08_DAY_START6"] = "Naar de grote tafel, groep! VOORWAARTS, MARS!" -- ulric
+
+texts["EP1_D08_DAY_END2"] = "Verkenners. Bij een eetkraam. In mijn tijd kookten die op een kampvuur." -- mirabel
+texts["EP1_D08_DAY_END3"] = "Toch... een hele groep hongerige kinderen en geen enkele klacht. Ik heb goed gekeken." -- mirabel
+texts["EP1_D08_DAY_END4"] = "Was dat een compliment, Mirabel? Zal ik de datum opschrijven?" -- wrenna
+texts["EP1_D08_DAY_END5"] = "Haal je niets in je hoofd, lieverd. Het was een constatering." -- mirabel
+texts["EP1_D08_DAY_END6"] = "Mijn café heeft ook een heel fijne lunch, hoor. Op echte borden." -- mirabel
+texts["EP1_D08_DAY_END7"] = "Ottilie, zeg gedag. We hebben... dingen om over na te denken." -- mirabel
+texts["EP1_D08_DAY_END1"] = "Liesl! Liesl! Heb je de verkenners gezien? Eentje had een echt kompas!" -- ottilie
+texts["EP1_D08_DAY_END8"] = "Ze wordt milder. Ik voel het. Liesl, help je me het konijn te voeren?" -- wrenna
 
 -- Day 9
 texts["EP1_D09_DAY_START1"] = "Mam, mag Ottilie vandaag naar de kraam komen? Ze zegt dat haar mama altijd boos is." -- liesl
@@ -164,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "O... nieuwe ramen, vers geverfde muren... het is pr
 texts["EP1_D10_DAY_END9"] = "Werd tijd. Ik was het zat om in de logeerkamer tussen de dozen te slapen." -- odessa
 texts["EP1_D10_DAY_END10"] = "Eén kamer klaar, het hele huis nog te gaan. Morgen zelfde tijd, baas?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Morgen zelfde tijd. En overmorgen ook. Deze familie geeft niet op!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Ik vrees dat we niet langer kunnen wachten. Nog een goede dag, mevrouw." -- vip1

@@ -11,6 +11,20 @@
 
 -- challenges.
 
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
+-- challenges.
+
 
 -- day 0
 texts["EP1_D00_DAY_START1"] = "Finalmente em casa! Bem... uma casa com canos a pingar e paredes a descascar." -- wrenna
@@ -37,6 +51,24 @@ texts["EP1_D01_DAY_END3"] = "Nós também tivemos clientes a sério hoje. E bast
 texts["EP1_D01_DAY_END4"] = "Veremos quanto tempo dura. A sorte de principiante raramente sobrevive ao verão." -- mirabel
 texts["EP1_D01_DAY_END5"] = "Ottilie! Anda, vamos embora. E não toques em nada!" -- mirabel
 texts["EP1_D01_DAY_END6"] = "Já vou, mãe... Adeus, Liesl! Os bolos da tua mãe cheiram tão bem." -- ottilie
+
+-- Day 2
+texts["EP1_D02_DAY_START1"] = "Más notícias, amor. A tempestade de ontem à noite deu cabo da banca." -- tobiah
+texts["EP1_D02_DAY_START2"] = "O toldo rasgou-se, o banco abana e a tabuleta está presa por um prego." -- tobiah
+texts["EP1_D02_DAY_START3"] = "Arranjava tudo eu, mas a casa precisa de mim. Os canos voltaram a cantar." -- tobiah
+texts["EP1_D02_DAY_START4"] = "Por isso, aqui tens a minha caixa de ferramentas. Um martelo e um sorriso, não é preciso mais!" -- tobiah
+texts["EP1_D02_DAY_START5"] = "Um martelo e um sorriso? Tobiah, eu mal sei pendurar um quadro!" -- wrenna
+texts["EP1_D02_DAY_START6"] = "Vais ver que corre bem. Arranja as coisas entre clientes, e cuidado com os dedos." -- tobiah
+texts["EP1_D02_DAY_START7"] = "Pronto. Aqui tens a lista para a drogaria. Agora vai salvar os nossos canos!" -- wrenna
+
+texts["EP1_D02_DAY_END1"] = "Tcharan! O grande Lucan volta à sua velha banca! Tiveram saudades minhas?" -- lucan
+texts["EP1_D02_DAY_END2"] = "Lucan! Odessa! Vieram ver se a vossa velha banca sobreviveu?" -- wrenna
+texts["EP1_D02_DAY_END3"] = "Viemos festejar, rapariga! Uma banca que sobrevive a uma tempestade merece um pouco de magia." -- lucan
+texts["EP1_D02_DAY_END4"] = "Isso é um coelho a sério? Onde é que o tiveste escondido o dia todo?" -- wrenna
+texts["EP1_D02_DAY_END5"] = "Um mágico nunca revela os seus segredos. Foi muito paciente, o pequenote." -- lucan
+texts["EP1_D02_DAY_END6"] = "E agora digam olá ao... AI! Mordeu-me! Quarenta anos em palco e nunca uma dentada!" -- lucan
+texts["EP1_D02_DAY_END7"] = "Ele gosta de mim! Mãe, posso ficar com ele? Por favor, por favor, por favor!" -- liesl_follow
+texts["EP1_D02_DAY_END8"] = "Bem... acho que a banca precisa de uma mascote. Mas a coelheira limpas tu!" -- wrenna
 
 -- Day 3
 texts["EP1_D03_DAY_start1"] = "Anselm? És mesmo tu? Anda cá, maninho!" -- wrenna
@@ -105,6 +137,14 @@ texts["EP1_D06_DAY_START3"] = "Nada! Bem, uma chávena. Olha, sobre o outro dia.
 texts["EP1_D06_DAY_START4"] = "A Mirabel reservou a mesa grande da tua banca para o almoço. Ela e duas amigas." -- odessa
 texts["EP1_D06_DAY_START5"] = "A Mirabel? Na MINHA banca? Ai não. Hoje tem de estar tudo perfeito!" -- wrenna
 
+texts["EP1_D06_DAY_END1"] = "Wren... sobre o outro dia. Desculpa ter sido tão resmungão. A faculdade, a mudança, tudo." -- anselm
+texts["EP1_D06_DAY_END2"] = "Eu sei. A mãe contou-me que tiveste um ano difícil. Podias ter dito, simplesmente." -- wrenna
+texts["EP1_D06_DAY_END3"] = "Seja como for, hoje estiveste impecável. A Mirabel quase sorriu. Quase." -- wrenna
+texts["EP1_D06_DAY_END4"] = "Pediu três sobremesas! Acho que é a maneira dela de pedir desculpa." -- anselm
+texts["EP1_D06_DAY_END5"] = "Então... posso ficar mais um bocadinho? Estou a ficar bom nas limonadas." -- anselm
+texts["EP1_D06_DAY_END6"] = "Pode ficar enquanto continuar a fazer café. E agora, quem dá de comer a este coelho?" -- odessa
+texts["EP1_D06_DAY_END7"] = "Claro que podes ficar, tonto. A família ajuda-se, lembras-te?" -- wrenna
+
 -- Day 7
 texts["EP1_D07_DAY_START1"] = "Ah! Então esta é a pequena banca de que a cidade inteira fala. Eu sou o Caspian." -- caspian
 texts["EP1_D07_DAY_START2"] = "Escrevo sobre comida, minha senhora. Os restaurantes tremem quando pego no garfo." -- caspian
@@ -126,6 +166,23 @@ texts["EP1_D07_DAY_END3"] = "Ligámos, Wrenna. Quatro vezes. O teu telefone deve
 texts["EP1_D07_DAY_END4"] = "Uma banca de comida. Com a cabeça que tens para os números. Enfim, veremos quanto tempo dura." -- oriel
 texts["EP1_D07_DAY_END5"] = "Não ligues, querida. Quem quer jogar à bola? Trouxe bolas!" -- matthias
 texts["EP1_D07_DAY_END6"] = "Olá, mãe. Sim, também estou aqui. Não, não quero falar da faculdade." -- anselm
+
+-- Day 8
+texts["EP1_D08_DAY_START1"] = "Patrulha, ALTO! Em fila por altura! Escuteiro três, tu também!" -- ulric
+texts["EP1_D08_DAY_START2"] = "Bom dia, minha senhora! Sou o Ulric, chefe dos escuteiros. Viemos pelo distintivo do almoço!" -- ulric
+texts["EP1_D08_DAY_START3"] = "O distintivo do almoço? Hum... sejam bem-vindos! E o que tem um escuteiro de fazer?" -- wrenna
+texts["EP1_D08_DAY_START4"] = "Pedir com educação, comer tudo e agradecer. Hesper, guarda esse livro!" -- ulric
+texts["EP1_D08_DAY_START5"] = "Chama-se ler, pai. Há quem o faça por gosto." -- hesper
+texts["EP1_D08_DAY_START6"] = "Para a mesa grande, patrulha! ORDINÁRIO, MARCHE!" -- ulric
+
+texts["EP1_D08_DAY_END2"] = "Escuteiros. Numa banca de comida. No meu tempo cozinhavam na fogueira." -- mirabel
+texts["EP1_D08_DAY_END3"] = "Mesmo assim... uma patrulha inteira de crianças esfomeadas e nem uma queixa. Estive atenta." -- mirabel
+texts["EP1_D08_DAY_END4"] = "Isso foi um elogio, Mirabel? Devo apontar a data?" -- wrenna
+texts["EP1_D08_DAY_END5"] = "Não fiques com ideias, querida. Foi uma observação." -- mirabel
+texts["EP1_D08_DAY_END6"] = "O meu café também serve almoços ótimos, sabes? Em pratos a sério." -- mirabel
+texts["EP1_D08_DAY_END7"] = "Ottilie, despede-te. Temos... umas coisas em que pensar." -- mirabel
+texts["EP1_D08_DAY_END1"] = "Liesl! Liesl! Viste os escuteiros? Um deles tinha uma bússola a sério!" -- ottilie
+texts["EP1_D08_DAY_END8"] = "Está a amolecer. Sinto-o. Liesl, anda ajudar-me a dar de comer ao coelho!" -- wrenna
 
 -- Day 9
 texts["EP1_D09_DAY_START1"] = "Mãe, a Ottilie pode vir à banca hoje? Diz que a mãe dela está sempre zangada." -- liesl
@@ -164,3 +221,6 @@ texts["EP1_D10_DAY_END8"] = "Oh... janelas novas, paredes acabadas de pintar... 
 texts["EP1_D10_DAY_END9"] = "Já não era sem tempo. Estava farta de dormir entre caixas no quarto de hóspedes." -- odessa
 texts["EP1_D10_DAY_END10"] = "Uma divisão pronta, a casa toda por fazer. Amanhã à mesma hora, patroa?" -- tobiah
 texts["EP1_D10_DAY_END11"] = "Amanhã à mesma hora. E no dia seguinte também. Esta família não desiste!" -- wrenna
+
+-- Challenge 4
+texts["EP1_C04_LOST1"] = "Receio que não possamos esperar mais. Tenha um bom dia, minha senhora." -- vip1

@@ -166,31 +166,43 @@ animationsDesc[1].list[31] = {
   duration = 800,
 }
 animationsDesc[1].list[32] = {
-  class = "EndStoryTask",
+  class = "Task",
+  comment = "Starfern steers Ashcombe to the big table",
 }
 animationsDesc[1].list[33] = {
-  actor = "starfern",
-  class = "WalkToTask",
-  directionOnFinish = "up",
-  playDefaultOnFinish = true,
-  target = { x=1460, y=680, },
+  class = "EndStoryTask",
 }
 animationsDesc[1].list[34] = {
+  actor = "starfern",
+  class = "WalkToTask",
+  playDefaultOnFinish = true,
+  target = "table-a:4_chair1",
+}
+animationsDesc[1].list[35] = {
+  actor = "starfern",
+  chair = "table-a:4_chair1",
+  class = "SitTask",
+}
+animationsDesc[1].list[36] = {
   class = "Task",
   duration = 300,
 }
-animationsDesc[1].list[35] = {
+animationsDesc[1].list[37] = {
   actor = "ashcombe",
   class = "WalkToTask",
-  directionOnFinish = "up",
   playDefaultOnFinish = true,
-  target = { x=1380, y=720, },
+  target = "table-a:4_chair2",
 }
-animationsDesc[1].list[36] = {
+animationsDesc[1].list[38] = {
+  actor = "ashcombe",
+  chair = "table-a:4_chair2",
+  class = "SitTask",
+}
+animationsDesc[1].list[39] = {
   actor = "starfern",
   class = "EmotionTask",
 }
-animationsDesc[1].list[37] = {
+animationsDesc[1].list[40] = {
   actor = "wrenna",
   class = "EmotionTask",
 }
@@ -229,10 +241,11 @@ animationsDesc[1].tree = {
   30,
   31,
   32,
+  33,
   {
-    { 33, },
     { 34, 35, },
-    { 36, 37, },
+    { 36, 37, 38, },
+    { 39, 40, },
   },
 }
 animationsDesc[61034] = animationsDesc[61034] or {}

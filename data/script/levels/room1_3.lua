@@ -6,7 +6,7 @@ local desc = levelDesc
 
 desc.autoStartShift = true
 desc.values.maxTraySize = 4
-desc.customerChances = { regular = 25, yuppie = 25, kid = 25, senior = 25 }
+desc.customerChances = { regular = 25, yuppie = 20, kid = 25, senior = 20 }
 desc.trigger = {
   class = "TriggerSystem",
   triggers = {
@@ -19,15 +19,14 @@ desc.trigger = {
     { trigger = "spawn", delay = 10500, place = "table", size = 2 },
     { trigger = "spawn", delay = 10000, place = "counter" },
     { trigger = "spawn", delay = 13500, place = "counter" },
-    { trigger = "spawn", delay = 11000, place = "counter" },
     { trigger = "spawn", delay = 11000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 11000, place = "counter" },
     { trigger = "spawn", delay = 14000, place = "counter" },
+    { trigger = "spawn", delay = 12000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 13500, place = "counter" },
     { trigger = "spawn", delay = 12000, place = "counter" },
-    { trigger = "spawn", delay = 13500, place = "table", size = 2 },
-    { trigger = "spawn", delay = 12000, place = "counter" },
-    { trigger = "spawn", delay = 12500, place = "counter" },
+    { trigger = "spawn", delay = 12500, place = "table", size = 2 },
     { trigger = "spawn", delay = 10500, place = "counter" },
     { trigger = "spawn", delay = 12500, place = "table", size = 2 },
-    { trigger = "spawn", delay = 13500, place = "counter" },
   },
 }

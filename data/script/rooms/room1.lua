@@ -264,3 +264,28 @@ levelDesc.rooms = {
     exits = { at(-221, 715), at(2090, 333) },
   },
 }
+
+-- Blocking areas ---------------------------------------------------------------------------
+-- Where nobody walks: the footprints of the furniture, each {x, y, width, height} from its top
+-- left corner. They leave free every chair, work position, queue place and the heroine's post,
+-- and every point the venue's stories walk to (the spot behind the register, the gap between
+-- the pastry and snack baskets, the front of the tap), and whatever the days' levels put
+-- into the room. The vegetable baskets move with the sandwich bar's upgrade and block nothing.
+-- A walk to a table or a station itself ends at the edge of its area; corners are rounded by
+-- up to 10 units as walked.
+levelDesc.rooms[0].blockingAreas = {
+  { x = 1440, y = 520, width = 240, height = 100 }, -- the counter
+  { x = 1350, y = 570, width = 60, height = 60 }, -- the register
+  { x = 515, y = 565, width = 90, height = 70 }, -- table-a:2, between its chairs
+  { x = 955, y = 605, width = 90, height = 70 }, -- table-b:2
+  { x = 280, y = 825, width = 100, height = 150 }, -- table-a:4
+  { x = 210, y = 1150, width = 335, height = 120 }, -- the sandwich bar
+  { x = 575, y = 1180, width = 125, height = 150 }, -- the barbecue and its grill
+  { x = 765, y = 1190, width = 70, height = 60 }, -- the pastry basket
+  { x = 895, y = 1210, width = 70, height = 60 }, -- the snack basket
+  { x = 1140, y = 1160, width = 180, height = 80 }, -- the tap and its glasses
+  { x = 1415, y = 1220, width = 250, height = 60 }, -- the flower buckets
+  { x = 1760, y = 1150, width = 80, height = 70 }, -- the lemonade press
+  { x = 1870, y = 970, width = 60, height = 60 }, -- a lemon bush
+  { x = 1950, y = 1080, width = 60, height = 60 }, -- the other lemon bush
+}

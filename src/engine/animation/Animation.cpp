@@ -13,7 +13,9 @@ constexpr double kDefaultTurnTime = 1000;
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 int framesPerPass(const Step& step, const Node& node) {
-  return std::max(1, node.frameCount - static_cast<int>(step.startFrame));
+  // In doubles: a start frame far past the count is one frame, never an overflowing cast.
+  double frames = node.frameCount - std::floor(step.startFrame);
+  return frames >= 1 ? static_cast<int>(std::min(frames, static_cast<double>(node.frameCount))) : 1;
 }
 
 }  // namespace

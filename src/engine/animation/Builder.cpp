@@ -33,7 +33,7 @@ Ease easeOf(const Value& word) {
 
 int loopsOf(const Value& t, int fallback) {
   auto v = number(t, "loops");
-  return v ? static_cast<int>(*v) : fallback;
+  return v ? script::toInt(*v).value_or(fallback) : fallback;
 }
 
 }  // namespace

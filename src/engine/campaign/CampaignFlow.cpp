@@ -75,6 +75,8 @@ int levelStartOnShow(script::Call& c) {
   Value description = task.isTable() ? task.get("description") : Value();
   setText(self, "teaser_title", getText(s, "LEVEL_START_TEASER"));
   setText(self, "teaser", description.isString() ? getText(s, description.toString()) : "");
+  // The mark shows a challenge won.
+  setShown(self, "challenge", PlayerData::of(s).challengeWon(id.episode, id.slot).value_or(false));
   setText(self, "reward_amount", toNumberString(coinsFor(stars.empty() ? 0 : stars.front()), symbols));
   return 0;
 }
@@ -191,10 +193,60 @@ void CampaignFlow::onPress(const std::string& owner, const std::string& button) 
       state_.print("Warning: the house cannot be shown: scenes.house does not exist");
   } else if (owner == "house" && button == "button_back") {
     showMap();
+  } else if (owner == "house" && button == "button_zoomOut") {
+    houseZoom(state_, scenes.current(), "");
+  } else if (owner == "house" && button.rfind("room_", 0) == 0) {
+    offerHouseItem(button.substr(5));
+  } else if (owner == "yes_no" && button == "BUTTON_YES") {
+    Value offer = scenes.dialog("yes_no").get("houseItem");
+    scenes.closeDialog("yes_no");
+    if (offer.isNumber()) buyOffered(static_cast<int>(offer.toNumber()));
   } else if (owner == "yes_no" || owner == "crosssell" || owner == "advertisement" ||
              owner == "lovemoment_item") {
     if (button != "content") scenes.closeDialog(owner);
   }
+}
+
+// Zooms into the room and offers its cheapest house item not owned yet, with its price.
+void CampaignFlow::offerHouseItem(const std::string& room) {
+  Scenes& scenes = Scenes::of(state_);
+  Value house = scenes.current();
+  if (!houseRoom(house, room).isTable() || !houseRoomOpen(state_, room)) return;
+  houseZoom(state_, house, room);
+  PlayerData& p = PlayerData::of(state_);
+  Value items = campaignTable(state_, "houseDesc", "script/Shop");
+  int best = 0;
+  double bestPrice = 0;
+  for (std::size_t i = 1; items.isTable() && i <= items.length(); ++i) {
+    int index = static_cast<int>(i);
+    if (p.ownsHouseItem(index) || houseItemRoom(state_, index) != room) continue;
+    Value price = items.get(static_cast<double>(i)).get("price");
+    if (price.isNumber() && (!best || price.toNumber() < bestPrice)) {
+      best = index;
+      bestPrice = price.toNumber();
+    }
+  }
+  if (!best) return;  // the room is restored
+  Value dialog = scenes.openDialog("yes_no", Value());
+  if (!dialog.isTable()) return;
+  dialog.set("houseItem", best);
+  std::vector<FormatArg> args{toNumberString(bestPrice, numberSymbols(state_))};
+  setText(dialog, "HEADER", getText(state_, "BUY_HEADER"));
+  setText(dialog, "MESSAGE", formatText(state_, "BUY_QUESTION_FMT", args));
+}
+
+void CampaignFlow::buyOffered(int index) {
+  std::string refused = buyHouseItem(state_, index);
+  Value house = Scenes::of(state_).current();
+  if (!refused.empty()) {
+    engine_.record("purchaseRefused", engine_.indexOf(house),
+                   "house item " + std::to_string(index) + ": " + refused);
+    return;
+  }
+  engine_.record("purchase", engine_.indexOf(house), "house item " + std::to_string(index));
+  Value group = campaignTable(state_, "houseDesc", "script/Shop").get(index).get("upgradeGroup");
+  noteBought("house item " + std::to_string(index) + " (" + group.toString() + ")");
+  if (Scenes::of(state_).currentId() == "house") houseFill(state_, house);
 }
 
 void CampaignFlow::pressSlot(const std::string& button) {

@@ -53,6 +53,8 @@ class CampaignFlow final : public Component {
   void onShiftEnd(const ShiftResult& result);
   void onLevelChange(const std::string& left, const std::string& entered);
   void pressSlot(const std::string& button);
+  void offerHouseItem(const std::string& room);
+  void buyOffered(int index);
   void playSlot();
   void fillMap();
   std::string missingLevel(SlotId slot);
@@ -67,7 +69,17 @@ class CampaignFlow final : public Component {
   std::string stopped_;
 };
 
-// The level-start pop-up's class: it fills its labels from the slot of the button it pops up at.
+// The engine's campaign classes: the level-start pop-up (it fills its labels from the slot of
+// the button it pops up at), the house scene, the love-moment node and the keepsake dialog.
 void installLevelStartDialog(script::State& state);
+void installHouseScene(script::State& state);
+void installKeepsakes(script::State& state);
+
+// The house scene's rooms: filled from the player's progress and purse, zoomed into by id
+// ("" or an unknown id: the whole house), and each room's restored share.
+void houseFill(script::State& state, const script::Value& house);
+void houseZoom(script::State& state, const script::Value& house, const std::string& room);
+script::Value houseRoom(const script::Value& house, const std::string& id);
+int restoredPercent(script::State& state, const std::string& room);
 
 }  // namespace mivella::engine

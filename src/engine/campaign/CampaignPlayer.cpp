@@ -16,13 +16,16 @@ CampaignPlayer::CampaignPlayer(script::State& state, AutoplayPolicy policy, int 
 }
 
 void CampaignPlayer::runFrame() {
+  Scenes& scenes = Scenes::of(state_);
+  // A keepsake found in a story is looked at and put away.
+  if (scenes.isOpen("lovemoment_item")) scenes.press("BUTTON_CONTINUE");
   if (flow_.inLevel()) {
     shift_.runFrame();
     shopped_ = false;
     return;
   }
-  if (Scenes::of(state_).currentId() == "house" && Scenes::of(state_).openDialogIds().empty())
-    Scenes::of(state_).press("button_back");
+  if (scenes.currentId() == "house" && scenes.openDialogIds().empty())
+    inHouse();
   else if (flow_.atMap())
     atMap();
   if (!done_) Input::of(state_).runFrame();
@@ -54,17 +57,26 @@ bool CampaignPlayer::shop() {
   }
   if (!best) return false;
   auto [price, house, id] = *best;
-  std::string refused = house ? buyHouseItem(state_, std::stoi(id)) : buyUpgrade(state_, id);
-  if (!refused.empty()) return false;
-  std::string what = house ? "house item " + id + " (" +
-                                 campaignTable(state_, "houseDesc", "script/Shop")
-                                     .get(std::stod(id))
-                                     .get("upgradeGroup")
-                                     .toString() +
-                                 ")"
-                           : id;
-  flow_.noteBought(what + " for " + script::plainNumber(price));
+  // House items are bought in the house, upgrades at the map.
+  if (house) {
+    houseTarget_ = houseItemRoom(state_, std::stoi(id));
+    return true;
+  }
+  if (!buyUpgrade(state_, id).empty()) return false;
+  flow_.noteBought(id + " for " + script::plainNumber(price));
   return true;
+}
+
+void CampaignPlayer::inHouse() {
+  Scenes& scenes = Scenes::of(state_);
+  if (!houseTarget_.empty()) {
+    std::string room = houseTarget_;
+    houseTarget_.clear();
+    if (scenes.press("room_" + room) && scenes.isOpen("yes_no")) scenes.press("BUTTON_YES");
+    return;
+  }
+  scenes.press("button_back");
+  shopped_ = false;  // back at the map, the purse may buy more
 }
 
 void CampaignPlayer::atMap() {
@@ -76,10 +88,11 @@ void CampaignPlayer::atMap() {
   }
   if (!shopped_) {
     shopped_ = true;
-    shop();
+    while (shop() && houseTarget_.empty()) {
+    }
   }
   std::size_t rooms = openHouseRooms(state_).size();
-  if (rooms > roomsSeen_ && state_.global("scenes").get("house").isTable()) {
+  if ((rooms > roomsSeen_ || !houseTarget_.empty()) && state_.global("scenes").get("house").isTable()) {
     roomsSeen_ = rooms;
     scenes.press("house");
     return;

@@ -4,8 +4,9 @@
 // button; in a level the shift's autoplayer plays. It acts only through the presses and
 // clicks a player makes.
 //
-// Buying rule: at each visit of the map, the cheapest thing the purse can pay (upgrades and
-// the house items of open rooms; on a tie an upgrade first, then by id).
+// Buying rule: at the map, the cheapest thing the purse can pay (upgrades and the house items
+// of open rooms; on a tie an upgrade first, then by id), again and again while it can pay one:
+// an upgrade there, a house item in the house, through the room's button and the confirmation.
 
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ class CampaignPlayer {
 
  private:
   void atMap();
+  void inHouse();
   bool shop();
 
   script::State& state_;
@@ -38,6 +40,7 @@ class CampaignPlayer {
   std::optional<SlotId> lastSlot_;
   int tries_ = 0;
   std::size_t roomsSeen_ = 0;
+  std::string houseTarget_;  // the room whose house item it goes to buy
   bool shopped_ = false;
   bool done_ = false;
   std::string why_;

@@ -18,20 +18,27 @@ namespace {
 using script::Value;
 
 // Ticks the current level's event: the kinds' timers run on it, also before the event starts.
+// The hook is called the way the frame loop calls the nodes' own: looked up through the event
+// each frame, with where it is defined kept while it stays the same function.
 class EventTicker final : public Component {
  public:
-  explicit EventTicker(script::State& state) : state_(state) {}
+  explicit EventTicker(script::State& state) : state_(state), holder_(state.newTable()) {
+    state_.watchHookKey("onTick");
+    state_.push("onTick");
+    key_ = state_.pop();
+  }
   void frame(double ms) override {
     Value level = state_.global("level");
-    if (!level.isTable() || level.rawget("__deleted").toBool()) return;
-    Value event = level.get("event");
-    if (!event.isTable()) return;
-    Value tick = event.get("onTick");
-    if (tick.isFunction()) state_.protectedCall(tick, {event, ms});
+    if (!level.isTable()) return;
+    holder_.set(1, level.get("event"));
+    state_.callHook(holder_, 1, key_, ms, site_);
   }
 
  private:
   script::State& state_;
+  Value holder_;  // [1]: the event of this frame
+  Value key_;
+  script::State::HookSite site_;
 };
 
 void ensureTicker(script::State& state) {

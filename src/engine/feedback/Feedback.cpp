@@ -145,6 +145,7 @@ void install(script::State& s) {
   installBalloonDialog(s);
   installSounds(s);
   installVideo(s);
+  installChallenges(s);
 }
 
 }  // namespace

@@ -9,5 +9,6 @@ void installLevelFeedback(script::State& s);  // the level's story bars, prompt 
 void installBalloonDialog(script::State& s);  // BalloonDialog, TypeLabel, the balloon buttons' presets
 void installSounds(script::State& s);         // samples, loops and overhead icons of sprites
 void installVideo(script::State& s);          // the video sprite
+void installChallenges(script::State& s);     // the challenge manager, the kinds' base and its clock
 
 }  // namespace mivella::engine

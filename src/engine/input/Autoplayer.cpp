@@ -76,15 +76,22 @@ void Autoplayer::look() {
   for (std::uint32_t n : nodes_)
     if (stations.findButton(n)) buttons_.push_back(n);
   if (clickHintArrow() || clickToContinue()) return;
+  aimAtChallenge();
+  if (catchMouse()) return;
   Value level = state_.global("level");
   if (!level.isTable() || heroBusy()) return pause(kGoodGlance, kGoodGlance, kGoodGlance);
   std::vector<Value> all = groups();
   Value tray = Service::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
-  // full or nothing more can be collected yet.
-  bool urgent = eventUrgent();
+  // full or nothing more can be collected yet. Walks kept short fill the tray first. A compound
+  // half built on the tray is finished before an urgent event's order: a station's part cannot
+  // go on the tray beside it, so the event's fetching would click in vain.
+  bool building = tray.isTable() && !tray.get("compoundName").toString().empty();
+  bool urgent = !building && eventUrgent();
+  if (aim_.shortWalks && !tray.get("full").toBool() && collect(all, tray)) return;
   if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
-      collect(all, tray) || deliver(all, tray, false) || (!urgent && playEvent(tray)))
+      collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) || (!urgent && playEvent(tray)) ||
+      makeForChallenge(tray) || (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))
     return;
   // Nothing to do: a glance later, or, for the careless player, a while later.
   pause(kGoodGlance, kCarelessMin, kCarelessMax);
@@ -232,9 +239,8 @@ bool Autoplayer::deliver(const std::vector<Value>& all, const Value& tray, bool 
   std::vector<Value> waiting;
   for (const Value& g : all)
     if (g.get("state").toString() == "Waiting") waiting.push_back(g);
-  std::stable_sort(waiting.begin(), waiting.end(), [](const Value& a, const Value& b) {
-    return a.get<double>("orderTime", 0) < b.get<double>("orderTime", 0);
-  });
+  std::stable_sort(waiting.begin(), waiting.end(),
+                   [this](const Value& a, const Value& b) { return waitedSince(a) < waitedSince(b); });
   for (const Value& g : waiting) {
     std::vector<std::string> wanted = listOf(g.get("order").get("currentStep").get("productNames"));
     bool takes = std::any_of(carried.begin(), carried.end(), [&](const std::string& c) {
@@ -263,8 +269,8 @@ bool Autoplayer::cleanTable() {
 // The good player serves by waiting time; the careless one keeps to a group picked at random.
 Value Autoplayer::chooseGroup(const std::vector<Value>& waiting) {
   if (policy_ == AutoplayPolicy::kGood) {
-    return *std::min_element(waiting.begin(), waiting.end(), [](const Value& a, const Value& b) {
-      return a.get<double>("orderTime", 0) < b.get<double>("orderTime", 0);
+    return *std::min_element(waiting.begin(), waiting.end(), [this](const Value& a, const Value& b) {
+      return waitedSince(a) < waitedSince(b);
     });
   }
   for (const Value& g : waiting)
@@ -290,11 +296,11 @@ bool Autoplayer::collect(const std::vector<Value>& all, const Value& tray) {
   Value first = chooseGroup(waiting);
   for (const std::string& p : stillNeeded(first, tray))
     if (collectPart(p, tray)) return true;
-  if (policy_ == AutoplayPolicy::kCareless) return false;
+  // Whole orders only: the tray holds what the first order needs and nothing else.
+  if (policy_ == AutoplayPolicy::kCareless || aim_.wholeOnly) return false;
   // What the first order needs is still cooking or growing: the next orders meanwhile.
-  std::stable_sort(waiting.begin(), waiting.end(), [](const Value& a, const Value& b) {
-    return a.get<double>("orderTime", 0) < b.get<double>("orderTime", 0);
-  });
+  std::stable_sort(waiting.begin(), waiting.end(),
+                   [this](const Value& a, const Value& b) { return waitedSince(a) < waitedSince(b); });
   for (const Value& g : waiting)
     for (const std::string& p : stillNeeded(g, tray))
       if (collectPart(p, tray)) return true;

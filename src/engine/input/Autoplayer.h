@@ -59,6 +59,23 @@ class Autoplayer {
   bool cooking(const std::string& ingredient);
   script::Value chooseGroup(const std::vector<script::Value>& waiting);
 
+  // The good player plays for the level's challenge as the level-start dialog told it
+  // (ChallengePlay.cpp): what the challenge asks of it, read once per look.
+  struct ChallengeAim {
+    std::string kind;
+    bool wholeOnly = false;   // never a part of an order
+    bool shortWalks = false;  // a full tray per walk
+    bool catchMice = false;
+    double cheerWithin = 0;           // orders served within this many ms cheer their group up
+    std::vector<std::string> toMake;  // products of the menu still to make
+  };
+  void aimAtChallenge();
+  bool catchMouse();
+  bool makeForChallenge(const script::Value& tray);
+  // When the group has waited, as the player ranks orders: a guest of note comes first.
+  double waitedSince(const script::Value& group) const;
+  ChallengeAim aim_;
+
   std::vector<script::Value> groups();
   std::vector<std::string> stillNeeded(const script::Value& group, const script::Value& tray);
 

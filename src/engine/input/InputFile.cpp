@@ -42,7 +42,8 @@ std::vector<InputAction> parseInputFile(std::string_view text, std::string_view 
   std::vector<InputAction> actions;
   int lineNumber = 0;
   double previous = 0;
-  std::size_t pos = 0;
+  // A byte-order mark is what some editors begin a UTF-8 file with; it is no part of the first line.
+  std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();

@@ -21,9 +21,11 @@ class Road final : public Component {
       script::Value level = shifts.level();
       auto count = [&](const char* key) {
         double n = level.isTable() ? level.get<double>(key, 0) : 0;
-        return std::isfinite(n) ? static_cast<int>(n) : 0;
+        return script::toInt(n).value_or(0);
       };
-      road.ends.push_back({r.level, r.score, r.stars, count("customersServed"), count("customersLost")});
+      road.ends.push_back(
+          {r.level, r.score, r.stars, count("customersServed"), count("customersLost"),
+           challengeOutcome(level.isTable() ? level.rawget("challengeManager") : script::Value())});
     });
     return road;
   }

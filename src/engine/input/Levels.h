@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/feedback/Challenges.h"
 #include "script/State.h"
 
 namespace mivella::engine {
@@ -16,6 +17,7 @@ struct ShiftEndReport {
   int stars = 0;
   int served = 0;  // customers served
   int lost = 0;    // customers who left unserved
+  ChallengeOutcome challenge;
 };
 
 // Each answers false, with the reason printed, when nothing could be entered.

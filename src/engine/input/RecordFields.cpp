@@ -54,6 +54,8 @@ std::vector<RecordField> recordFields(const RecordEntry& e) {
   number("pan", e.pan);
   number("x", e.x);
   number("y", e.y);
+  number("width", e.width);
+  number("height", e.height);
   return out;
 }
 

@@ -28,6 +28,8 @@ Engine& Engine::install(script::State& state) {
   installObjectFactory(state);
   installNodeBindings(state);
   installSpriteBindings(state);
+  installAppearance(state);
+  installPlacement(state);
   script::Value descriptor = state.newTable();
   descriptor.set("class", "Scene");
   descriptor.set("name", "scene");
@@ -91,6 +93,11 @@ std::uint32_t Engine::createObject(const std::string& nativeClass, script::Value
   object.set("__cpp", graph_.handleOf(index));
   object.set("__deleted", false);
   graph_.at(index).objectSlot = keep(object);
+  if (index >= tickHooks_.size()) {
+    tickHooks_.resize(index + 1, TickHook::kUnknown);
+    hookSites_.resize(index + 1);
+  }
+  tickHooks_[index] = TickHook::kUnknown;
   return index;
 }
 
@@ -108,6 +115,7 @@ void Engine::removeNode(std::uint32_t index) {
       releaseSlot(node.objectSlot);
     }
     releaseSlot(frames_.forget(n));
+    if (n < hookSites_.size()) hookSites_[n] = {};
     // By index: a component may be added while another one works (one made on first use).
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->nodeRemoved(n);
     if (n == sceneRoot_) sceneRoot_ = kNoNode;
@@ -155,18 +163,34 @@ void Engine::runFor(double ms) {
   while (time_ < until) runFrame();
 }
 
+void Engine::refreshHooks() {
+  double version = state_.objectModelVersion();
+  if (version == hookVersion_) return;
+  hookVersion_ = version;
+  std::fill(tickHooks_.begin(), tickHooks_.end(), TickHook::kUnknown);
+}
+
 void Engine::tickScene(double ms) {
   if (sceneRoot_ == kNoNode) return;
+  if (tickKey_.isNil()) {
+    state_.watchHookKey("onTick");
+    state_.push("onTick");
+    tickKey_ = state_.pop();
+  }
+  refreshHooks();
   graph_.walk(sceneRoot_, [&](std::uint32_t index) {
     int slot = graph_.alive(index) ? graph_.at(index).objectSlot : -1;
-    script::Value object;
-    std::optional<script::Value> onTick;
-    if (slot >= 0) onTick = store().functionIn(slot, "onTick", object);
-    // A class's onTick calls the engine's tick itself before its own logic.
-    if (onTick)
-      state_.protectedCall(*onTick, {object, ms});
-    else
-      tickNode(index, ms);
+    if (slot >= 0 && index < tickHooks_.size() && tickHooks_[index] != TickHook::kAbsent) {
+      // A class's onTick calls the engine's tick itself before its own logic.
+      script::State::Hook hook = state_.callHook(store_, slot, tickKey_, ms, hookSites_[index]);
+      if (hook == script::State::Hook::kCalled) {
+        tickHooks_[index] = TickHook::kPresent;
+        refreshHooks();  // the hook may have given some node a hook of its own
+        return false;
+      }
+      tickHooks_[index] = hook == script::State::Hook::kAbsent ? TickHook::kAbsent : TickHook::kPresent;
+    }
+    tickNode(index, ms);
     return false;
   });
 }
@@ -176,7 +200,10 @@ void Engine::tickNode(std::uint32_t index, double ms) {
   if (slot < 0) return;
   script::Value fn = kept(slot);
   releaseSlot(slot);
-  if (fn.isFunction()) state_.protectedCall(fn, {objectOf(index)});
+  if (fn.isFunction()) {
+    state_.protectedCall(fn, {objectOf(index)});
+    refreshHooks();
+  }
 }
 
 RecordEntry Engine::stamped(std::string kind, std::uint32_t node, std::string ref) const {

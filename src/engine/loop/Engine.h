@@ -123,6 +123,11 @@ class Engine final : public AnimationHost, public script::Attachment {
  private:
   script::Value& store();
   void tickScene(double ms);
+  // What the frame loop knows of a node's tick hook. Known absences are forgotten whenever
+  // the object model's version moves (see refreshHooks); nodes with a hook are looked up
+  // through their object every frame, so a hook replaced in place is called from the next one.
+  enum class TickHook : std::uint8_t { kUnknown, kAbsent, kPresent };
+  void refreshHooks();
   RecordEntry stamped(std::string kind, std::uint32_t node, std::string ref) const;
 
   script::State& state_;
@@ -136,6 +141,10 @@ class Engine final : public AnimationHost, public script::Attachment {
   std::vector<std::unique_ptr<Component>> components_;
   Recorder recorder_;
   std::unordered_map<std::string, bool> nodeClasses_;
+  std::vector<TickHook> tickHooks_;  // by node index
+  std::vector<script::State::HookSite> hookSites_;
+  double hookVersion_ = -1;
+  script::Value tickKey_;
   std::uint32_t sceneRoot_ = kNoNode;
   double step_ = 16;
   std::uint64_t frame_ = 0;

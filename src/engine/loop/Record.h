@@ -18,6 +18,7 @@ struct RecordEntry {
   std::string ref;   // the resource reference
   std::string emitter;
   double pan = 0, x = 0, y = 0;
+  double width = 0, height = 0;  // a label's text as its font measures it
 };
 
 // A node as it would be drawn now.

@@ -41,7 +41,7 @@ int hasUpgrade(Call& c) { return c.push(c.isNil(2) ? false : data(c).hasUpgrade(
 int getUpgradeSelection(Call& c) {
   return c.push(c.isNil(2) ? std::string() : data(c).upgradeSelection(c.string(2)));
 }
-int hasLoveMoment(Call& c) { return c.push(data(c).hasLoveMoment(static_cast<int>(c.number(2, -1)))); }
+int hasLoveMoment(Call& c) { return c.push(data(c).hasLoveMoment(c.integer(2, -1))); }
 int removeNeverShowHint(Call& c) {
   if (!c.isNil(2)) data(c).removeNeverShowHint(c.string(2));
   return 0;
@@ -50,13 +50,14 @@ int foundMouse(Call& c) {
   data(c).addToStat("miceFound", 1);
   return 0;
 }
-int getBestScore(Call& c) {
-  return c.push(data(c).progress(static_cast<int>(c.number(2)), static_cast<int>(c.number(3))).bestScore);
+// The slot's numbers in order, so that the first bad one is the one named.
+SlotProgress progressArg(Call& c) {
+  int episode = c.integer(2);
+  int slot = c.integer(3);
+  return data(c).progress(episode, slot);
 }
-int getStars(Call& c) {
-  return c.push(static_cast<double>(
-      data(c).progress(static_cast<int>(c.number(2)), static_cast<int>(c.number(3))).stars));
-}
+int getBestScore(Call& c) { return c.push(progressArg(c).bestScore); }
+int getStars(Call& c) { return c.push(static_cast<double>(progressArg(c).stars)); }
 
 // gameStats (a table of the player's; its methods take it as self).
 int incNrProductsBurned(Call& c) {

@@ -16,43 +16,103 @@ namespace {
 
 constexpr int kMaxEasierSteps = 2;
 constexpr int kMaxPropertyDepth = 16;
+// No line of the file is shorter ("player.properties.a = 1" and the line break): a file within
+// the limit holds at most the limit over this many values.
+constexpr std::size_t kShortestLine = 24;
 
 bool isWhole(double x) { return std::isfinite(x) && std::floor(x) == x; }
 
 double clampedFraction(double f) { return std::clamp(f, 0.0, 1.0); }
 
+// What a script stored in player.properties, as plain data: texts, numbers, booleans and
+// tables of them; anything else cannot be read back, so it is left out and named. Each table is
+// copied once however many paths reach it, so shared tables stay shared (as the reader allows)
+// and the work follows the tables there are, not the paths through them. A top-level entry
+// with more values than a file within the limit could hold is left out whole, so that a script
+// that filled it cannot make the save itself outgrow the file or the frame.
+const char kDataOnlyKey = 0;
+const script::Value& dataOnlyCopier(script::State& s) {
+  return s.runOnce(&kDataOnlyKey, R"lua(
+    local function keyText(k)
+      return type(k) == 'number' and '[' .. tostring(k) .. ']' or '.' .. tostring(k)
+    end
+    -- Breadth first, so that each table is copied where it is nearest the root and the depth
+    -- limit cuts only what no shorter path reaches. Answers false once more than maxValues
+    -- values were copied.
+    local function copyFrom(root, rootPath, maxDepth, maxValues, count, dropped)
+      local copies, queue, first, last = { [root] = {} }, { { root, rootPath, 0 } }, 1, 1
+      while queue[first] do
+        local t, path, depth = queue[first][1], queue[first][2], queue[first][3]
+        queue[first] = nil
+        first = first + 1
+        local out = copies[t]
+        for k, v in next, t do
+          local tk, tv = type(k), type(v)
+          if tk ~= 'number' and tk ~= 'string' then
+            dropped[#dropped + 1] = path .. '[' .. tk .. ']'
+          elseif tv == 'string' or tv == 'number' or tv == 'boolean' then
+            count = count + 1
+            if count > maxValues then return false end
+            out[k] = v
+          elseif tv == 'table' then
+            local copy = copies[v]
+            if copy then
+              out[k] = copy
+            elseif depth + 1 > maxDepth then
+              dropped[#dropped + 1] = path .. keyText(k)
+            else
+              copy = {}
+              copies[v], out[k] = copy, copy
+              last = last + 1
+              queue[last] = { v, path .. keyText(k), depth + 1 }
+            end
+          else
+            dropped[#dropped + 1] = path .. keyText(k)
+          end
+        end
+      end
+      return copies[root], count
+    end
+    return function(root, rootPath, maxDepth, maxValues)
+      local dropped, tooLarge = {}, {}
+      if type(root) ~= 'table' then return { data = {}, dropped = dropped, tooLarge = tooLarge } end
+      local data = copyFrom(root, rootPath, maxDepth, maxValues, 0, dropped)
+      if not data then
+        -- Too many values for the file: entry by entry, those that no longer fit go whole.
+        -- Tables shared between entries are copied for each (this is the rare path).
+        dropped, data = {}, {}
+        local keys, count = {}, 0
+        for k in next, root do keys[#keys + 1] = k end
+        table.sort(keys, function(a, b)
+          if type(a) ~= type(b) then return type(a) < type(b) end
+          return (type(a) == 'number' or type(a) == 'string') and a < b
+        end)
+        for _, k in ipairs(keys) do
+          local kept, after = copyFrom({ [k] = root[k] }, rootPath, maxDepth, maxValues, count, dropped)
+          if kept then
+            data[k], count = kept[k], after
+          else
+            tooLarge[#tooLarge + 1] = rootPath .. keyText(k)
+          end
+        end
+      end
+      return { data = data, dropped = dropped, tooLarge = tooLarge }
+    end
+  )lua",
+                   "=PlayerData");
+}
+
 script::Value entryAt(const script::Value& t, const script::Value& key) {
   return key.isNumber() ? t.get(key.toNumber()) : t.get(key.toString());
 }
-
-// What a script stored in player.properties, as plain data: texts, numbers, booleans and
-// tables of them. Anything else cannot be read back, so it is left out and named.
-script::Value dataOnly(script::State& s, const script::Value& v, const std::string& path, int depth,
-                       std::vector<std::string>& dropped) {
-  if (!v.isTable()) return v;
-  script::Value copy = s.newTable();
-  if (depth > kMaxPropertyDepth) {
-    dropped.push_back(path);
-    return copy;
-  }
-  for (const script::Value& key : v.sortedKeys()) {
-    if (!key.isNumber() && !key.isString()) {
-      dropped.push_back(path + "[" + key.typeName() + "]");
-      continue;
-    }
-    std::string name = path + (key.isNumber() ? "[" + key.toString() + "]" : "." + key.toString());
-    script::Value item = entryAt(v, key);
-    if (!(item.isTable() || item.isString() || item.isNumber() || item.isBoolean())) {
-      dropped.push_back(name);
-      continue;
-    }
-    script::Value kept = dataOnly(s, item, name, depth + 1, dropped);
-    if (key.isNumber())
-      copy.set(key.toNumber(), kept);
-    else
-      copy.set(key.toString(), kept);
-  }
-  return copy;
+void setEntry(const script::Value& t, const script::Value& key, const script::Arg& value) {
+  if (key.isNumber())
+    t.set(key.toNumber(), value);
+  else
+    t.set(key.toString(), value);
+}
+std::string propertyPath(const script::Value& key) {
+  return "properties" + (key.isNumber() ? "[" + key.toString() + "]" : "." + key.toString());
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -110,9 +170,25 @@ double PlayerData::stat(const std::string& name) const {
   return it == stats_.end() ? 0 : it->second;
 }
 
+// A text the reader refuses leaves the player as it was: the reading resets only once it has
+// a player table.
+bool PlayerData::readText(const std::string& text, std::string* error) { return readFrom(text, error); }
+
 SlotProgress PlayerData::progress(int episode, int slot) const {
   auto it = progress_.find({episode, slot});
   return it == progress_.end() ? SlotProgress{} : it->second;
+}
+
+std::optional<bool> PlayerData::challengeWon(int episode, int slot) const {
+  auto it = challenges_.find({episode, slot});
+  if (it == challenges_.end()) return std::nullopt;
+  return it->second;
+}
+
+void PlayerData::recordChallenge(int episode, int slot, bool won) {
+  if (episode < 1 || episode > kEpisodes || slot < 1 || slot > kSlots) return;
+  auto [it, fresh] = challenges_.emplace(std::make_pair(episode, slot), won);
+  if (!fresh) it->second = it->second || won;
 }
 
 // A shift below one star is lost. Losses in a row make the game easier one step at a time;
@@ -174,21 +250,85 @@ std::string PlayerData::serialised() {
     row.set("bestScore", p.bestScore);
     progress.set(++i, row);
   }
+  script::Value challenges = s.newTable();
+  i = 0;
+  for (const auto& [key, won] : challenges_) {
+    script::Value row = s.newTable();
+    row.set("episode", key.first);
+    row.set("slot", key.second);
+    row.set("won", won);
+    challenges.set(++i, row);
+  }
+  t.set("challenges", challenges);
   t.set("upgradeSelections", selections);
   t.set("gameStats", stats);
   t.set("progress", progress);
   script::Value props = object_.isTable() ? object_.rawget("properties") : properties_;
-  std::vector<std::string> dropped;
-  t.set("properties", dataOnly(s, props, "properties", 0, dropped));
+  const script::DataLimits limits;
+  script::Value copied = dataOnlyCopier(s)
+                             .call({props, "properties", kMaxPropertyDepth,
+                                    static_cast<double>(limits.maxBytes / kShortestLine)})
+                             .value();
+  script::Value data = copied.get("data");
+  std::vector<std::string> dropped, tooLarge;
+  for (const script::Value& name : copied.get("dropped").items()) dropped.push_back(name.toString());
+  for (const script::Value& name : copied.get("tooLarge").items()) tooLarge.push_back(name.toString());
+  // Found in the tables' own order: named in a fixed one.
+  std::sort(dropped.begin(), dropped.end());
+  std::sort(tooLarge.begin(), tooLarge.end());
   if (!dropped.empty())
     s.print("Warning: player values that cannot be saved were left out: " + joined(dropped));
-  return s.global("serialize").call({"player", t}).text("");
+  script::Value serialize = s.global("serialize");
+  auto write = [&]() {
+    t.set("properties", data);
+    return serialize.call({"player", t}).text("");
+  };
+  std::string text = write();
+  if (text.size() > limits.maxBytes) {
+    // Values the file could hold one by one but not all together: the largest entries go
+    // first until the rest fits, so that the progress itself is always saved.
+    struct Entry {
+      std::size_t size;
+      script::Value key;
+    };
+    std::vector<Entry> entries;
+    for (const script::Value& key : data.sortedKeys()) {
+      std::string alone = serialize.call({"player." + propertyPath(key), entryAt(data, key)}).text("");
+      entries.push_back({alone.size(), key});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.size > b.size; });
+    std::size_t next = 0;
+    while (text.size() > limits.maxBytes && next < entries.size()) {
+      // Left out by their size alone first, then written once to see.
+      for (std::size_t over = text.size() - limits.maxBytes; next < entries.size();) {
+        const Entry& e = entries[next++];
+        setEntry(data, e.key, script::Nil{});
+        tooLarge.push_back(propertyPath(e.key));
+        if (e.size >= over) break;
+        over -= e.size;
+      }
+      text = write();
+    }
+  }
+  if (!tooLarge.empty())
+    s.print("Warning: player values too large for the file were left out: " + joined(tooLarge));
+  return text;
 }
 
 bool PlayerData::save() {
   if (!script::hasSaveFolder(state_)) return true;  // a state without a save folder keeps it in memory
-  auto error = script::saveFile(state_, kFileName, serialised());
-  if (!error) return true;
+  std::optional<std::string> error;
+  try {
+    error = script::saveFile(state_, kFileName, serialised());
+  } catch (const script::ScriptError& e) {
+    error = e.what();
+  }
+  if (!error) {
+    saveFailure_.clear();
+    return true;
+  }
+  if (!script::savingOffMessage(state_)) saveFailure_ = *error;
   // Once a run: a folder that cannot take the file (or another instance holding it) stays so.
   if (!warnedSave_) state_.print("Warning: the player's data was not saved: " + *error);
   warnedSave_ = true;
@@ -208,6 +348,7 @@ void PlayerData::reset() {
   stats_.clear();
   hiddenObjects_.clear();
   progress_.clear();
+  challenges_.clear();
   properties_ = state_.newTable();
   if (object_.isTable()) object_.set("properties", properties_);
 }
@@ -258,8 +399,10 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
   texts("neverShowHints", neverShowHints_);
   texts("hiddenObjectsFound", hiddenObjects_);
   for (const script::Value& v : p.get("loveMoments").items()) {
-    if (v.isNumber() && isWhole(v.toNumber()))
-      loveMoments_.insert(static_cast<int>(v.toNumber()));
+    std::optional<int> id =
+        v.isNumber() && isWhole(v.toNumber()) ? script::toInt(v.toNumber()) : std::nullopt;
+    if (id)
+      loveMoments_.insert(*id);
     else
       bad.push_back("loveMoments");
   }
@@ -303,6 +446,16 @@ bool PlayerData::readFrom(const std::string& text, std::string* error) {
     }
     progress_[{static_cast<int>(e), static_cast<int>(s)}] = {static_cast<int>(stars), best, true};
   }
+  for (const script::Value& row : p.get("challenges").items()) {
+    double e = row.isTable() ? row.get<double>("episode", 0) : 0,
+           s = row.isTable() ? row.get<double>("slot", 0) : 0;
+    script::Value won = row.isTable() ? row.get("won") : script::Value();
+    if (!isWhole(e) || e < 1 || e > kEpisodes || !isWhole(s) || s < 1 || s > kSlots || !won.isBoolean()) {
+      bad.push_back("challenges");
+      continue;
+    }
+    challenges_[{static_cast<int>(e), static_cast<int>(s)}] = won.toBool();
+  }
   script::Value props = p.get("properties");
   if (props.isTable())
     properties_ = props;
@@ -330,8 +483,13 @@ void PlayerData::load() {
   if (text && readFrom(*text, &error)) return;
 
   // Set the unreadable file aside under its own name, so that the next save keeps it.
+  // Each one kept: a second unreadable file must not overwrite the evidence of the first.
   std::filesystem::path aside = path;
   aside += ".corrupt";
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+    aside = path;
+    aside += ".corrupt." + std::to_string(n);
+  }
   std::filesystem::rename(path, aside, ec);
   std::string kept =
       ec ? " (it could not be set aside: " + ec.message() + ")" : "; kept as " + aside.string();

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -81,13 +82,27 @@ class PlayerData final : public Component {
   const std::set<std::string>& upgrades() const { return upgrades_; }
   void removeUpgrade(const std::string& name) { upgrades_.erase(name); }
 
+  // The whole player as the file holds it, and a player read from such a text instead of the
+  // file (false, with the reason, when the text is no player data; nothing changed then). Play
+  // writes the first at the head of its record and can start from it, so that a record replays
+  // in any save folder.
+  std::string text() { return serialised(); }
+  bool readText(const std::string& text, std::string* error);
+
   SlotProgress progress(int episode, int slot) const;
+  // The slot's challenge: nothing before it was played, then won (once won, it stays won) or
+  // failed. Kept as an entry of its own beside the slots' progress.
+  std::optional<bool> challengeWon(int episode, int slot) const;
+  void recordChallenge(int episode, int slot, bool won);
   // Keeps the slot's best score and stars, moves the automatic difficulty adjustment, saves.
   void recordShift(const ShiftOutcome& outcome);
 
   std::filesystem::path file() const;
   // Writes the file (when the state has a save folder); false, warned once, when it fails.
   bool save();
+  // Why the last save failed, unless the run was told at its start that saving is off (another
+  // instance, a folder it cannot use); empty once a save succeeds.
+  const std::string& saveFailure() const { return saveFailure_; }
   // Forgets everything and reads the file again (as at start).
   void reload();
 
@@ -104,6 +119,7 @@ class PlayerData final : public Component {
   int lostInRow_ = 0, wonInRow_ = 0;
   bool skipAllStory_ = false;
   bool warnedSave_ = false;
+  std::string saveFailure_;
   std::set<std::string> upgrades_;
   double money_ = 0;
   std::set<int> houseItems_;
@@ -113,7 +129,8 @@ class PlayerData final : public Component {
   std::map<std::string, double> stats_;
   std::set<std::string> hiddenObjects_;
   std::map<std::pair<int, int>, SlotProgress> progress_;
-  script::Value properties_;  // the script's own saved values (player.properties)
+  std::map<std::pair<int, int>, bool> challenges_;  // slot -> won
+  script::Value properties_;                        // the script's own saved values (player.properties)
 };
 
 }  // namespace mivella::engine

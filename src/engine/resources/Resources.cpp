@@ -116,8 +116,9 @@ bool loadCatalogueFile(State& state, std::string_view module) {
 
 std::optional<ResourceEntry> findResource(State& state, const ResourceRef& ref) {
   Value inSection = catalogue(state).rawget(ref.section);
-  if (!inSection.isTable()) return std::nullopt;
-  Value e = inSection.rawget(ref.id);
+  Value e = inSection.isTable() ? inSection.rawget(ref.id) : Value();
+  // The language's lettered images stand in "gamescene"; a reference in "default" finds them there.
+  if (!e.isTable() && ref.section == "default") return findResource(state, ResourceRef{ref.id, "gamescene"});
   if (!e.isTable()) return std::nullopt;
   return entryFrom(e, ref);
 }

@@ -15,6 +15,8 @@ struct Node;
 
 void installNodeBindings(script::State& state);
 void installSpriteBindings(script::State& state);  // the Sprite class, in SpriteBindings.cpp
+void installAppearance(script::State& state);      // SpriteExt's appearance layers, in Appearance.cpp
+void installPlacement(script::State& state);       // location, becomeChildOf, relocateAnchor
 
 // For the node classes' other surfaces: the object a binding was called on.
 Node* selfNode(script::Call& c);             // nullptr for a gone node or no node

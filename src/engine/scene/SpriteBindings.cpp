@@ -46,8 +46,8 @@ int getFrameCount(Call& c) {
   return n ? c.push(n->frameCount) : c.pushNil();
 }
 int setFrameCount(Call& c) {
-  double v = c.number(2);
-  if (Node* n = selfNode(c)) n->frameCount = v < 1 ? 1 : static_cast<int>(v);
+  int v = c.integer(2);
+  if (Node* n = selfNode(c)) n->frameCount = v < 1 ? 1 : v;
   return 0;
 }
 int getAnimation(Call& c) {
@@ -76,7 +76,7 @@ int playAnimation(Call& c) {
   std::uint32_t self = requireNode(c);
   std::string name = c.string(2, c.value(1).get<std::string>("baseAnimation", "default"));
   takeFrameCount(c, self, name);
-  int cycles = static_cast<int>(c.number(3, 1));
+  int cycles = c.integer(3, 1);
   double frameTime = c.number(4, 0);
   Value whenFinished = c.value(5);
   int slot = whenFinished.isFunction() ? e.keep(whenFinished) : -1;
@@ -89,7 +89,7 @@ int playDefaultAnimation(Call& c) {
   std::uint32_t self = requireNode(c);
   Value object = c.value(1);
   std::string name = object.get<std::string>("baseAnimation", "default");
-  int cycles = static_cast<int>(object.get<double>("defaultCycles", -1));
+  int cycles = script::toInt(object.get<double>("defaultCycles", -1)).value_or(-1);
   takeFrameCount(c, self, name);
   e.releaseSlot(e.frames().play(self, name, cycles, 0, -1));
   return 0;

@@ -4,6 +4,7 @@
 #include "engine/feedback/FeedbackBindings.h"
 #include "engine/host/Host.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/text/Fonts.h"
 #include "script/Binding.h"
 #include "script/NativeModule.h"
 
@@ -108,13 +109,27 @@ void installSceneClasses(script::State& s) {
   s.getClass("Scene").methods(kSceneMethods);
   installMapScene(s);
   installLevelStartDialog(s);
+  installHouseScene(s);
+  installKeepsakes(s);
   script::addFunctions(s, s.global("KQ"), kKQ);
 }
 
 void recordLabel(Engine& engine, std::uint32_t label) {
   Value object = engine.objectOf(label);
   Value text = object.get("text");
-  engine.record("text", label, text.isString() || text.isNumber() ? text.toString() : "");
+  RecordEntry entry;
+  entry.kind = "text";
+  entry.node = engine.graph().name(label);
+  entry.ref = text.isString() || text.isNumber() ? text.toString() : "";
+  Value font = object.get("font");
+  const Font* f = font.isString() ? Fonts::of(engine.state()).font(font.toString()) : nullptr;
+  if (f) {
+    TextSize size =
+        Fonts::measure(*f, entry.ref, object.get<double>("textScale", 0), object.get<double>("maxWidth", 0));
+    entry.width = size.width;
+    entry.height = size.height;
+  }
+  engine.addRecord(std::move(entry));
 }
 
 }  // namespace mivella::engine

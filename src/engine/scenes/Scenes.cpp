@@ -14,10 +14,17 @@ namespace {
 using script::Value;
 
 // The scene and dialog modules, in the order the engine runs them.
-constexpr const char* kModules[] = {"script/scenes/SplashScene",       "script/scenes/MapScene",
-                                    "script/scenes/LevelStartDialog",  "script/scenes/EpisodeDialog",
-                                    "script/scenes/ShiftClosedDialog", "script/scenes/YesNoDialog",
-                                    "script/scenes/CrossSellDialog",   "script/scenes/AdvertisementDialog"};
+constexpr const char* kModules[] = {"script/scenes/SplashScene",
+                                    "script/scenes/MapScene",
+                                    "script/scenes/LevelStartDialog",
+                                    "script/scenes/EpisodeDialog",
+                                    "script/scenes/ShiftClosedDialog",
+                                    "script/scenes/YesNoDialog",
+                                    "script/scenes/CrossSellDialog",
+                                    "script/scenes/AdvertisementDialog",
+                                    "script/scenes/HouseScene",
+                                    "script/scenes/LovemomentItemDialog",
+                                    "script/LoveMoment"};
 
 constexpr double kDefaultTransitionMs = 300;
 constexpr int kMaxDepth = 32;  // a descriptor nested deeper is a loop in the data

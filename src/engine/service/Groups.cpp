@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/feedback/Challenges.h"
 #include "engine/host/Host.h"
 #include "engine/host/ObjectFactory.h"
 #include "engine/service/Orders.h"
@@ -285,6 +286,7 @@ void Service::leave(const Value& group, bool paid) {
     }
   }
   setState(group, "Leaving", -1);
+  if (wasPlaced) tellChallenge(state(), "onGroupLeft", group, paid);
   Value delivered = group.get("order").get("allDeliveredProductNames");
   leavePlace(group, delivered.isTable() && delivered.length() > 0);
   auto* tasks = engine_.find<TaskRuntime>();
@@ -362,6 +364,7 @@ int groupInit(Call& c) {
     return 0;
   }
   sv.addGroup(self);
+  tellChallenge(s, "onGroupCreated", self);
   return 0;
 }
 
@@ -425,30 +428,12 @@ int overheadClick(Call& c) {
   return c.push(main.isTable() ? main.callMethod("onClick").value() : Value());
 }
 
-// Appearance layers by name; headless, a table of the character's and a record.
-int setAppearance(Call& c) {
-  Value self = c.value(1);
-  Value layers = self.tableAt("appearances");
-  layers.set(c.string(2), c.value(3));
-  service(c).record("appearance", self, c.string(2) + " " + c.value(3).toString());
-  return 0;
-}
-int removeAppearance(Call& c) {
-  Value layers = c.value(1).get("appearances");
-  if (layers.isTable() && !layers.get(c.string(2)).isNil()) {
-    layers.set(c.string(2), Value());
-    service(c).record("appearance", c.value(1), c.string(2) + " off");
-  }
-  return 0;
-}
 int resetStationaryTimer(Call& c) {
   c.value(1).set("stationaryTime", 0);
   return 0;
 }
 
-const script::Method kCharacterMethods[] = {{"setAppearance", setAppearance},
-                                            {"removeAppearance", removeAppearance},
-                                            {"resetStationaryTimer", resetStationaryTimer}};
+const script::Method kCharacterMethods[] = {{"resetStationaryTimer", resetStationaryTimer}};
 const script::Method kGroupMethods[] = {{"init", groupInit},
                                         {"onWorkStart", groupWorkStart},
                                         {"onWorkFinish", groupWorkFinish},

@@ -54,7 +54,9 @@ std::string ownerName(const Value& owner) { return owner.isTable() ? owner.get("
 void showBalloon(Service& sv, const Value& order) {
   Value owner = order.get("owner");
   std::vector<std::string> left = names(order.get("currentStep").get("productNames"));
-  const double cap = std::max(1.0, std::floor(sv.calcValue("maxBalloonSize", owner)));
+  // The tuning's default stands in for a level that does not set it, without a message.
+  sv.state().push(6.0);
+  const double cap = std::max(1.0, std::floor(sv.calcValue("maxBalloonSize", owner, sv.state().pop())));
   const std::size_t shown = std::min(left.size(), static_cast<std::size_t>(std::min(cap, 1e6)));
   std::string text;
   for (std::size_t i = 0; i < shown; ++i) text += (text.empty() ? "" : ", ") + left[i];

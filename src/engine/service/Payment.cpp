@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/feedback/Challenges.h"
 #include "engine/player/PlayerData.h"
 #include "engine/service/Service.h"
 #include "script/Binding.h"
@@ -214,8 +215,10 @@ void Service::payDelivery(const Value& order, const Value& names, const Value& g
     score(bonus);
     floater("fullOrder", group, bonus, 0);
   }
-  if (orderDone && !(group.get("quickBonus").isBoolean() && !group.get("quickBonus").toBool()) &&
-      engine_.now() - group.get<double>("orderTime", engine_.now()) <= calcValue("quickBonusDuration", who)) {
+  bool quick =
+      orderDone && !(group.get("quickBonus").isBoolean() && !group.get("quickBonus").toBool()) &&
+      engine_.now() - group.get<double>("orderTime", engine_.now()) <= calcValue("quickBonusDuration", who);
+  if (quick) {
     double bonus = calcValue("quickBonus", who);
     score(bonus);
     floater("quickBonus", group, bonus, 0);
@@ -234,6 +237,9 @@ void Service::payDelivery(const Value& order, const Value& names, const Value& g
       floater("deliverCombo", group, bonus, 0);
     }
   }
+  // The whole step in one delivery, and whether it earned the quick bonus.
+  bool whole = stepDone && n == step.get("originalProductNames").length();
+  tellChallenge(state(), "onDelivered", group, names, whole, quick);
 }
 
 void Service::payCheckout(const Value& group) {
@@ -250,6 +256,7 @@ void Service::payCheckout(const Value& group) {
   group.set("paid", bill + tip);
   score(bill + tip);
   floater("checkout", group, bill, tip, calcValue("moneyFloaterDelay", who));
+  tellChallenge(state(), "onGroupPaid", group, mood);
   Value l = level();
   if (l.isTable() && !l.get("onCustomerGroupPaid").isNil())
     state().protectedCall(l.get("onCustomerGroupPaid"), {l, group, bill, tip});

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/feedback/Challenges.h"
 #include "engine/host/Host.h"
 #include "engine/host/ObjectFactory.h"
 #include "engine/service/Service.h"
@@ -142,6 +143,7 @@ int commitProduct(Call& c) {
   updateFull(sv, tray);
   sv.trayLoaded(tray);
   sv.record("tray", tray, "+" + name);
+  tellChallenge(c.state(), "onProductMade", name, tray);
   return c.push(true);
 }
 

@@ -84,4 +84,6 @@ std::vector<double> starScores(script::State& state, SlotRef slot) {
   return out;
 }
 
+Value challengeTable(script::State& state) { return campaignTable(state, "challenges", "script/Scores"); }
+
 }  // namespace mivella::engine

@@ -31,5 +31,7 @@ SlotRef findSlot(script::State& state, const std::string& id);
 // The slot's star scores in rising order (one for a challenge, three for a shift); empty
 // when the slot has none.
 std::vector<double> starScores(script::State& state, SlotRef slot);
+// The `challenges` table of script/Scores (nil when the data has none).
+script::Value challengeTable(script::State& state);
 
 }  // namespace mivella::engine

@@ -1,5 +1,6 @@
 // Building the level object from the level description, and its set-up hooks in order.
 #include "engine/events/EventPlace.h"
+#include "engine/feedback/Challenges.h"
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
 #include "engine/service/Service.h"
@@ -66,6 +67,14 @@ bool ShiftSystem::buildLevel(const std::string& id) {
   Value challengeManager = buildObject(state_, manager, kNoNode, "ChallengeManager");
   run_.ownedObjects.push_back(engine_.indexOf(challengeManager));
   level.set("challengeManager", challengeManager);
+  // The slot's challenge is its playable level's; its story levels go without.
+  std::vector<SlotLevel> inSlot =
+      run_.slot.valid() ? slotLevels(state_, run_.slot.episode, run_.slot.slot) : std::vector<SlotLevel>{};
+  bool story = run_.slot.position >= 1 && std::size_t(run_.slot.position) <= inSlot.size() &&
+               inSlot[std::size_t(run_.slot.position) - 1].story;
+  Value challenge = buildChallenge(state_, challengeManager, run_.slot.episode, story ? 0 : run_.slot.slot);
+  if (std::uint32_t index = engine_.indexOf(challenge); challenge.isTable() && index != kNoNode)
+    run_.ownedObjects.push_back(index);
 
   Value event = buildEvent(state_, level, desc, id);
   if (std::uint32_t index = engine_.indexOf(event); event.isTable() && index != kNoNode)
@@ -79,7 +88,7 @@ bool ShiftSystem::buildLevel(const std::string& id) {
     // A challenge's one star is eased on the easy difficulty.
     Value factor = desc.get("valueMultipliers").get("star1ChallengeScore");
     if (!factor.isNil())
-      stars[0] *= state_.protectedCall(level.get("getDifficultyValue"), {level, factor}).value().toNumber(1);
+      stars[0] *= state_.protectedCall(level.get("getDifficultyValue"), {level, factor}).number(1);
   }
   const char* starKeys[] = {"star1Score", "star2Score", "star3Score"};
   for (std::size_t i = 0; i < stars.size() && i < 3; ++i)
@@ -95,6 +104,9 @@ void ShiftSystem::setUpLevel() {
   }
   Value level = run_.object;
   setUpEvent(state_, level);
+  // The challenge is set up after the event, which may have set up an event challenge.
+  Value manager = level.rawget("challengeManager");
+  if (manager.isTable()) state_.protectedCall(manager.get("setupChallenge"), {manager});
   // Story scripts name the helpers through globals; they follow the level's fields.
   state_.setGlobal("cleaner", level.get("cleaner"));
   state_.setGlobal("entertainer", level.get("entertainer"));

@@ -1,6 +1,6 @@
 // The engine's half of the level classes: the shift operations the game's code and the
-// sequences call, the base trigger handler, floaters, and the challenge manager every level
-// has. Story mode, its prompt and the music are the feedback component's.
+// sequences call, the base trigger handler and floaters (the challenge manager every level has
+// is the feedback component's). Story mode, its prompt and the music are the feedback component's.
 #include <string>
 
 #include "engine/host/Host.h"
@@ -133,18 +133,10 @@ const script::Method kLevelMethods[] = {{"shiftStart", shiftStart},
 const script::Property kLevelProperties[] = {{"hasShiftFinished", hasShiftFinished, script::kReadOnly},
                                              {"elapsedTimeFraction", elapsedTimeFraction, script::kReadOnly}};
 
-// A level without a challenge keeps one that answers every call with nothing.
-const script::Method kChallengeMethods[] = {{"setupChallenge", engineStep},
-                                            {"onRestock", engineStep},
-                                            {"onGrowProductsPicked", engineStep},
-                                            {"onMouseFound", engineStep},
-                                            {"onMouseHidden", engineStep}};
-
 }  // namespace
 
 void installLevelClasses(script::State& s) {
   s.getClass("Level").methods(kLevelMethods).properties(kLevelProperties);
-  s.getClass("ChallengeManager").methods(kChallengeMethods);
   // Level scripts and room files call the class's steps by these names.
   for (const char* name : {"Level", "MivLevel", "HouseLevel"}) s.setGlobal(name, s.getClass(name).record());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/feedback/Challenges.h"
 #include "engine/player/PlayerData.h"
 
 namespace mivella::engine {
@@ -35,11 +36,18 @@ double recordProgress(script::State& state, SlotRef slot, double score, int star
   Value level = state.global("level");
   ShiftOutcome outcome{slot.episode, slot.slot, score, stars};
   if (level.isTable()) {
-    outcome.lostForLowerDifficulty = static_cast<int>(level.get<double>("levelsLostForLowerDifficulty", 2));
-    outcome.wonForHigherDifficulty = static_cast<int>(level.get<double>("levelsWonForHigherDifficulty", 1));
+    outcome.lostForLowerDifficulty =
+        script::toInt(level.get<double>("levelsLostForLowerDifficulty", 2)).value_or(2);
+    outcome.wonForHigherDifficulty =
+        script::toInt(level.get<double>("levelsWonForHigherDifficulty", 1)).value_or(1);
   }
   p.recordShift(outcome);
   return p.progress(slot.episode, slot.slot).bestScore;
+}
+
+void recordChallengeResult(script::State& state, SlotRef slot, const ChallengeOutcome& outcome) {
+  if (!slot.valid() || (outcome.state != "won" && outcome.state != "failed")) return;
+  PlayerData::of(state).recordChallenge(slot.episode, slot.slot, outcome.won());
 }
 
 }  // namespace mivella::engine

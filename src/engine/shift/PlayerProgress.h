@@ -13,5 +13,8 @@ double difficultyFrac(script::State& state);
 double metaDifficultyFrac(script::State& state);
 // Keeps the slot's best score and stars in the player's progress; answers the best score.
 double recordProgress(script::State& state, SlotRef slot, double score, int stars);
+// Keeps a won or failed challenge of the slot (saved with the next save of the progress).
+struct ChallengeOutcome;
+void recordChallengeResult(script::State& state, SlotRef slot, const ChallengeOutcome& outcome);
 
 }  // namespace mivella::engine

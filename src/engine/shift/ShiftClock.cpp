@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/feedback/Challenges.h"
 #include "engine/loop/Engine.h"
 #include "engine/shift/Campaign.h"
 #include "engine/shift/PlayerProgress.h"
@@ -184,10 +185,14 @@ void ShiftSystem::completeShiftEnd() {
   result.slot = run_.slot;
   result.score = level.get<double>("score", 0);
   if (!std::isfinite(result.score)) result.score = 0;
+  ChallengeOutcome challenge = endChallenge(state_, level.rawget("challengeManager"));
   for (const char* key : {"star1Score", "star2Score", "star3Score"}) {
     Value star = level.get(key);
     if (star.isNumber() && result.score >= star.toNumber()) ++result.stars;
   }
+  // A challenge slot's one star asks for its score and its challenge won.
+  if (starScores(state_, run_.slot).size() == 1 && !challenge.won()) result.stars = 0;
+  recordChallengeResult(state_, run_.slot, challenge);
   result.bestScore = recordProgress(state_, run_.slot, result.score, result.stars);
   record("shiftEnd", "score " + script::plainNumber(result.score) + " stars " + std::to_string(result.stars) +
                          " best " + script::plainNumber(result.bestScore));

@@ -250,7 +250,7 @@ void playerManager(Context& c) {
       "player data version " + c.out.playerDataVersion + ", saved data in " + c.out.saveFolder.string();
   if (!status.saving) {
     c.state.print(status.message);
-    c.record.done += "; saving off: another instance holds the folder";
+    c.record.done += "; saving off: " + status.offReason;
   }
   // The player is read once its folder is known, and is the global `player` from then on.
   PlayerData::of(c.state).publish();

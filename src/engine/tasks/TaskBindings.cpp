@@ -71,7 +71,7 @@ int timerExpired(Call& c) {
 
 // --- roots, groups and tasks --------------------------------------------------------------------
 
-int answer(Call& c, const std::optional<Value>& v) { return v ? c.push(*v) : c.pushNil(); }
+int answer(Call& c, const std::optional<Value>& v) { return c.push(v.value()); }
 
 Value descriptorArg(Call& c) {
   Value d = c.value(2);

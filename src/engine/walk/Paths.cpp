@@ -122,4 +122,75 @@ std::optional<std::vector<Point>> Field::path(Point from, Point to) {
   return std::vector<Point>(reversed.rbegin(), reversed.rend());
 }
 
+namespace {
+
+std::vector<Point> slant(std::vector<Point> path, const PathSettings& k, const Field* field) {
+  for (std::size_t i = 1; i + 1 < path.size();) {
+    const Point a = path[i - 1], c = path[i], b = path[i + 1];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double major = std::max(std::abs(dx), std::abs(dy)), minor = std::min(std::abs(dx), std::abs(dy));
+    bool jog = major > 0 && minor <= k.maxSlope * major;
+    if (jog) {
+      // Where the line a-b passes the corner: its distance and its offset along the minor axis.
+      const double len = std::sqrt(dx * dx + dy * dy);
+      const double off = std::abs((c.x - a.x) * dy - (c.y - a.y) * dx) / len;
+      const bool alongX = std::abs(dx) >= std::abs(dy);
+      double t = alongX ? (c.x - a.x) / dx : (c.y - a.y) / dy;
+      t = std::clamp(t, 0.0, 1.0);
+      const double minorOff = alongX ? std::abs(c.y - (a.y + t * dy)) : std::abs(c.x - (a.x + t * dx));
+      jog = t > 0 && t < 1 && off <= k.maxPointDelta && minorOff <= k.maxAxisDelta &&
+            (!field || field->clear(a, b));
+    }
+    if (jog)
+      path.erase(path.begin() + static_cast<std::ptrdiff_t>(i));  // the next corner is looked at anew
+    else
+      ++i;
+  }
+  return path;
+}
+
+std::vector<Point> round(const std::vector<Point>& path, const PathSettings& k) {
+  if (path.size() < 3 || !(k.radius > 0) || !(k.anglePerArcPoint > 0)) return path;
+  std::vector<Point> out{path.front()};
+  for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+    const Point a = path[i - 1], c = path[i], b = path[i + 1];
+    const double inLen = distance(a, c), outLen = distance(c, b);
+    if (inLen <= 0 || outLen <= 0) {
+      out.push_back(c);
+      continue;
+    }
+    const Point u{(c.x - a.x) / inLen, (c.y - a.y) / inLen}, v{(b.x - c.x) / outLen, (b.y - c.y) / outLen};
+    const double cross = u.x * v.y - u.y * v.x, dot = u.x * v.x + u.y * v.y;
+    const double turn = std::atan2(std::abs(cross), dot);  // 0 (straight on) .. pi (back)
+    if (turn < 1e-6 || turn > M_PI - 1e-6) {
+      out.push_back(c);
+      continue;
+    }
+    // The arc's reach along each leg; no more than half a leg, so arcs of neighbours never meet.
+    const double half = std::tan(turn / 2);
+    const double reach = std::min({k.radius * half, inLen / 2, outLen / 2});
+    const double r = reach / half;
+    const Point from{c.x - u.x * reach, c.y - u.y * reach};
+    const double side = cross > 0 ? 1 : -1;  // the centre lies to the left (1) or right of u
+    const Point centre{from.x - u.y * r * side, from.y + u.x * r * side};
+    const double start = std::atan2(from.y - centre.y, from.x - centre.x);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(turn / k.anglePerArcPoint - 1e-9)));
+    out.push_back(from);
+    for (int j = 1; j <= pieces; ++j) {
+      const double angle = start + side * turn * j / pieces;
+      out.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
+    }
+  }
+  out.push_back(path.back());
+  return out;
+}
+
+}  // namespace
+
+std::vector<Point> shapePath(std::vector<Point> path, const PathSettings& settings, const Field* field) {
+  if (settings.slanting) path = slant(std::move(path), settings, field);
+  if (settings.rounding) path = round(path, settings);
+  return path;
+}
+
 }  // namespace mivella::engine::walk

@@ -30,14 +30,33 @@ class Field {
   // `to` lies inside an area or is walled off. An area that holds `from` does not block: a
   // walker standing in one may leave it.
   std::optional<std::vector<Point>> path(Point from, Point to);
+  bool clear(Point a, Point b) const;  // the segment passes through no area's inside
 
  private:
-  bool clear(Point a, Point b) const;
   bool cornersClear(std::size_t a, std::size_t b);
 
   std::vector<Area> areas_;
   std::vector<Point> corners_;        // the corners inside no other area
   std::vector<std::int8_t> between_;  // corners_ x corners_: -1 not yet known, 0 blocked, 1 clear
 };
+
+// How a way is made to look walked rather than drawn (the constants' `pathSettings`).
+struct PathSettings {
+  // Slanting: a corner that only makes a small jog off a nearly straight run is left out, and
+  // the run walked as one slanted line, when that line slopes at most maxSlope off its axis,
+  // the corner lies at most maxAxisDelta from it along the minor axis and maxPointDelta from
+  // it at all, and the line is clear of the areas.
+  bool slanting = false;
+  double maxAxisDelta = 10, maxPointDelta = 12, maxSlope = 1.0 / 12;
+  // Rounding: each corner becomes an arc of roundingRadius tangent to both its legs (smaller
+  // where a leg is shorter than twice the arc's reach), one arc point per anglePerArcPoint of
+  // the turn. An arc passes inside its corner by at most radius x (1 / cos(turn / 2) - 1):
+  // about 10 units at a right angle of radius 25, so a corner of an area is cut by that much.
+  bool rounding = false;
+  double radius = 25, anglePerArcPoint = 0.39269908169872414;
+};
+
+// The way as walked: the start and the goal stay where they are.
+std::vector<Point> shapePath(std::vector<Point> path, const PathSettings& settings, const Field* field);
 
 }  // namespace mivella::engine::walk

@@ -53,10 +53,14 @@ int startWalk(Call& c, const Value& target, const std::string& key) {
     walking.report(task, actor, "`" + key + "` " + what + "; the walker stops where it is");
     return c.push(false);
   }
+  if (walking.isNode(target)) goal = walking.besideAreas(*goal, actor);
   takePace(task, actor);
   bool lock = task.get("lockWalk").toBool();
+  // Planned from the seat: standing up leaves the walker where it sat.
+  double standing = walking.standUp(actor);
   if (!walking.begin(task, actor, *goal, task.get("ignoreBlocking").toBool(), lock, key))
     return c.push(false);
+  if (Walk* w = walking.find(task)) w->standingUp = standing;
   return 0;
 }
 

@@ -1,7 +1,10 @@
 #include "engine/walk/Walking.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/resources/Resources.h"
 #include "engine/service/Service.h"
 #include "engine/tasks/TaskRuntime.h"
 #include "script/TextForms.h"
@@ -112,6 +115,32 @@ std::optional<Point> Walking::positionOf(const Value& target, const Value& walke
   return Point{x.toNumber(), y.toNumber()};
 }
 
+bool Walking::isNode(const Value& target) {
+  std::uint32_t node = engine_.indexOf(resolve(target));
+  return node != kNoNode && engine_.graph().at(node).isNode;
+}
+
+Point Walking::besideAreas(Point goal, const Value& walker) {
+  const std::vector<Area> areas = blockingAreas();
+  auto held = [&](Point p) {
+    for (const Area& a : areas)
+      if (a.containsStrictly(p)) return true;
+    return false;
+  };
+  const Point from = positionOfActor(walker);
+  for (const Area& a : areas) {
+    if (!a.containsStrictly(goal)) continue;
+    Point sides[4] = {{a.left, goal.y}, {a.right, goal.y}, {goal.x, a.top}, {goal.x, a.bottom}};
+    auto cost = [&](Point p) {
+      return std::pair(std::hypot(p.x - goal.x, p.y - goal.y), std::hypot(p.x - from.x, p.y - from.y));
+    };
+    std::sort(std::begin(sides), std::end(sides), [&](Point p, Point q) { return cost(p) < cost(q); });
+    for (Point p : sides)
+      if (!held(p)) return p;
+  }
+  return goal;
+}
+
 Point Walking::positionOfActor(const Value& actor) {
   std::uint32_t node = engine_.indexOf(actor);
   if (node != kNoNode && engine_.graph().at(node).isNode)
@@ -144,6 +173,26 @@ std::vector<Area> Walking::blockingAreas() {
     }
   }
   return out;
+}
+
+// The constants' `pathSettings`; without them ways are walked as planned. Read at each walk's
+// start, like the areas.
+PathSettings Walking::pathSettings() {
+  PathSettings k;
+  Value t = engine_.state().global("pathSettings");
+  if (!t.isTable()) return k;
+  auto number = [&](const char* key, double& into) {
+    Value v = t.get(key);
+    if (v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() >= 0) into = v.toNumber();
+  };
+  k.slanting = t.get("doSlanting").toBool();
+  k.rounding = t.get("doRounding").toBool();
+  number("maxAxisDelta", k.maxAxisDelta);
+  number("maxPointDelta", k.maxPointDelta);
+  number("maxSlope", k.maxSlope);
+  number("roundingRadius", k.radius);
+  number("anglePerArcPoint", k.anglePerArcPoint);
+  return k;
 }
 
 std::string Walking::where() {
@@ -191,7 +240,8 @@ std::optional<Walk> Walking::plan(const Value& task, const Value& actor, Point g
     a.top /= w.vertical;
     a.bottom /= w.vertical;
   }
-  auto path = fieldOf(std::move(areas)).path({w.at.x, w.at.y / w.vertical}, {goal.x, goal.y / w.vertical});
+  Field& field = fieldOf(std::move(areas));
+  auto path = field.path({w.at.x, w.at.y / w.vertical}, {goal.x, goal.y / w.vertical});
   if (!path) {
     report(task, actor,
            "`" + key + "` (" + text(goal.x) + ", " + text(goal.y) +
@@ -199,6 +249,8 @@ std::optional<Walk> Walking::plan(const Value& task, const Value& actor, Point g
            inHook);
     return std::nullopt;
   }
+  // Shaped where distances are the walker's own, so that its arcs are round in time.
+  *path = shapePath(std::move(*path), pathSettings(), &field);
   for (Point& p : *path) p.y *= w.vertical;
   path->front() = w.at;  // exact, whatever the stretching rounded
   path->back() = goal;
@@ -228,9 +280,49 @@ void Walking::place(Walk& w, const Value& actor) {
   actor.set("y", w.at.y);
 }
 
+// The walk animation of the way the walker goes now: "walk_" and the direction of the larger
+// move, measured as the walker walks it; played looping and recorded when it changes.
+void Walking::face(Walk& w, const Value& actor) {
+  if (w.actorNode == kNoNode || w.next >= w.path.size()) return;
+  if (engine_.graph().indexOf(w.actorHandle) != w.actorNode) return;
+  Point to = w.path[w.next];
+  double dx = to.x - w.at.x, dy = (to.y - w.at.y) / w.vertical;
+  if (dx == 0 && dy == 0) return;
+  const char* direction =
+      std::abs(dx) >= std::abs(dy) ? (dx < 0 ? "left" : "right") : (dy < 0 ? "up" : "down");
+  std::string name = std::string("walk_") + direction;
+  if (name == w.animation) return;
+  w.animation = name;
+  Value walker = actor.isTable() ? actor : engine_.objectOf(w.actorNode);
+  if (walker.get("playAnimation").isFunction()) walker.callMethod("playAnimation", {name, -1});
+  engine_.record("walkAnimation", w.actorNode, name);
+}
+
+double Walking::standUp(const Value& actor) {
+  if (!actor.isTable() || !actor.get("seated").toBool()) return 0;
+  std::uint32_t node = engine_.indexOf(actor);
+  Value station = actor.get("station");
+  if (station.isTable() && station.get("standUp").isFunction()) station.callMethod("standUp");
+  actor.set("seated", false);
+  std::string name = actor.get<std::string>("standUpAnimation", "standup");
+  if (node != kNoNode) engine_.record("standUp", node, name);
+  std::optional<int> frames = catalogueFrameCount(engine_.state(), actor, name);
+  if (!frames || node == kNoNode || !actor.get("playAnimation").isFunction()) return 0;
+  actor.callMethod("playAnimation", {name, 1});
+  const FrameRun* run = engine_.frames().find(node);
+  return run && run->animation == name ? run->frames * run->frameTime : 0;
+}
+
 // Moves the walker on by ms along its way; true once it stands at the goal.
 bool Walking::step(Walk& w, const Value& actor, double ms) {
+  if (w.standingUp > 0) {
+    double used = std::min(ms, w.standingUp);
+    w.standingUp -= used;
+    ms -= used;
+    if (w.standingUp > 0) return false;
+  }
   double left = w.speed * ms / 1000;
+  face(w, actor);
   while (w.next < w.path.size()) {
     Point to = w.path[w.next];
     double d = span(w.at, to, w.vertical);
@@ -238,6 +330,7 @@ bool Walking::step(Walk& w, const Value& actor, double ms) {
       left -= d;
       w.at = to;
       ++w.next;
+      if (left > kArrived) face(w, actor);
       continue;
     }
     double f = left / d;
@@ -248,6 +341,18 @@ bool Walking::step(Walk& w, const Value& actor, double ms) {
   return w.next == w.path.size();
 }
 
+// At the goal the walk animation gives way to the walker's own, unless something else was
+// played meanwhile.
+void Walking::stopWalking(Walk& w) {
+  if (w.animation.empty() || w.actorNode == kNoNode || engine_.graph().indexOf(w.actorHandle) != w.actorNode)
+    return;
+  const FrameRun* run = engine_.frames().find(w.actorNode);
+  if (!run || run->animation != w.animation) return;
+  w.animation.clear();
+  Value walker = engine_.objectOf(w.actorNode);
+  if (walker.get("playDefaultAnimation").isFunction()) walker.callMethod("playDefaultAnimation");
+}
+
 bool Walking::advance(const Value& task, double ms) {
   Walk* w = find(task);
   if (!w || w->stage != Stage::kWalking) return true;
@@ -255,6 +360,7 @@ bool Walking::advance(const Value& task, double ms) {
   if (w->givesWay && tasks().hasTaskFor(actor)) return true;
   if (!step(*w, actor, ms)) return false;
   w->stage = Stage::kArrived;
+  stopWalking(*w);
   return true;
 }
 
@@ -263,8 +369,10 @@ void Walking::arrive(const Value& task) {
   if (!w || w->stage != Stage::kWalking) return;
   w->at = w->goal;
   w->next = w->path.size();
+  w->standingUp = 0;
   place(*w, w->actorNode == kNoNode ? task.get("actor") : Value());
   w->stage = Stage::kArrived;
+  stopWalking(*w);
 }
 
 bool Walking::approach(const Value& actor, Point goal, double ms) {

@@ -32,6 +32,8 @@ struct Walk {
   double speed = 600;     // units per second
   double vertical = 1;    // verticalWalkMultiplier
   bool givesWay = false;  // a walk back to a lock position: ends when other tasks wait
+  double standingUp = 0;  // ms of a seated walker's stand-up still to go before it walks
+  std::string animation;  // the walk animation it plays now, by the direction it walks in
   Stage stage = Stage::kWalking;
   std::uint32_t actorNode = kNoNode;  // kNoNode: the actor is a plain table
   double actorHandle = -1;
@@ -48,6 +50,10 @@ class Walking final : public Component {
   // the task, its actor and `key`, and answers false: the walker stays where it is.
   bool begin(const script::Value& task, const script::Value& actor, Point goal, bool ignoreBlocking,
              bool givesWay, const std::string& key);
+  // A seated walker stands up before it walks: its chair is freed and it plays its stand-up
+  // animation (`standUpAnimation`, else "standup", when the catalogue has it). Answers how
+  // long that takes; 0 for a walker who is not seated.
+  double standUp(const script::Value& actor);
   // Moves the task's walker on by ms; true once it has arrived (or has no walk).
   bool advance(const script::Value& task, double ms);
   void arrive(const script::Value& task);  // a skip: the walker is placed at its goal
@@ -63,6 +69,11 @@ class Walking final : public Component {
   // stands, or where a node (or the sprite a name stands for) is, seen from the walker's parent.
   std::optional<Point> positionOf(const script::Value& target, const script::Value& walker);
   script::Value resolve(const script::Value& nameOrObject);
+  // A sprite standing inside a blocking area (a table, a station) is walked up to: the goal
+  // becomes the nearest point of that area's edge that no other area holds, the walker's side
+  // first when two are as near. Any other goal is answered as it is.
+  Point besideAreas(Point goal, const script::Value& walker);
+  bool isNode(const script::Value& target);
   Point positionOfActor(const script::Value& actor);
   std::vector<Area> blockingAreas();
   // A message about a task's bad input: printed, play goes on. Under strict the run fails,
@@ -75,9 +86,12 @@ class Walking final : public Component {
   std::optional<Walk> plan(const script::Value& task, const script::Value& actor, Point goal,
                            bool ignoreBlocking, const std::string& key, bool inHook = true);
   bool step(Walk& w, const script::Value& actor, double ms);
+  void face(Walk& w, const script::Value& actor);
+  void stopWalking(Walk& w);
   void place(Walk& w, const script::Value& actor);
   Point worldOf(std::uint32_t node);
   Field& fieldOf(std::vector<Area> areas);
+  PathSettings pathSettings();
   std::string where();  // the level, for messages
 
   Engine& engine_;

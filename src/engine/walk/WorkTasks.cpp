@@ -49,7 +49,9 @@ std::optional<Point> standingPlace(Walking& walking, const Value& task, const Va
     if (auto p = walking.positionOf(task.callMethod("getWorkTarget").value(), actor)) return p;
   }
   if (auto p = walking.positionOf(object.get("workPos"), actor)) return p;
-  return walking.positionOf(object, actor);
+  auto p = walking.positionOf(object, actor);
+  if (p && walking.isNode(object)) p = walking.besideAreas(*p, actor);
+  return p;
 }
 
 int start(Call& c) {

@@ -164,28 +164,41 @@ int nextProduct(Call& c) {
   return 0;
 }
 
-int onTick(Call& c) {
+// A target's timer ran out: its next product is announced, and comes at the sequence's end.
+int announceProduct(Call& c) {
   State& s = c.state();
-  Value self = c.value(1);
-  double ms = c.number(2, 0);
-  if (!self.get("started").toBool() || self.get("completed").toBool()) return 0;
-  bool oneByOne = !self.get("allProductsAtOnce").toBool();
-  for (const Value& item : self.get("items").items()) {
-    Value obj = item.get("obj"), queue = item.get("itemsToOrder");
-    double timer = item.get<double>("nextOrderTimer", 0);
-    if (oneByOne && item.get("nextOrderTimerActive").toBool() && timer > 0 && queue.isTable() &&
-        queue.length() > 0 && left(obj) < self.get<double>("maxItemsInOrderAtTheSameTime", 1)) {
-      item.set("nextOrderTimer", timer - ms);
-      if (timer - ms <= 0) {
-        Value root = self.callMethod("onNewOrderStart").value();
-        if (!root.isTable()) root = events::emptySequence(s);
-        events::atEnd(s, root, self, "deliver_nextProduct", item);
-      }
-    }
-    double message = obj.get<double>("showMessageTimer", 0);
-    if (message > 0) obj.set("showMessageTimer", message - ms);
-  }
+  Value self = c.value(1), item = c.value(2);
+  Value root = self.callMethod("onNewOrderStart").value();
+  if (!root.isTable()) root = events::emptySequence(s);
+  events::atEnd(s, root, self, "deliver_nextProduct", item);
   return 0;
+}
+
+// Every frame, for every target: compiled script, as it reads a few fields of each.
+const char kTickKey = 0;
+Value onTick(State& s) {
+  return s.runOnce(&kTickKey, R"(
+    return function(self, ms)
+      if not self.started or self.completed then return end
+      local oneByOne = not self.allProductsAtOnce
+      local most = self.maxItemsInOrderAtTheSameTime or 1
+      local items = self.items
+      for i = 1, #items do
+        local item = items[i]
+        local obj, queue, timer = item.obj, item.itemsToOrder, item.nextOrderTimer or 0
+        if oneByOne and item.nextOrderTimerActive and timer > 0 and queue and #queue > 0 then
+          local order = obj.order
+          local step = order and order.currentStep
+          if (step and step.numProductsLeft or 0) < most then
+            item.nextOrderTimer = timer - ms
+            if timer - ms <= 0 then self:deliver_announceProduct(item) end
+          end
+        end
+        local message = obj.showMessageTimer or 0
+        if message > 0 then obj.showMessageTimer = message - ms end
+      end
+    end)",
+                   "=script/events/DeliverEvent");
 }
 
 int onNewOrderStart(Call& c) {
@@ -342,7 +355,7 @@ const script::Method kMethods[] = {{"init", init},
                                    {"item_initOrder", itemInitOrder},
                                    {"getNextOrderTime", getNextOrderTime},
                                    {"onStart", onStart},
-                                   {"onTick", onTick},
+                                   {"deliver_announceProduct", announceProduct},
                                    {"deliver_nextProduct", nextProduct},
                                    {"onNewOrderStart", onNewOrderStart},
                                    {"deliver_onWorkStart", deliverOnWorkStart},
@@ -359,7 +372,9 @@ const script::Method kButtonMethods[] = {{"init", buttonInit}};
 
 void install(State& s) {
   s.dofile("script/events/Event");
-  s.setGlobal("DeliverEvent", s.deriveClass("DeliverEvent", "Event").methods(kMethods).record());
+  Value cls = s.deriveClass("DeliverEvent", "Event").methods(kMethods).record();
+  cls.set("onTick", onTick(s));
+  s.setGlobal("DeliverEvent", cls);
   s.deriveClass("DeliverButton", "IngredientButton").methods(kButtonMethods);
   // A target takes an order the way a station does.
   Value station = s.classRecord("Station");

@@ -55,19 +55,25 @@ int callNamedMethod(script::Call& c) {
 }
 }  // namespace
 
+Value callTask(State& s, const Value& actor, const Value& object, const char* method,
+               const script::Arg& argument) {
+  Value t = s.newTable();
+  t.set("class", "CallTask");
+  t.set("actor", actor);
+  t.set("object", object);
+  t.set("method", method);
+  t.set("argument", argument);
+  t.set("func", s.function(callNamedMethod));
+  return t;
+}
+
 void atEnd(State& s, const Value& root, const Value& object, const char* method,
            const script::Arg& argument) {
   if (!root.isTable() || root.get("atEnd").isNil()) {
     callIf(object, method, {argument});
     return;
   }
-  Value t = s.newTable();
-  t.set("class", "CallTask");
-  t.set("object", object);
-  t.set("method", method);
-  t.set("argument", argument);
-  t.set("func", s.function(callNamedMethod));
-  root.callMethod("atEnd", {t});
+  root.callMethod("atEnd", {callTask(s, Value(), object, method, argument)});
 }
 
 Value task(State& s, const char* cls, const Value& actor) {

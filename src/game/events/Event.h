@@ -22,6 +22,9 @@ script::Value emptySequence(script::State& s);
 void atEnd(script::State& s, const script::Value& root, const script::Value& object, const char* method,
            const script::Arg& argument = script::Nil{});
 script::Value task(script::State& s, const char* cls, const script::Value& actor);
+// A CallTask for actor's queue that runs object:method(argument) when its turn comes.
+script::Value callTask(script::State& s, const script::Value& actor, const script::Value& object,
+                       const char* method, const script::Arg& argument = script::Nil{});
 script::Value point(script::State& s, double x, double y);
 // The Event class's own operation, called on self: what a kind's replacement runs first.
 script::Answer base(script::State& s, std::string_view method, const script::Value& self,

@@ -121,18 +121,27 @@ void popUp(State& s, const Value& self) {
   for (const Value& t : {wait, still, decay, fade, hide}) clover.callMethod("addTask", {t});
 }
 
-int onTick(Call& c) {
-  State& s = c.state();
-  Value self = c.value(1);
-  if (self.get<double>("itemsDone", 0) >= self.get<double>("totalAmountToDo", 1)) return 0;
-  double left = self.get<double>("nextCloverDelay", 0) - c.number(2, 0);
-  self.set("nextCloverDelay", left);
-  if (left > 0) return 0;
-  self.callMethod("chooseNewSpawnDelay");
-  if (self.get<double>("cloversAlreadyOnScreen", 0) < self.get<double>("maxAmountOnScreen", 8) &&
-      self.get("availableClovers").length() > 0 && self.get("possiblePositions").length() > 0)
-    popUp(s, self);
+int popUpClover(Call& c) {
+  popUp(c.state(), c.value(1));
   return 0;
+}
+
+// Every frame, until the goal is reached (also before the start): compiled script.
+const char kTickKey = 0;
+Value onTick(State& s) {
+  return s.runOnce(&kTickKey, R"(
+    return function(self, ms)
+      if (self.itemsDone or 0) >= (self.totalAmountToDo or 1) then return end
+      local left = (self.nextCloverDelay or 0) - ms
+      self.nextCloverDelay = left
+      if left > 0 then return end
+      self:chooseNewSpawnDelay()
+      if (self.cloversAlreadyOnScreen or 0) < (self.maxAmountOnScreen or 8) and #self.availableClovers > 0
+          and #self.possiblePositions > 0 then
+        self:popUpClover()
+      end
+    end)",
+                   "=script/events/FindCloversEvent");
 }
 
 int pluckClover(Call& c) {
@@ -253,7 +262,7 @@ int hideClover(Call& c) {
 const script::Method kMethods[] = {{"init", init},
                                    {"onInitialized", onInitialized},
                                    {"onItemDone", onItemDone},
-                                   {"onTick", onTick},
+                                   {"popUpClover", popUpClover},
                                    {"getProgress", getProgress},
                                    {"getNumItemsTodoTotal", getNumItemsTodoTotal},
                                    {"addClover", addClover},
@@ -268,7 +277,9 @@ const script::Method kCloverMethods[] = {{"init", cloverInit},
 
 void install(State& s) {
   s.dofile("script/events/Event");
-  s.setGlobal("FindCloversEvent", s.deriveClass("FindCloversEvent", "Event").methods(kMethods).record());
+  Value cls = s.deriveClass("FindCloversEvent", "Event").methods(kMethods).record();
+  cls.set("onTick", onTick(s));
+  s.setGlobal("FindCloversEvent", cls);
   s.deriveClass("Clover", "Object").methods(kCloverMethods);
 }
 

@@ -150,7 +150,10 @@ int fixOnClick(Call& c) {
     if (worker.isTable()) {
       obj.set("clickable", false);
       obj.callMethod("addWorkTaskFor", {worker});
-      callIf(obj, "removeOverhead", {true});
+      if (obj.get<double>("workTaskCount", 0) > 0)
+        callIf(obj, "removeOverhead", {true});
+      else
+        obj.set("clickable", true);  // the level took the click and queued no work
     }
   }
   return c.push(true);

@@ -164,15 +164,12 @@ void makeOrder(State& s, const Value& self, const Value& item) {
   callIf(self, "onProductsAddedToOrder", {item});
 }
 
-int onTick(Call& c) {
+// The order timer has run out: a new delay, and an order for the table whose turn it is.
+// Once the shift's time has run out no more orders come, and the event is not lost by that.
+int makeNextOrder(Call& c) {
   State& s = c.state();
   Value self = c.value(1), l = events::level(s);
-  if (self.get("completed").toBool() || !self.get("started").toBool() || self.get("won").toBool()) return 0;
   if (l.isTable() && l.get<double>("elapsedTimeFraction", 0) >= 1) return 0;
-  if (!self.get("nextOrderAllowed").toBool()) return 0;
-  double left = self.get<double>("timeUntilNextOrder", 0) - c.number(2, 0);
-  self.set("timeUntilNextOrder", left);
-  if (left > 0) return 0;
   self.set("timeUntilNextOrder", s.randomBetween(self.get<double>("shortestTimeBetweenOrders", 0),
                                                  self.get<double>("longestTimeBetweenOrders", 0)));
   std::vector<Value> tables = candidates(s, self);
@@ -181,6 +178,19 @@ int onTick(Call& c) {
     std::swap(tables[0], tables[static_cast<std::size_t>(s.randomBetween(1, double(tables.size())) - 1)]);
   makeOrder(s, self, tables[0]);
   return 0;
+}
+
+// Every frame: compiled script, as it only counts down.
+const char kTickKey = 0;
+Value onTick(State& s) {
+  return s.runOnce(&kTickKey, R"(
+    return function(self, ms)
+      if self.completed or not self.started or self.won or not self.nextOrderAllowed then return end
+      local left = (self.timeUntilNextOrder or 0) - ms
+      self.timeUntilNextOrder = left
+      if left <= 0 then self:makeNextOrder() end
+    end)",
+                   "=script/events/TableOrderEvent");
 }
 
 Value workerOf(const Value& task) { return task.isTable() ? task.get("actor") : Value(); }
@@ -295,7 +305,7 @@ int removeDecals(Call& c) {
 
 const script::Method kMethods[] = {{"init", init},
                                    {"onInitialized", onInitialized},
-                                   {"onTick", onTick},
+                                   {"makeNextOrder", makeNextOrder},
                                    {"TableOrder_onWorkStart", tableOnWorkStart},
                                    {"TableOrder_onWorkFinish", tableOnWorkFinish},
                                    {"onDeliver", onDeliver},
@@ -305,7 +315,9 @@ const script::Method kMethods[] = {{"init", init},
 
 void install(State& s) {
   s.dofile("script/events/Event");
-  s.setGlobal("TableOrderEvent", s.deriveClass("TableOrderEvent", "Event").methods(kMethods).record());
+  Value cls = s.deriveClass("TableOrderEvent", "Event").methods(kMethods).record();
+  cls.set("onTick", onTick(s));
+  s.setGlobal("TableOrderEvent", cls);
 }
 
 }  // namespace

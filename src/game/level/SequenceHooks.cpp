@@ -249,7 +249,7 @@ int onReservationCreated(Call& c) {
     phone = node;
   }
   if (!phone.isTable() || phone.get("doRing").isNil()) return 0;
-  int size = static_cast<int>(c.number(2, 1));
+  int size = c.integer(2, 1);
   Value ring = s.newTable();
   ring.set("reservationSize", size);
   ring.set("clockSprite", c.value(3));

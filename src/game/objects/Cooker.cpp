@@ -30,23 +30,25 @@ Value point(State& s, double x, double y) {
   return p;
 }
 Value pointOf(State& s, const Value& node) {
-  return point(s, node.get<double>("x", 0), node.get<double>("y", 0));
+  Value at = node.get("location");
+  return at.isTable() ? at : point(s, node.get<double>("x", 0), node.get<double>("y", 0));
 }
 
 // The landing of a slot: after ms (at once for 0 or less) it is back in its place, cooking.
 const char kLandKey = 0;
 Value land(State& s) {
-  return s.runOnce(&kLandKey,
-                   "local function landNow(slot, parent, place) "
-                   "  if parent then parent:addChild(slot) end "
-                   "  slot.x, slot.y = place.x or place[1] or slot.x, place.y or place[2] or slot.y "
-                   "  slot.trowing = false slot.isQueued = false slot.state = 'prepare' "
-                   "end "
-                   "return function(slot, parent, place, ms) "
-                   "  if ms <= 0 then return landNow(slot, parent, place) end "
-                   "  slot:animate({{duration = ms}, {call = function() landNow(slot, parent, place) end}}) "
-                   "end",
-                   "=Cooker");
+  return s.runOnce(
+      &kLandKey,
+      "local function landNow(slot, parent, place) "
+      "  if parent then parent:addChild(slot) end "
+      "  slot.location = { x = place.x or place[1] or slot.x, y = place.y or place[2] or slot.y } "
+      "  slot.trowing = false slot.isQueued = false slot.state = 'prepare' "
+      "end "
+      "return function(slot, parent, place, ms) "
+      "  if ms <= 0 then return landNow(slot, parent, place) end "
+      "  slot:animate({{duration = ms}, {call = function() landNow(slot, parent, place) end}}) "
+      "end",
+      "=Cooker");
 }
 
 std::string append(const Value& self) {
@@ -180,11 +182,13 @@ int handleButtonCommit(Call& c) {
   slot.set("isOvenProduct", true);
   Value level = tasks::level(s);
   Value top = level.isTable() ? level.get("topLayer") : Value();
-  if (!callIf(slot, "becomeChildOf", {top}).truthy() && top.isTable()) top.callMethod("addChild", {slot});
+  if (top.isTable()) slot.callMethod("becomeChildOf", {top});
   slot.set("isQueued", true);
+  // Placed by its centre on the commit point, then given its own anchor back without moving.
+  slot.set("anchor", "center");
   slot.set("x", c.value(5));
   slot.set("y", c.value(6));
-  if (!anchor.isNil()) callIf(slot, "relocateAnchor", {anchor});
+  slot.callMethod("relocateAnchor", {anchor});
   Value configured = self.get("throwDuration");
   double ms =
       configured.isNumber() ? configured.toNumber() : s.global("globalThrowDuration").toNumber(kThrowMs);

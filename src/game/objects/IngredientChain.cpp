@@ -75,8 +75,7 @@ int restock(Call& c) {
 int nameFor(Call& c, const char* hook) {
   Value self = c.value(1);
   auto named = askNotify(self, Value(), hook, {self});
-  if (!named.value().isNil() && !(named.value().isBoolean() && !named.value().toBool()))
-    return c.push(named.value());
+  if (!named.value().isNil() && !(named.value().isBoolean() && !named.truthy())) return c.push(named.value());
   Value own = self.get("ingredientName");
   return own.isNil() ? c.push("") : c.push(own);
 }

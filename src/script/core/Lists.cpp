@@ -278,7 +278,9 @@ int depthOf(lua_State* L, int i) {
   if (lua_type(L, i) == LUA_TBOOLEAN && lua_toboolean(L, i)) return -1;
   if (lua_type(L, i) == LUA_TNUMBER && lua_tonumber(L, i) != 0) {
     double d = lua_tonumber(L, i);
+    if (d != d) return 1;
     if (d >= INT_MAX) return -1;  // deeper than any table can nest
+
     return d < 0 ? 1 : static_cast<int>(d);
   }
   return 1;

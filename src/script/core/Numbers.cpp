@@ -194,7 +194,9 @@ int positionAlong(Call& call) {
 int smoothened(Call& call) {
   lua_State* L = call.L();
   luaL_checktype(L, 1, LUA_TTABLE);
-  int samples = static_cast<int>(num(L, 2));
+  std::optional<int> checked = toInt(num(L, 2));
+  int samples = checked.value_or(0);
+
   if (samples < 1) return luaL_error(L, "math.smoothened needs at least 1 sample per segment");
   bool sharp = lua_toboolean(L, 3);
   int n = static_cast<int>(lua_objlen(L, 1));

@@ -9,7 +9,9 @@
 namespace mivella::script::core {
 namespace {
 
-const char kLinkKey = 0;  // registry key of the chunk's link function
+const char kLinkKey = 0;        // registry key of the chunk's link function
+const char kGenerationKey = 0;  // registry key of its generation table
+const char kHooksKey = 0;       // registry key of its per-frame hook counter
 
 // The chunk generates small checking functions; scripts have no loader, so it gets this one.
 int compile(lua_State* L) {
@@ -30,10 +32,33 @@ void pushLink(lua_State* L) {
     lua_error(L);
   lua_pushcfunction(L, compile);
   lua_pushvalue(L, LUA_GLOBALSINDEX);
-  lua_call(L, 2, 1);
+  lua_call(L, 2, 3);  // link, generation, hooks
+  for (const char* key : {&kHooksKey, &kGenerationKey}) {
+    lua_pushlightuserdata(L, const_cast<char*>(key));
+    lua_insert(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+  }
   lua_pushlightuserdata(L, const_cast<char*>(&kLinkKey));
   lua_pushvalue(L, -2);
   lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+// Pushes the chunk's table under key, or nil before the first class was set up.
+void pushTable(lua_State* L, const char* key) {
+  lua_pushlightuserdata(L, const_cast<char*>(key));
+  lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
+double counter(lua_State* L, const char* key) {
+  pushTable(L, key);
+  double n = 0;
+  if (lua_istable(L, -1)) {
+    lua_getfield(L, -1, "n");
+    n = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  return n;
 }
 
 }  // namespace
@@ -46,6 +71,18 @@ void linkObjectModel(lua_State* L, int record, int base) {
   else
     lua_pushnil(L);
   lua_call(L, 2, 0);
+}
+
+double objectModelVersion(lua_State* L) { return counter(L, &kGenerationKey) + counter(L, &kHooksKey); }
+
+void watchHookKey(lua_State* L, const char* key) {
+  pushLink(L);
+  lua_pop(L, 1);
+  pushTable(L, &kHooksKey);
+  lua_getfield(L, -1, "keys");
+  lua_pushboolean(L, 1);
+  lua_setfield(L, -2, key);
+  lua_pop(L, 2);
 }
 
 }  // namespace mivella::script::core

@@ -15,6 +15,15 @@ local error, tostring, unpack, format, concat = error, tostring, unpack, string.
 -- (a method replaced in place) need not move it; a key removed is noticed by the read that
 -- finds its holder empty.
 local generation = { n = 1 }
+
+-- The engine remembers which objects answer a per-frame hook (keys it names in `hooks.keys`)
+-- and asks again when `hooks.n` or the generation moves: a function stored on an object under
+-- such a key, or an object's class replaced, moves it.
+local hooks = { n = 0, keys = {} }
+local hookKeys = hooks.keys
+local function noteHook(k, v)
+  if hookKeys[k] and type(v) == "function" then hooks.n = hooks.n + 1 end
+end
 local function weak()
   return setmetatable({}, { __mode = "k" })
 end
@@ -40,7 +49,15 @@ end
 
 globals.rawset = function(t, k, v)
   if watched[t] and v ~= nil and rawget(t, k) == nil then generation.n = generation.n + 1 end
+  noteHook(k, v)
   return rawset(t, k, v)
+end
+
+globals.setmetatable = function(t, meta)
+  local had = type(t) == "table" and getmetatable(t) ~= nil and rawget(t, "__cpp") ~= nil
+  local answer = setmetatable(t, meta)
+  if had then hooks.n = hooks.n + 1 end
+  return answer
 end
 
 -- The standard steps. Each knows its record and the base's step it was linked to; the maps are
@@ -109,6 +126,7 @@ local function writeThrough(o, k, v, list)
       if step ~= nil and step(o, k, v) then return end
     end
   end
+  noteHook(k, v)
   rawset(o, k, v)
 end
 
@@ -225,6 +243,7 @@ local function fastNewindex(record, c, slow)
       and c.wvalid() then
       local holder = c.set[k]
       if holder == nil then
+        if hookKeys[k] then noteHook(k, v) end
         rawset(o, k, v)
         return
       end
@@ -340,7 +359,7 @@ local function setSide(record, field, name, fn)
   rawset(ownMap(record, field), name, fn)
 end
 
-return function(record, base)
+local function link(record, base)
   generation.n = generation.n + 1
   -- Class-level fallback: a field the record lacks is read from its base; a write on the
   -- record always stays in it.
@@ -378,3 +397,5 @@ return function(record, base)
   rawset(record, "__index", fastIndex(record, c, slowIndex(record, c)))
   rawset(record, "__newindex", fastNewindex(record, c, slowNewindex(record, c)))
 end
+
+return link, generation, hooks

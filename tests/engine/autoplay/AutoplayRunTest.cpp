@@ -1,6 +1,7 @@
 // The autoplayer on the command line: the first shift played by it in a process of its own,
 // as `make run` plays it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +21,9 @@ namespace fs = std::filesystem;
 class AutoplayRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("mivella-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = fs::temp_directory_path() /
+           ("mivella-autoplay-" + std::to_string(::getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "home");
     ::setenv("HOME", (dir_ / "home").c_str(), 1);
@@ -95,7 +96,8 @@ TEST_F(AutoplayRun, TheTutorialRoadEndsInAFinishedShift) {
 TEST_F(AutoplayRun, TheQuestionIsAnsweredAsAskedAndAPolicyIsGoodOrCareless) {
   std::string yes = recordOf("7", "careless", {"--answer", "yes"});
   EXPECT_NE(yes.find("answer node=TUTORIAL_QUESTION ref=yes"), std::string::npos) << yes;
-  expectRefused({"play", "room1_1", "--autoplay", "sloppy"}, "play takes one level, not also 'sloppy'");
+  expectRefused({"play", "room1_1", "--autoplay", "sloppy"},
+                "--autoplay takes good or careless, not 'sloppy'");
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/campaign/CampaignFlow.h"
+#include "engine/campaign/CampaignPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/player/PlayerData.h"
 #include "engine/scenes/Scenes.h"
 #include "script/Files.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -21,8 +23,7 @@ using namespace mivella::engine;
 class CampaignFlowTest : public mivella::test::ScriptTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mivella-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = mivella::test::scratchPath("mivella-flow-");
     fs::remove_all(dir_);
     // The game's scenes, shop and texts over the level tests' rooms and the campaign fixture.
     const fs::path source = MIVELLA_SOURCE_DATA_DIR, data = dir_ / "data";
@@ -112,6 +113,90 @@ TEST_F(CampaignFlowTest, FromTheSplashThroughASlotAndBackToTheMap) {
   EXPECT_EQ(flow().stopped(),
             "slot 1.3 cannot be played: its level room1_8 is not built (no script/levels/room1_8)");
   EXPECT_TRUE(flow().atMap());
+}
+
+TEST_F(CampaignFlowTest, APlayerAtTheControlsPlaysTheOpenSlotsAndShopsBetweenThem) {
+  PlayerData::of(state()).setMoney(17);
+  CampaignPlayer player(state(), AutoplayPolicy::kGood, 1);
+  flow().start(1000, 200);
+  for (int frame = 0; frame < 40000 && !player.done(); ++frame) player.runFrame();
+  ASSERT_TRUE(player.done());
+  EXPECT_EQ(player.why(),
+            "slot 1.3 cannot be played: its level room1_8 is not built (no script/levels/room1_8)");
+  ASSERT_EQ(flow().slotsPlayed().size(), 2u);
+  EXPECT_EQ(flow().slotsPlayed()[0].slot, (SlotId{1, 1}));
+  EXPECT_EQ(flow().slotsPlayed()[1].slot, (SlotId{1, 2}));
+  // Before the first slot nothing is noted; the 17 coins bought the couch (5), the rug (8) and
+  // nothing dearer than the 4 left, all in the house.
+  EXPECT_TRUE(PlayerData::of(state()).ownsHouseItem(1));
+  EXPECT_TRUE(PlayerData::of(state()).ownsHouseItem(3));
+  int purchases = 0;
+  for (const auto& e : Engine::of(state()).record()) purchases += e.kind == "purchase";
+  EXPECT_EQ(purchases, 2);
+}
+
+TEST_F(CampaignFlowTest, TheHouseSellsTheItemsOfItsOpenRooms) {
+  flow().showMap();
+  PlayerData::of(state()).setMoney(12);
+  ASSERT_TRUE(scenes().press("house"));
+  ASSERT_EQ(scenes().currentId(), "house");
+  // The fixture opens the living room from shift 1 and the bathroom from shift 3.
+  EXPECT_TRUE(
+      truth("scene:getChild('room_livingroom') and scene:getChild('lock_bathroom') and "
+            "scene:getChild('lock_attic') and not scene:getChild('room_bathroom') and true"));
+  EXPECT_EQ(str("scene:getChild('percent_livingroom').text"), "0%");
+  EXPECT_EQ(str("scene:getChild('house_mode'):getChild('house_money').text"), "12");
+  EXPECT_EQ(num("scene.viewScale"), 0.325);
+  ASSERT_TRUE(scenes().press("room_livingroom"));
+  EXPECT_EQ(num("scene.viewScale"), 1);
+  state().setGlobal("ask", scenes().dialog("yes_no"));
+  EXPECT_EQ(str("ask:getChild('HEADER').text .. ' / ' .. ask:getChild('MESSAGE').text"),
+            "Buy / Buy this for 5 coins?");
+  ASSERT_TRUE(scenes().press("BUTTON_YES"));
+  EXPECT_TRUE(PlayerData::of(state()).ownsHouseItem(1));
+  EXPECT_EQ(PlayerData::of(state()).money(), 7);
+  EXPECT_EQ(str("scene:getChild('percent_livingroom').text .. ' ' .. "
+                "scene:getChild('house_mode'):getChild('house_money').text"),
+            "10% 7");
+  // The next cheapest, the rug, costs 8: more than the purse holds, so it is refused and nothing changes.
+  scenes().press("room_livingroom");
+  scenes().press("BUTTON_YES");
+  EXPECT_FALSE(PlayerData::of(state()).ownsHouseItem(3));
+  EXPECT_EQ(PlayerData::of(state()).money(), 7);
+  std::vector<std::string> refused;
+  for (const auto& e : Engine::of(state()).record())
+    if (e.kind == "purchaseRefused") refused.push_back(e.ref);
+  EXPECT_EQ(refused, std::vector<std::string>{"house item 3: it costs 8 and the purse holds 7"});
+  scenes().press("button_zoomOut");
+  EXPECT_EQ(num("scene.viewScale"), 0.325);
+  scenes().press("button_back");
+  EXPECT_TRUE(flow().atMap());
+}
+
+TEST_F(CampaignFlowTest, AKeepsakeIsFoundOnceSavedAndReadBack) {
+  load("script/LoveMoment");
+  flow().showMap();
+  const char* moment =
+      "scene:newChild({class = 'LoveMoment', loveMomentId = 7, startDuration = 100, "
+      "loveMomentDuration = 100, endDuration = 100})";
+  run(moment);
+  Engine::of(state()).runFor(400);
+  EXPECT_TRUE(scenes().isOpen("lovemoment_item"));
+  scenes().press("BUTTON_CONTINUE");
+  EXPECT_FALSE(scenes().isOpen("lovemoment_item"));
+  run(moment);
+  Engine::of(state()).runFor(400);
+  int found = 0;
+  for (const auto& e : Engine::of(state()).record()) found += e.kind == "keepsake";
+  EXPECT_EQ(found, 1);
+  // The next start of the game reads it back.
+  auto options = state().options();
+  mivella::engine::HostOptions host;
+  host.script = options;
+  restart(host);
+  mivella::script::setSaveFolder(state(), dir_ / "save");
+  EXPECT_TRUE(PlayerData::of(state()).hasLoveMoment(7));
+  EXPECT_FALSE(PlayerData::of(state()).hasLoveMoment(8));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/campaign/CampaignRules.h"
 #include "engine/player/PlayerData.h"
 #include "script/Files.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -20,9 +21,7 @@ using namespace mivella::engine;
 class CampaignRulesTest : public mivella::test::ScriptTest {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("mivella-rules-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = mivella::test::scratchPath("mivella-rules-");
     fs::remove_all(folder_);
     fresh();
   }

@@ -149,6 +149,13 @@ TEST(InputFileTest, ReadsEveryActionAndRefusesBadLinesByNumber) {
   EXPECT_EQ(actions[2].kind, InputAction::kSkip);
   EXPECT_EQ(actions[2].time, 250);
   EXPECT_FALSE(actions[3].yes);
+  // A byte-order mark at the start (as some editors write UTF-8) is no part of the first line.
+  EXPECT_EQ(parseInputFile("\xEF\xBB\xBF"
+                           "100 click stove\n",
+                           "in.txt")
+                .at(0)
+                .name,
+            "stove");
 
   struct Bad {
     const char* text;

@@ -7,6 +7,7 @@
 
 #include "engine/player/PlayerData.h"
 #include "script/Files.h"
+#include "support/Scratch.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -30,9 +31,7 @@ void write(const fs::path& p, const std::string& text) {
 class PlayerDataTest : public mivella::test::ScriptTest {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("mivella-player-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = mivella::test::scratchPath("mivella-player-");
     fs::remove_all(folder_);
     fresh();
   }
@@ -96,6 +95,72 @@ TEST_F(PlayerDataTest, KQSavePlayerWritesTheScriptsValuesAsDataOnly) {
   EXPECT_TRUE(truth("player.properties.fn == nil"));
 }
 
+// Tables reached by many paths are written once and read back shared: six ways into each of
+// ten levels are a small file, not a million lines, and a cycle comes back as a cycle.
+TEST_F(PlayerDataTest, SharedTablesSaveOnceAndReadBackShared) {
+  run(R"(
+    local t = { v = 1 }
+    for level = 1, 10 do t = { a = t, b = t, c = t, d = t, e = t, f = t } end
+    player.properties.x = t
+    player.properties.y = { back = player.properties }
+    assert(KQ.savePlayer())
+  )");
+  EXPECT_LT(fs::file_size(file()), 16u * 1024);
+  fresh();
+  EXPECT_TRUE(truth("player.properties.x.a == player.properties.x.f"));
+  EXPECT_TRUE(truth("player.properties.x.a.b == player.properties.x.c.d"));
+  EXPECT_EQ(num("player.properties.x.f.e.d.c.b.a.a.b.c.d.v"), 1);
+  EXPECT_TRUE(truth("player.properties.y.back == player.properties"));
+  // A file of aliases, each entry naming the one before twice: read, then written back as small.
+  std::string aliases =
+      "player = player or {}\nplayer.properties = player.properties or {}\n"
+      "player.properties.l0 = player.properties.l0 or {}\nplayer.properties.l0.v = 1\n";
+  for (int n = 1; n <= 70; ++n) {
+    const std::string me = "player.properties.l" + std::to_string(n);
+    const std::string before = "player.properties.l" + std::to_string(n - 1);
+    aliases += me + " = " + me + " or {}\n" + me + ".k1 = " + before + "\n" + me + ".k2 = " + before + "\n";
+  }
+  write(file(), aliases);
+  PlayerData& p = fresh();
+  ASSERT_TRUE(p.save());
+  EXPECT_LT(fs::file_size(file()), 16u * 1024);
+  fresh();
+  EXPECT_TRUE(truth("player.properties.l70.k1 == player.properties.l70.k2"));
+  EXPECT_TRUE(truth("player.properties.l70.k2.k1.k2 == player.properties.l67"));
+  EXPECT_EQ(num("player.properties.l2.k1.k2.v"), 1);
+  EXPECT_EQ(printed(), "");
+}
+
+// What the reader takes in, the writer can write back: values too many or too large for the file
+// are left out by name, and the progress is saved.
+TEST_F(PlayerDataTest, ValuesTooLargeForTheFileAreLeftOutAndProgressIsSaved) {
+  std::string list =
+      "player = player or {}\nplayer.progress = { { episode=1, slot=3, stars=2, bestScore=40 } }\n"
+      "player.properties = player.properties or {}\nplayer.properties.small = 5\n"
+      "player.properties.a = { 1";
+  while (list.size() < 900 * 1024) list += ", 1";
+  write(file(), list + " }\n");
+  PlayerData& p = fresh();
+  ASSERT_TRUE(truth("#player.properties.a > 300000")) << printed();
+  ASSERT_TRUE(p.save());
+  EXPECT_NE(printed().find("too large for the file were left out: properties.a"), std::string::npos)
+      << printed();
+  p.recordShift(ShiftOutcome{1, 3, 90, 3});
+  // Two entries that each fit but not both together: the first of the largest goes.
+  run("local s = ('x'):rep(2500) for _, k in ipairs({ 'b', 'c' }) do local t = {} player.properties[k] = t "
+      "for i = 1, 1000 do t[i] = s end end");
+  printed();
+  ASSERT_TRUE(p.save());
+  EXPECT_NE(printed().find("too large for the file were left out: properties.a, properties.b\n"),
+            std::string::npos)
+      << printed();
+  PlayerData& q = fresh();
+  EXPECT_EQ(q.progress(1, 3).bestScore, 90);
+  EXPECT_EQ(num("player.properties.small"), 5);
+  EXPECT_EQ(num("#player.properties.c"), 1000);
+  EXPECT_TRUE(truth("player.properties.a == nil and player.properties.b == nil"));
+}
+
 // A file the reader refuses starts a new player, once warned, and stays beside the new file
 // under its own name; code in it never runs.
 TEST_F(PlayerDataTest, ACorruptFileIsSetAsideAndANewPlayerStarts) {
@@ -117,6 +182,16 @@ TEST_F(PlayerDataTest, ACorruptFileIsSetAsideAndANewPlayerStarts) {
   EXPECT_EQ(readAll(aside), corrupt);
   fresh();
   EXPECT_EQ(printed(), "");
+  // A second and a third unreadable file are each kept, numbered, beside the first.
+  for (const char* n : {"2", "3"}) {
+    write(file(), std::string("player = {\n-- ") + n);
+    fresh();
+    fs::path numbered = file();
+    numbered += std::string(".corrupt.") + n;
+    EXPECT_EQ(readAll(numbered), std::string("player = {\n-- ") + n);
+    EXPECT_NE(printed().find("kept as " + numbered.string()), std::string::npos);
+  }
+  EXPECT_EQ(readAll(aside), corrupt);
 }
 
 TEST_F(PlayerDataTest, ACorruptFileFallsBackToThePreviousSave) {
@@ -136,6 +211,7 @@ TEST_F(PlayerDataTest, EntriesOfTheWrongKindAreResetWithOneWarning) {
         "player.difficultyFrac = 7\n"
         "player.skipAllStory = \"yes\"\n"
         "player.upgrades = { \"upgrade_a\", 5 }\n"
+        "player.loveMoments = { 1e300, -1e20, 3 }\n"
         "player.progress = { { episode=1, slot=2, stars=3, bestScore=10 }, { episode=9, slot=1, stars=1, "
         "bestScore=1 } }\n");
   PlayerData& p = fresh();
@@ -144,7 +220,10 @@ TEST_F(PlayerDataTest, EntriesOfTheWrongKindAreResetWithOneWarning) {
   EXPECT_TRUE(p.hasUpgrade("upgrade_a"));
   EXPECT_EQ(p.progress(1, 2).stars, 3);
   EXPECT_FALSE(p.progress(9, 1).played);
-  EXPECT_NE(printed().find("reset: difficultyFrac, progress, skipAllStory, upgrades"), std::string::npos)
+  EXPECT_TRUE(p.hasLoveMoment(3));
+  EXPECT_FALSE(p.hasLoveMoment(-2147483647 - 1)) << "a number past int's range is no moment";
+  EXPECT_NE(printed().find("reset: difficultyFrac, loveMoments, progress, skipAllStory, upgrades"),
+            std::string::npos)
       << printed();
   EXPECT_TRUE(fs::exists(file()));
 }

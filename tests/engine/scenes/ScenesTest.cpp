@@ -48,11 +48,12 @@ class ScenesTest : public mivella::test::ScriptTest {
 
 TEST_F(ScenesTest, EveryDescriptorBuildsWithItsChildren) {
   scenes().loadModules();
-  for (const char* id : {"splash", "map", "fail"}) {
+  for (const char* id : {"splash", "map", "fail", "house"}) {
     EXPECT_TRUE(scenes().show(id).isTable()) << id;
     EXPECT_EQ(scenes().currentId(), id);
   }
-  for (const char* id : {"levelStart", "episode", "shift_close", "yes_no", "crosssell", "advertisement"}) {
+  for (const char* id :
+       {"levelStart", "episode", "shift_close", "yes_no", "crosssell", "advertisement", "lovemoment_item"}) {
     EXPECT_TRUE(scenes().openDialog(id, {}).isTable()) << id;
     EXPECT_TRUE(scenes().closeDialog(id)) << id;
   }
@@ -83,14 +84,17 @@ TEST_F(ScenesTest, EveryTextIdAndImageOfTheDescriptorsExists) {
     end
     for _, t in ipairs({ scenes, dialogs }) do for _, d in pairs(t) do walk(d, 0) end end
     named.images["day_button:map_scene"] = true  -- the slot buttons the map scene makes
-    for _, i in ipairs({ "fire:room2", "ferris-wheel:room3_map", "ferris-cart:room3_map", "ferris-front:room3_map" }) do
+    for _, i in ipairs({ "fire:room2", "ferris-wheel:room3_map", "ferris-cart:room3_map", "ferris-front:room3_map",
+                         "lock:house", "room_button:house" }) do
       named.images[i] = true
     end
+    for n = 1, 12 do named.images["lovemoment_" .. n .. ":lovemoments"] = true end
     images = {}
     for ref in pairs(named.images) do images[#images + 1] = ref end
     table.sort(images)
   )lua");
   mivella::engine::loadCatalogueFile(state(), "script/CompiledResources");
+  mivella::engine::loadCatalogueFile(state(), "script/LocalizedCompiledResources");
   for (const auto& ref : state().global("images").items())
     EXPECT_TRUE(mivella::engine::findResource(state(), ref.toString(), "")) << ref.toString();
   const std::string ids =
@@ -192,6 +196,12 @@ TEST_F(ScenesTest, TheSplashFillsTheWidthAndTheCardsKeepTheirPlaces) {
     )lua");
     EXPECT_EQ(str("placed"), c.placed) << c.width;
   }
+  // The house keeps its three buttons at the right edge.
+  scenes().setUnits({2732, 1536});
+  scenes().show("house");
+  EXPECT_EQ(str("scene:getChild('button_back').x .. ' ' .. scene:getChild('button_zoomOut').x .. ' ' .. "
+                "scene:getChild('gamecenter').x"),
+            "2532 2532 2632");
   // A change of the screen size centres the episode card again; the sign keeps its load-time place.
   scenes().setUnits({2048, 1536});
   scenes().loadModules();
@@ -254,6 +264,18 @@ TEST_F(ScenesTest, TheRecordShowsTheSceneItsDialogsButtonsAndTexts) {
   EXPECT_EQ(recorded("press"), std::vector<std::string>{"BUTTON_NO=yes_no"});
   const auto texts = recorded("text");
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "collectables_left_text=0"), 0);  // hidden when shown
+  // A label's entry gives its text's size as its font measures it: "Score:" at text scale 60
+  // in the large font, whose lines are 71 high at its size 74.
+  scenes().openDialog("levelStart", {});
+  int measured = 0;
+  for (const auto& e : mivella::engine::Engine::of(state()).record())
+    if (e.kind == "text" && e.node == "score_text") {
+      ++measured;
+      EXPECT_EQ(e.ref, "Score:");
+      EXPECT_GT(e.width, 100);
+      EXPECT_DOUBLE_EQ(e.height, 71.0 * 60 / 74);
+    }
+  EXPECT_EQ(measured, 1);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/loop/Engine.h"
+#include "engine/resources/Resources.h"
 #include "engine/tasks/TaskRuntime.h"
 #include "support/TaskTest.h"
 
@@ -85,6 +88,82 @@ TEST_F(WalkTest, ArrivesOnTheFrameItsPathTakes) {
   }
   EXPECT_EQ(num("walker.animationWalkSpeed"), 300) << "the new pace stays";
   EXPECT_EQ(num("walker.originalAnimationWalkSpeed"), 600) << "the earlier pace is kept for its reset";
+}
+
+// Around the corner of a square from one corner to the opposite one: two legs of 100 and a
+// right angle. With the constants' path settings the corner is an arc of radius 25, walked in 4
+// chords, and the walk takes that shorter way's time (at 100 units a second).
+TEST_F(WalkTest, ARoundedWayTakesTheTimeOfTheWayWalked) {
+  const double straight = 200, rounded = 150 + 200 * std::sin(M_PI / 16);
+  for (bool shaped : {false, true}) {
+    SCOPED_TRACE(shaped ? "rounded" : "as planned");
+    restart(defaultOptions());
+    prepare();
+    room();
+    run("room.blockingAreas = {{x = 0, y = 0, width = 100, height = 100}} walker.walkSpeed = 100");
+    if (shaped)
+      run("pathSettings = {doSlanting = true, doRounding = true, roundingRadius = 25, anglePerArcPoint = "
+          "math.pi / 8}");
+    queue("{class = 'WalkToTask', actor = walker, target = {100, 100}}");
+    const double ms = (shaped ? rounded : straight) / 100 * 1000;
+    EXPECT_EQ(walkUntilIdle(), static_cast<int>(std::ceil(ms / 16 - 1e-9)) + 1);
+    EXPECT_TRUE(truth("walker.x == 100 and walker.y == 100"));
+  }
+}
+
+// The walk animation follows the way's direction, each change in the record; at the goal the
+// walker's own animation comes back.
+TEST_F(WalkTest, TheWalkAnimationFollowsTheDirection) {
+  run("room.blockingAreas = {{x = 0, y = 1, width = 100, height = 100}} "
+      "function walker:playAnimation(name, ...) self.playing = name return "
+      "classes.Sprite.playAnimation(self, name, ...) end "
+      "function walker:playDefaultAnimation() self.playing = 'default' end");
+  queue("{class = 'WalkToTask', actor = walker, target = {100, 100}}");
+  frames(3);
+  EXPECT_EQ(str("walker.playing"), "walk_right");
+  walkUntilIdle();
+  std::vector<std::string> walks;
+  for (const auto& e : mivella::engine::Engine::of(state()).record())
+    if (e.kind == "walkAnimation") walks.push_back(e.ref);
+  EXPECT_EQ(walks, (std::vector<std::string>{"walk_right", "walk_down"}));
+  EXPECT_EQ(str("walker.playing"), "default");
+  queue("{class = 'WalkToTask', actor = walker, target = {100, 40}}");
+  walkUntilIdle();
+  EXPECT_EQ(str("walker.playing"), "default");
+}
+
+// A walker seated when its walk starts stands up first: its chair is freed and its stand-up
+// animation (4 frames of 100 ms) plays before it moves off.
+TEST_F(WalkTest, ASeatedWalkerStandsUpBeforeItWalks) {
+  run(R"lua(
+    chair = scene:addChild({class = "Chair", name = "c1", x = 0, y = 0})
+    chair:place(walker)
+    walker.defaultSection = "walkers"
+    resources = {{class = "Image", id = "standup", sections = "walkers", w = 10, h = 10, f = {{}, {}, {}, {}}}}
+  )lua");
+  mivella::engine::addResourceList(state(), state().global("resources"), "test");
+  ASSERT_TRUE(truth("walker.seated and chair.occupant == walker"));
+  queue("{class = 'WalkToTask', actor = walker, target = {300, 0}, ignoreBlocking = true}");
+  frames(20);  // 16 ms a frame: 400 ms of standing up take 25 frames
+  EXPECT_TRUE(truth("walker.x == 0 and not walker.seated and chair.occupant == nil"));
+  const double walk = 300.0 / 600 * 1000;
+  EXPECT_EQ(walkUntilIdle(), static_cast<int>(std::ceil((400 + walk) / 16 - 1e-9)) + 1 - 20);
+  bool stood = false;
+  for (const auto& e : mivella::engine::Engine::of(state()).record()) stood = stood || e.kind == "standUp";
+  EXPECT_TRUE(stood);
+}
+
+// A walk to a sprite standing inside an area (a table) ends at that area's nearest edge, on the
+// walker's side when two edges are as near; a point inside an area stays refused.
+TEST_F(WalkTest, AWalkToASpriteInAnAreaEndsAtItsEdge) {
+  run("stand = scene:addChild({name = 'stand', x = 150, y = 0}) walker.x, walker.y = 150, 200");
+  queue("{class = 'WalkToTask', actor = walker, target = 'stand'}");
+  EXPECT_GT(walkUntilIdle(), 0);
+  EXPECT_TRUE(truth("walker.x == 150 and walker.y == 50")) << str("walker.x .. ',' .. walker.y");
+  run("stand.x, stand.y = 190, 0");
+  queue("{class = 'WalkToTask', actor = walker, target = 'stand'}");
+  EXPECT_GT(walkUntilIdle(), 0);
+  EXPECT_TRUE(truth("walker.x == 200 and walker.y == 0")) << str("walker.x .. ',' .. walker.y");
 }
 
 TEST_F(WalkTest, ReachesAChairOfATableAndFinishesAsAsked) {

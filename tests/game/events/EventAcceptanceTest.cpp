@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EventAcceptanceTest,
                          ::testing::Values(Kind{"room2_1", "TableOrderEvent"}, Kind{"room2_2", "FixEvent"},
                                            Kind{"room2_3", "FindCloversEvent"},
                                            Kind{"room2_4", "HiddenObjectEvent"},
-                                           Kind{"room2_5", "DeliverEvent"}),
+                                           Kind{"room2_5", "DeliverEvent"},
+                                           Kind{"room2_6", "PackageDeliveryEvent"},
+                                           Kind{"room2_7", "StarfernCheckUpEvent"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,9 +24,13 @@ TEST_F(FixEventTest, TwoObjectsAreSetUpAsTheirTotalWorkAndProgressInHalves) {
       "challengeLog[#challengeLog + 1] = n .. ' ' .. tostring(whole) end event:setupChallenge()");
   EXPECT_EQ(str("table.concat(challengeLog, ',')"), "20000 false");
   EXPECT_EQ(num("#event.items"), 2);
+  EXPECT_TRUE(truth("lampItem.bar ~= nil and lampItem.bar.alpha == 0")) << "a hidden bar from the start";
   click("lamp");
   EXPECT_FALSE(truth("lamp.clickable"));
+  ASSERT_TRUE(runUntil("lampItem.progress >= 5000", 15000));
+  EXPECT_EQ(str("lampItem.bar.label.text"), "50%");
   ASSERT_TRUE(runUntil("lampItem.done", 15000));
+  EXPECT_TRUE(truth("lampItem.bar == nil")) << "the bar goes with the repair";
   EXPECT_NEAR(num("lampItem.totalProgress"), 10000, 20);
   EXPECT_EQ(num("event:getProgress()"), 0.5);
   EXPECT_TRUE(truth("lamp.onClick ~= event.fixObject_onClick")) << "its own click is back";
@@ -76,11 +80,18 @@ TEST_F(FixEventTest, ASecondShowRequestKeepsProgressAndTheFixedLook) {
   EXPECT_EQ(str("lamp.baseAnimation"), "lamp_fixed");
 }
 
-TEST_F(FixEventTest, AClickWithoutAWorkerLeavesTheObjectClickable) {
+// A click that queues no work must not leave the object waiting for a worker that never comes.
+TEST_F(FixEventTest, AClickThatQueuesNoWorkLeavesTheObjectClickable) {
   enterWith("");
   run("hero.blockWork = true lamp.workCharacter = hero");
   click("lamp");
-  EXPECT_TRUE(truth("lamp.clickable"));
+  EXPECT_TRUE(truth("lamp.clickable")) << "no worker";
+  run("hero.blockWork = false function level:beforeAddWorkTaskOnClick() return true end");
+  click("lamp");
+  EXPECT_TRUE(truth("lamp.clickable")) << "the level took the click";
+  run("level.beforeAddWorkTaskOnClick = nil");
+  click("lamp");
+  EXPECT_FALSE(truth("lamp.clickable"));
 }
 
 TEST_F(FixEventTest, ALevelHookAnsweringFalseKeepsTheWorkGoingWithoutProgress) {

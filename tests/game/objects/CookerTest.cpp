@@ -70,6 +70,31 @@ TEST_F(CookerTest, OneRawIngredientFillsEverySlotWhenAskedTo) {
   EXPECT_EQ(num("slot2.x"), 200);  // back in its place
 }
 
+// During its flight a slot waits in the top layer, placed by its centre on the commit point but
+// keeping its own anchor; it lands back in its parent at its place. One removed in the air is
+// simply gone.
+TEST_F(CookerTest, ASlotFliesInTheTopLayerAndLandsInItsParent) {
+  run("grill.throwDuration = 300 slot1.anchor, slot1.width, slot1.height = 'topLeft', 80, 60 "
+      "home = slot1.parent local commit = grill.handleButtonCommit "
+      "function grill:handleButtonCommit(i, slot, name, x, y) committedAt = {x = x, y = y} "
+      "  return commit(self, i, slot, name, x, y) end "
+      "raw:onClick()");
+  frames(15);
+  ASSERT_TRUE(truth("slot1.isQueued and slot1.trowing"));
+  EXPECT_TRUE(truth("slot1.parent == level.topLayer and slot1.anchor == 'topLeft'"));
+  EXPECT_EQ(str("committedAt.x - 40 .. ' ' .. committedAt.y - 30"), str("slot1.x .. ' ' .. slot1.y"));
+  frames(20);
+  EXPECT_TRUE(truth("slot1.parent == home and not slot1.isQueued and slot1.state == 'prepare'"));
+  EXPECT_EQ(str("slot1.location.x .. ' ' .. slot1.location.y .. ' ' .. slot1.anchor"), "100 0 topLeft");
+
+  run("grill.throwDuration = 300 raw:onClick()");
+  frames(15);
+  ASSERT_TRUE(truth("slot2.parent == level.topLayer"));
+  run("slot2:remove()");
+  frames(20);
+  EXPECT_TRUE(truth("slot2.__deleted and slot1.parent == home"));
+}
+
 TEST_F(CookerTest, ACommitWithoutAFreeSlotFails) {
   run("raw:onClick()");
   frames(3);  // the work has started with a free slot

@@ -1,0 +1,1 @@
+animationsDesc = animationsDesc or {}

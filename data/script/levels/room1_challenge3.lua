@@ -1,0 +1,50 @@
+-- The third challenge: flower market day; every customer asks for flowers only, and nobody
+-- may leave unserved.
+doRoomFiles("room1")
+
+local desc = levelDesc
+
+desc.autoStartShift = true
+desc.values.maxTraySize = 4
+desc.customerChances = { regular = 25, yuppie = 25, kid = 25, senior = 25 }
+desc.trigger = {
+  class = "TriggerSystem",
+  triggers = {
+    { trigger = "spawn", delay = 1000, place = "counter" },
+    { trigger = "spawn", delay = 9500, place = "counter" },
+    { trigger = "spawn", delay = 10500, place = "counter" },
+    { trigger = "spawn", delay = 10500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 11000, place = "counter" },
+    { trigger = "spawn", delay = 9000, place = "counter" },
+    { trigger = "spawn", delay = 9000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 9000, place = "counter" },
+    { trigger = "spawn", delay = 9000, place = "counter" },
+    { trigger = "spawn", delay = 10500, place = "counter" },
+    { trigger = "spawn", delay = 9000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 10000, place = "counter" },
+    { trigger = "spawn", delay = 9000, place = "counter" },
+    { trigger = "spawn", delay = 9500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 10000, place = "counter" },
+    { trigger = "spawn", delay = 11000, place = "counter" },
+    { trigger = "spawn", delay = 10500, place = "counter" },
+    { trigger = "spawn", delay = 8500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 9500, place = "counter" },
+    { trigger = "spawn", delay = 9000, place = "counter" },
+    { trigger = "spawn", delay = 11000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 11000, place = "counter" },
+    { trigger = "spawn", delay = 11000, place = "counter" },
+    { trigger = "spawn", delay = 11000, place = "counter" },
+    { trigger = "spawn", delay = 10500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 11500, place = "counter" },
+    { trigger = "spawn", delay = 11000, place = "counter" },
+    { trigger = "spawn", delay = 9500, place = "table", size = 2 },
+    { trigger = "spawn", delay = 11000, place = "counter" },
+    { trigger = "spawn", delay = 10000, place = "counter" },
+    { trigger = "spawn", delay = 11000, place = "counter" },
+    { trigger = "spawn", delay = 10000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 10000, place = "counter" },
+    { trigger = "spawn", delay = 9500, place = "counter" },
+    { trigger = "spawn", delay = 10000, place = "table", size = 2 },
+    { trigger = "spawn", delay = 9500, place = "counter" },
+  },
+}

@@ -1,0 +1,101 @@
+-- The family's house between shifts: seven rooms to restore, seen whole or one at a time. All
+-- positions are in the units of the room layout "room6". The module adds the layout hook,
+-- which keeps the three buttons at the right edge of the screen.
+
+scenes.house = {
+  class = "HouseScene",
+  components = {
+    { class = "Sprite", name = "overlay" },
+    { class = "Button", name = "button_back", image = "button_back:house", setup = "btn", anchor = "center", y = 100 },
+    { class = "Button", name = "button_zoomOut", image = "button_zoom:house", setup = "btn", anchor = "center", y = 260 },
+    { class = "Button", name = "gamecenter", image = "button_gamecenter:house", setup = "btn", anchor = "center", y = 420 },
+    {
+      class = "Sprite",
+      name = "house_mode",
+      image = "house_mode:house",
+      anchor = "topLeft",
+      children = {
+        { class = "Label", name = "house_money", setup = "outline", textScale = 40, rotation = -8, text = "230000", x = 180, y = 70 },
+      },
+    },
+  },
+  zoomOutPosition = { x = 3075, y = 2795 },
+  zoomOutFactor = 0.325,
+  -- Lock marks and info boxes keep their normal size in the zoomed-out view.
+  lockScale = 1 / 0.325,
+  dialogboxScale = 1 / 0.325,
+  -- The attic on top; bedroom, bathroom and Liesl's room in the middle; Wrenna's room, the
+  -- living room and the garden at the bottom.
+  housedef = {
+    {
+      roomId = "attic",
+      group = "room6_attic",
+      x = 2059.81,
+      y = 1502.59,
+      infoBoxPosition = { x = 1293.85, y = 1920.14 },
+      zoomPosition = { x = 1999, y = 1463 },
+      zoomFactor = 1.17,
+      insideCheckSprite = { "study_bg", "study_broken01", "study_broken02", "study_broken03" },
+    },
+    {
+      roomId = "lieslroom",
+      group = "room6_lieslroom",
+      x = 3156.68,
+      y = 2341.01,
+      infoBoxPosition = { x = 2554.8, y = 2846.74 },
+      zoomPosition = { x = 3000, y = 2326 },
+      zoomFactor = 1.025,
+      insideCheckSprite = { "lieslroom_bg", "lieslroom_broken01" },
+    },
+    {
+      roomId = "bathroom",
+      group = "room6_bathroom",
+      x = 2054.57,
+      y = 2382.15,
+      infoBoxPosition = { x = 1594.96, y = 2849.1 },
+      zoomPosition = { x = 2039, y = 2424 },
+      zoomFactor = 1.255,
+      insideCheckSprite = "bathroom_bg",
+    },
+    {
+      roomId = "bedroom",
+      group = "room6_bedroom",
+      x = 908.26,
+      y = 2327.64,
+      infoBoxPosition = { x = 305.77, y = 2848.19 },
+      zoomPosition = { x = 1024, y = 2326 },
+      zoomFactor = 1.025,
+      insideCheckSprite = { "bedroom_bg", "bedroom_broken01", "bedroom_broken02" },
+    },
+    {
+      roomId = "garden",
+      group = "room6_garden",
+      x = 5182.35,
+      y = 3665.36,
+      infoBoxPosition = { x = 4123.34, y = 4398.14 },
+      zoomPosition = { x = 5150, y = 3630 },
+      zoomFactor = 1,
+      insideCheckSprite = "garden_bg",
+    },
+    {
+      roomId = "livingroom",
+      group = "room6_livingroom",
+      x = 3102.36,
+      y = 3639.32,
+      infoBoxPosition = { x = 2059.05, y = 4399.69 },
+      zoomPosition = { x = 3087, y = 3630 },
+      zoomFactor = 1,
+      insideCheckSprite = { "livingroom_bg", "livingroom_broken01", "livingroom_broken02" },
+    },
+    {
+      roomId = "wrenna",
+      group = "room6_wrenna",
+      x = 951.44,
+      y = 3676.67,
+      infoBoxPosition = { x = -0.24, y = 4396.68 },
+      zoomPosition = { x = 1024, y = 3630 },
+      zoomFactor = 1,
+      insideCheckSprite = { "wrenna_bg", "wrenna_broken" },
+    },
+  },
+}
