@@ -48,12 +48,15 @@ bench: build
 
 	./$(BUILD)/mivella_bench
 
-# The long fuzz run of the saved-data reader: FUZZ_INPUTS inputs from FUZZ_SEED.
+# The long fuzz runs of the saved-data reader, the input file and the player file: FUZZ_INPUTS
+# inputs each from FUZZ_SEED.
 FUZZ_INPUTS ?= 1000000
 FUZZ_SEED ?= 1
 fuzz: build
-	cmake --build $(BUILD) -j$(JOBS) --target mivella_fuzz
+	cmake --build $(BUILD) -j$(JOBS) --target mivella_fuzz mivella_fuzz_input mivella_fuzz_player
 	./$(BUILD)/mivella_fuzz $(FUZZ_INPUTS) $(FUZZ_SEED)
+	./$(BUILD)/mivella_fuzz_input $(FUZZ_INPUTS) $(FUZZ_SEED)
+	./$(BUILD)/mivella_fuzz_player $(FUZZ_INPUTS) $(FUZZ_SEED)
 
 # The balance report: every slot of EPISODE played by both autoplayers over SEEDS seeds, one
 # process per core (JOBS), into build/balance/episode-<EPISODE>.md and .png.

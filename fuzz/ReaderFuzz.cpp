@@ -6,12 +6,14 @@
 #include <random>
 #include <string>
 
+#include "FuzzRun.h"
 #include "engine/host/Host.h"
 #include "script/DataReader.h"
 #include "support/RandomData.h"
 
 namespace {
 
+using mivella::fuzz::report;
 using mivella::script::ScriptError;
 using mivella::script::State;
 
@@ -36,26 +38,15 @@ bool readerTakes(State& state, const std::string& text) {
 
 bool truth(State& state, const char* expr) { return state.run(std::string("return ") + expr).truthy(); }
 
-[[noreturn]] void report(const char* what, const std::string& text) {
-  std::fprintf(stderr, "%s:\n%s\n", what, text.c_str());
-  std::exit(1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  long inputs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000000;
-  unsigned long seed = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1;
-  mivella::engine::HostOptions options;
-  options.script.dataRoot = MIVELLA_SOURCE_DATA_DIR;
-  options.script.seed = seed;
-  auto state = mivella::engine::createState(options);
+  const auto [inputs, seed] = mivella::fuzz::runOf(argc, argv);
+  auto state = mivella::fuzz::randomDataState(seed);
   // A table met again inside a compact text is left out, and serialize says so.
   bool leftOut = false;
   state->setPrintSink(
       [&](std::string_view text) { leftOut |= text.find("illegal") != std::string_view::npos; });
-  state->run(mivella::test::kRandomDataCode);
-  state->run("randomSeed(" + std::to_string(seed) + ")");
   std::mt19937_64 random(seed);
   long roundTrips = 0, accepted = 0;
   std::string base;

@@ -119,6 +119,10 @@ void CampaignFlow::frame(double ms) {
     splashLeft_ = -1;
     scenes.change("map", "splashTransition");
   }
+  if (cardUntil_ >= 0 && engine_.time() >= cardUntil_) {
+    cardUntil_ = -1;
+    scenes.closeDialog("episode");
+  }
   if (signLeft_ >= 0 && engine_.time() >= signLeft_) {
     signLeft_ = -1;
     scenes.closeDialog("shift_close");
@@ -289,6 +293,14 @@ void CampaignFlow::playSlot() {
   played_.push_back(entry);
   playing_ = id;
   scenes.leaveForLevel();
+  // An episode opens with its title card, which drops in over its first level and goes.
+  if (id.slot == 1) {
+    Value card = scenes.openDialog("episode", Value());
+    Value title = card.isTable() ? card.callMethod("getChild", {"title"}).value() : Value();
+    if (title.isTable()) title.set("image", "episode_title" + std::to_string(id.episode) + ":gamescene");
+
+    if (card.isTable()) cardUntil_ = engine_.time() + card.get<double>("dialogDuration", kCardMs);
+  }
   if (!ShiftSystem::of(state_).enterSlot(id.episode, id.slot)) {
     playing_.reset();
     showMap();
@@ -305,6 +317,7 @@ void CampaignFlow::onShiftEnd(const ShiftResult& result) {
     SlotPlayed& entry = played_.back();
     entry.score = result.score;
     entry.stars = result.stars;
+    entry.ended = true;
     entry.coins += coins;
   }
   Scenes::of(state_).closeDialog("shift_close");

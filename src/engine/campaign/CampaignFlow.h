@@ -24,12 +24,15 @@ struct SlotPlayed {
   int stars = 0;
   std::string challenge;  // the challenge's kind, "" without one
   double coins = 0;       // what its shifts paid
+  bool ended = false;     // its shift has ended
   std::vector<std::string> bought;
 };
 
 class CampaignFlow final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kCampaignFlow;
   static constexpr double kSignMs = 2000;  // how long the end-of-shift sign stands
+  static constexpr double kCardMs = 3300;  // the episode card's time when its descriptor gives none
 
   static CampaignFlow& of(script::State& state);  // made on first use
   explicit CampaignFlow(script::State& state);
@@ -64,6 +67,7 @@ class CampaignFlow final : public Component {
   double splashLeft_ = -1;
   double signLeft_ = -1;  // the time the end-of-shift sign goes, -1 while none stands
   bool mapAfterSign_ = false;
+  double cardUntil_ = -1;  // the time the episode card goes, -1 while none stands
   std::optional<SlotId> playing_;
   std::vector<SlotPlayed> played_;
   std::string stopped_;

@@ -58,9 +58,8 @@ int onInitialized(Call& c) {
   events::base(s, "onInitialized", self);
   events::keepItemsOf(s, self, {"Table"});
   Value kept = s.newTable();
-  double n = 0, i = 0;
+  double n = 0;
   for (const Value& item : self.get("items").items()) {
-    ++i;
     Value obj = objOf(item);
     Value pool = item.get("productPool");
     if (!pool.isTable()) pool = self.get("productPool");
@@ -88,7 +87,6 @@ int onInitialized(Call& c) {
     item.set("order", obj.callMethod("createOrder").value());
     kept.set(++n, item);
   }
-  (void)i;
   self.set("items", kept);
   return 0;
 }
@@ -105,7 +103,7 @@ bool canMake(State& s, const std::string& name) {
   return false;
 }
 
-std::vector<Value> candidates(State& s, const Value& self) {
+std::vector<Value> candidates(const Value& self) {
   std::vector<Value> out, empty;
   for (const Value& item : self.get("items").items()) {
     Value order = item.get("order");
@@ -114,7 +112,6 @@ std::vector<Value> candidates(State& s, const Value& self) {
     if (order.get("currentStep").get<double>("numProductsLeft", 0) <= 0) empty.push_back(item);
   }
   if (self.get("doOrdersForEmptyCustomersFirst").toBool() && !empty.empty()) return empty;
-  (void)s;
   return out;
 }
 
@@ -172,7 +169,7 @@ int makeNextOrder(Call& c) {
   if (l.isTable() && l.get<double>("elapsedTimeFraction", 0) >= 1) return 0;
   self.set("timeUntilNextOrder", s.randomBetween(self.get<double>("shortestTimeBetweenOrders", 0),
                                                  self.get<double>("longestTimeBetweenOrders", 0)));
-  std::vector<Value> tables = candidates(s, self);
+  std::vector<Value> tables = candidates(self);
   if (tables.empty()) return 0;
   if (self.get("randomizeCustomerOrder").toBool())
     std::swap(tables[0], tables[static_cast<std::size_t>(s.randomBetween(1, double(tables.size())) - 1)]);

@@ -75,11 +75,13 @@ TEST_F(CampaignFlowTest, FromTheSplashThroughASlotAndBackToTheMap) {
   ASSERT_TRUE(scenes().press("playLevel"));
   EXPECT_TRUE(flow().inLevel());
   ASSERT_TRUE(untilMap());
-  EXPECT_EQ(steps(), (std::vector<std::string>{"scene splash", "transition splashTransition", "scene map",
-                                               "press day_1_2@map", "press day_1_1@map", "dialog levelStart",
-                                               "press playLevel@levelStart", "dialogClosed levelStart",
-                                               "level room1_2", "dialog shift_close",
-                                               "dialogClosed shift_close", "scene map"}));
+  EXPECT_EQ(steps(),
+            (std::vector<std::string>{"scene splash", "transition splashTransition", "scene map",
+                                      "press day_1_2@map", "press day_1_1@map", "dialog levelStart",
+                                      "press playLevel@levelStart", "dialogClosed levelStart",
+                                      // the episode's first slot: its title card over the level
+                                      "dialog episode", "level room1_2", "dialog shift_close",
+                                      "dialogClosed episode", "dialogClosed shift_close", "scene map"}));
   // The sign stood its time over the finished shift before the map came back.
   double opened = 0, closed = 0;
   for (const auto& e : Engine::of(state()).record()) {
