@@ -38,7 +38,10 @@ Engine& Engine::install(script::State& state) {
 }
 
 Engine::Engine(script::State& state)
-    : state_(state), store_(state.newTable()), graph_(script::pointerTable(state, SceneGraph::kPageCount)) {}
+    : state_(state), store_(state.newTable()), graph_(script::pointerTable(state, SceneGraph::kPageCount)) {
+  state_.push("__cpp");
+  handleKey_ = state_.pop();
+}
 
 Engine::~Engine() = default;
 
@@ -65,7 +68,7 @@ void Engine::releaseSlot(int slot) {
 }
 
 std::uint32_t Engine::indexOf(const script::Value& object) const {
-  std::optional<double> handle = object.rawNumber("__cpp");
+  std::optional<double> handle = object.rawNumber(handleKey_);
   return handle ? graph_.indexOf(*handle) : kNoNode;
 }
 
@@ -78,7 +81,7 @@ bool Engine::isNodeClass(const std::string& nativeClass) {
   auto it = nodeClasses_.find(nativeClass);
   if (it != nodeClasses_.end()) return it->second;
   bool node = false;
-  script::Value record = state_.global("classes").rawget(nativeClass);
+  script::Value record = state_.classRecord(nativeClass);
   for (int depth = 0; record.isTable() && depth < 64 && !node; ++depth) {
     node = record.rawget("className").toString() == "GameNode";
     record = record.rawget("super");
@@ -264,21 +267,22 @@ void Engine::startTimer(std::uint32_t node, double interval, const script::Value
 void Engine::runTimer(Sequence& sequence, int slot, double interval) {
   script::Value fn = kept(slot);
   std::size_t errorsBefore = state_.errors().size();
-  std::optional<script::Value> answer = state_.protectedCall(fn);
+  script::Answer answer = state_.protectedCall(fn);
   if (state_.errors().size() > errorsBefore) return;  // reported; the timer ends
   const std::uint32_t target = sequence.target;
   if (!sequence.alive || !graph_.alive(target) || graph_.at(target).generation != sequence.targetGeneration)
     return;
   double next = interval;
-  if (answer && !answer->isNil()) {
-    if (answer->isBoolean() && !answer->toBool()) return;
-    if (!answer->isNumber()) {
-      reportError("doEvery function must answer a number, false or nothing (answered " + answer->typeName() +
-                  ")");
+  if (!answer.value().isNil()) {
+    if (answer.isFalse()) return;
+    if (!answer.value().isNumber()) {
+      reportError("doEvery function must answer a number, false or nothing (answered " +
+                  answer.value().typeName() + ")");
       return;
     }
-    next = answer->toNumber();
+    next = answer.number(next);
   }
+
   if (std::isnan(next)) {
     reportError("doEvery function must answer a number, false or nothing (answered nan)");
     return;

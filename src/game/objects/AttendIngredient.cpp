@@ -45,7 +45,7 @@ bool hasDependents(const Value& self) {
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget(kClass).get("superInit").call({self, desc});
+  s.superInit(kClass, self, desc);
   tasks::setDefault(self, "attendAlertTime", 5000);
   tasks::setDefault(self, "actorPrepareAnimation", "work");
   tasks::setDefault(self, "actorPrepareCycles", -1);
@@ -87,7 +87,7 @@ int cancelAttendAppearance(Call& c) {
   return 0;
 }
 
-bool levelPlaying(State& s) { return isTruthy(callIf(tasks::level(s), "isPlaying")); }
+bool levelPlaying(State& s) { return callIf(tasks::level(s), "isPlaying").truthy(); }
 
 int onTick(Call& c) {
   State& s = c.state();
@@ -113,16 +113,16 @@ int onWorkStart(Call& c) {
   bool spent = isSpent(self);
   if (!hasDependents(self) && !spent) {
     auto started = callClass(s, "IngredientButton", "onWorkStart", {self, task});
-    if (isTruthy(started)) self.callMethod("cancelAttendAppearance");
-    return started ? c.push(*started) : c.pushNil();
+    if (started.truthy()) self.callMethod("cancelAttendAppearance");
+    return c.push(started.value());
   }
   // A re-priming: a spent source takes the worker's own prepare time, a running one its
   // normal prepare time.
   self.callMethod("cancelAttendAppearance");
   self.set("state", "prepare");
   self.set("isPreparing", true);
-  Value duration = self.callMethod("getWorkDurationWith", {actorOf(task), spent ? "actorPrepare" : "prepare"})
-                       .value_or(Value());
+  Value duration =
+      self.callMethod("getWorkDurationWith", {actorOf(task), spent ? "actorPrepare" : "prepare"}).value();
   callClass(s, "Object", "defaultOnWorkStart", {self, task, "actorPrepare", duration.toNumber(0)});
   return c.push(true);
 }
@@ -140,7 +140,7 @@ int onWorkFinish(Call& c) {
   callIf(self.get("timer"), "reset");
   if (hasDependents(self)) return 0;
   auto answer = callClass(s, "IngredientButton", "onWorkFinish", {self, task});
-  return answer ? c.push(*answer) : c.pushNil();
+  return c.push(answer.value());
 }
 
 // A cancelled re-priming also ends the re-priming, or the alert would never show again.
@@ -200,7 +200,7 @@ int getIngredientNameForTrayIcon(Call& c) {
   Value self = c.value(1);
   if (self.get("ingredientsToAttend").isTable() || isSpent(self)) return c.push("");
   auto name = callClass(s, "IngredientButton", "getIngredientNameForTrayIcon", {self, c.value(2)});
-  return name ? c.push(*name) : c.pushNil();
+  return c.push(name.value());
 }
 
 const script::Method kMethods[] = {{"init", init},

@@ -26,7 +26,7 @@ constexpr double kPauseAfterRideMs = 1000;
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget(kClass).get("superInit").call({self, desc});
+  s.superInit(kClass, self, desc);
   tasks::setDefault(self, "durationClimb", 4000);
   tasks::setDefault(self, "durationAbseil", 2000);
   tasks::setDefault(self, "climbHeight", 600);
@@ -79,8 +79,8 @@ int onStartEating(Call& c) {
   Value group = c.isNil(2) ? self.get("group") : c.value(2);
   Value level = tasks::level(s);
   std::string name = self.get("name").toString();
-  self.set("chair_climb", callIf(level, "getSpriteExt", {name + "_chair1"}).value_or(Value()));
-  self.set("chair_pull", callIf(level, "getSpriteExt", {name + "_chair2"}).value_or(Value()));
+  self.set("chair_climb", callIf(level, "getSpriteExt", {name + "_chair1"}).value());
+  self.set("chair_pull", callIf(level, "getSpriteExt", {name + "_chair2"}).value());
   self.set("didSwitch", false);
   Value main = group.get("main"), partner = group.get("customers").get(2.0);
   main.set("eatTime", kNoMealEnd);

@@ -21,7 +21,7 @@ constexpr const char* kClass = "InstantIngredientButton";
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget(kClass).get("superInit").call({self, desc});
+  s.superInit(kClass, self, desc);
   tasks::setDefault(self, "fireToLevel", false);
   if (!self.get("particleOffset").isTable()) {
     Value offset = s.newTable();
@@ -40,8 +40,8 @@ void throwToNotify(const Value& self, const Value& notify, const Value& level) {
   Value center = notify.get("center");
   double x = coordinate(center, "x", notify.get<double>("x", 0));
   double y = coordinate(center, "y", notify.get<double>("y", 0));
-  Value flight = self.callMethod("throwCopy", {x, y, level.isTable() ? level.get("topLayer") : Value()})
-                     .value_or(Value());
+  Value flight =
+      self.callMethod("throwCopy", {x, y, level.isTable() ? level.get("topLayer") : Value()}).value();
   double worth = self.get<double>("worth", 1);
   notify.callMethod("incStock", {worth});
   notify.callMethod("animateIncDisplayStock", {worth, flight.isTable() ? flight.get("mod") : Value()});
@@ -76,7 +76,7 @@ void fireTriggers(State& s, const Value& self, const Value& level) {
   data.set("trigger", trigger);
   Value params = self.get("triggerParams");
   if (params.isString()) {
-    Value parsed = s.global("tryParseAsTable").call({params}).value_or(Value());
+    Value parsed = s.global("tryParseAsTable").call({params}).value();
     for (const Value& key : parsed.isTable() ? parsed.sortedKeys() : std::vector<Value>{}) {
       if (key.isString())
         data.set(key.toString(), parsed.get(key.toString()));
@@ -96,9 +96,9 @@ void fireTriggers(State& s, const Value& self, const Value& level) {
 int onClick(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  if (!isTruthy(self.callMethod("checkStock"))) return c.push(true);
+  if (!self.callMethod("checkStock").truthy()) return c.push(true);
   Value level = tasks::level(s);
-  Value notify = self.callMethod("getNotifyObject", {Value()}).value_or(Value());
+  Value notify = self.callMethod("getNotifyObject", {Value()}).value();
   if (notify.isTable()) throwToNotify(self, notify, level);
   startParticles(s, self, level);
   if (nonEmptyText(self.get("workSoundId"))) self.callMethod("playSample", {self.get("workSoundId")});

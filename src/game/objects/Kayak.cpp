@@ -37,7 +37,7 @@ double yOf(const Value& p) { return p.isTable() ? p.get<double>("y", 0) : 0; }
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("Kayak").get("superInit").call({self, desc});
+  s.superInit("Kayak", self, desc);
   tasks::setDefault(self, "durationDockToOffscreen", 2000);
   tasks::setDefault(self, "durationOffscreen", 1000);
   tasks::setDefault(self, "durationSideToSideBackground", 8000);
@@ -79,10 +79,9 @@ int onLevelInitialized(Call& c) {
   Value seats = s.newTable();
   // The descriptor's seat count stands in the place of the table's own count.
   Value count = self.get("numChairs");
-  double n =
-      count.isFunction() ? self.callMethod("numChairs").value_or(Value()).toNumber(0) : count.toNumber(0);
+  double n = count.isFunction() ? self.callMethod("numChairs").value().toNumber(0) : count.toNumber(0);
   for (double i = 1; i <= n; ++i) {
-    Value seat = self.callMethod("getChair", {i}).value_or(Value());
+    Value seat = self.callMethod("getChair", {i}).value();
     if (!seat.isTable()) continue;
     seat.set("kayakSeatOffset", point(s, self.get<double>("x", 0) - seat.get<double>("x", 0),
                                       self.get<double>("y", 0) - seat.get<double>("y", 0)));
@@ -97,7 +96,7 @@ int onLevelInitialized(Call& c) {
   clip.set("width", 1998);
   clip.set("height", 932);
   self.set("seatClip", clip);
-  Value small = callIf(tasks::level(s), "getObject", {"kayak_small"}).value_or(Value());
+  Value small = callIf(tasks::level(s), "getObject", {"kayak_small"}).value();
   if (!small.isTable())
     engine::Stations::of(s).reportBadSetting(self, "smallKayak", "no object is named 'kayak_small'");
   self.set("smallKayak", small.isTable() ? small : Value());
@@ -183,13 +182,13 @@ Value groupOf(const Value& task) {
 int taskInit(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("KayakTask").get("superInit").call({self, desc});
+  s.superInit("KayakTask", self, desc);
   Value times = self.get("stageTimes");
   double total = 0;
   for (double i = 1; times.isTable() && i <= kStages; ++i) total += times.get(i).toNumber(0);
   self.set("duration", total + kTaskSlackMs);
   eachSeat(kayakOf(self), [](const Value& seat) {
-    Value occupant = seat.callMethod("getOccupant", {0}).value_or(Value());
+    Value occupant = seat.callMethod("getOccupant", {0}).value();
     if (occupant.isTable()) occupant.set("roundPos", false);
   });
   return 0;
@@ -285,7 +284,7 @@ int taskFinish(Call& c) {
   Value main = group.isTable() ? group.get("main") : Value();
   eachMember(group, [&](const Value& member, double) {
     member.set("shadowVisible", true);
-    if (!rawEqual(s, member, main)) member.set("clipRect", kayak.get("seatClip"));
+    if (!s.rawEquals(member, main)) member.set("clipRect", kayak.get("seatClip"));
   });
   callIf(group, "onDoneEating");
   return 0;

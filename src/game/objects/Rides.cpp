@@ -57,7 +57,7 @@ Value pause(script::State& s, double ms) {
 
 Value namedObject(script::State& s, const Value& self, const char* key) {
   Value name = self.get(key);
-  Value object = objects::callIf(tasks::level(s), "getObject", {name}).value_or(Value());
+  Value object = objects::callIf(tasks::level(s), "getObject", {name}).value();
   if (object.isTable()) return object;
   engine::Stations::of(s).reportBadSetting(self, key, "no object is named '" + name.toString() + "'");
   return Value();

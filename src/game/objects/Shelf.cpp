@@ -35,7 +35,7 @@ bool belowMax(const Value& item) { return stockOf(item) < item.get<double>("maxS
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget(kClass).get("superInit").call({self, desc});
+  s.superInit(kClass, self, desc);
   tasks::setDefault(self, "allowBreak", true);
   tasks::setDefault(self, "onlyWhenEmpty", false);
   tasks::setDefault(self, "restockAllSimultaneously", false);
@@ -78,7 +78,7 @@ Value smallestStock(const Value& self) {
 }
 int getSmallestStock(Call& c) { return c.push(smallestStock(c.value(1))); }
 
-bool hasStock(const Value& self) { return isTruthy(self.callMethod("checkStock")); }
+bool hasStock(const Value& self) { return self.callMethod("checkStock").truthy(); }
 
 int doIncStockOf(Call& c) {
   State& s = c.state();
@@ -89,8 +89,8 @@ int doIncStockOf(Call& c) {
   double x = self.get<double>("left", self.get<double>("x", 0)) + tx - item.get<double>("width", 0) / 2;
   double y = self.get<double>("top", self.get<double>("y", 0)) + ty - item.get<double>("height", 0) / 2;
   Value level = tasks::level(s);
-  Value flight = item.callMethod("throwCopy", {x, y, level.isTable() ? level.get("topLayer") : Value(), true})
-                     .value_or(Value());
+  Value flight =
+      item.callMethod("throwCopy", {x, y, level.isTable() ? level.get("topLayer") : Value(), true}).value();
   item.callMethod("incStock", {1});
   item.callMethod("animateIncDisplayStock", {1, flight.isTable() ? flight.get("mod") : Value()});
   callIf(level.isTable() ? level.get("challengeManager") : Value(), "onRestock", {self.get("name"), 1});
@@ -140,7 +140,7 @@ int allowIngredientWork(Call& c) { return c.push(true); }
 int getWorkDurationWith(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  double level = callClass(s, "Object", "getWorkDurationWith", {self, c.value(2), c.value(3)})->toNumber(0);
+  double level = callClass(s, "Object", "getWorkDurationWith", {self, c.value(2), c.value(3)}).number(0);
   self.set("levelDuration", level);
   return c.push(level * levelsToRestock(self));
 }
@@ -165,7 +165,7 @@ int onWorkUpdate(Call& c) {
   if (!catchUp(self, timer.get<double>("duration", 0), timer.get<double>("time", 0)) || !hasStock(self))
     return c.push(true);
   if (self.get("allowBreak").toBool() &&
-      isTruthy(callIf(s.global("taskSystem"), "hasTaskFor", {task.get("actor")})) &&
+      callIf(s.global("taskSystem"), "hasTaskFor", {task.get("actor")}).truthy() &&
       (!self.get("alwaysCompleteOne").toBool() || self.get<double>("currentLevel", 1) > 1))
     return c.push(true);
   return c.pushNil();  // the work's duration decides

@@ -29,13 +29,13 @@ constexpr double kScreenWidth = 2048;
 
 Value step(State& s) { return s.newTable(); }
 double random(State& s, double a, double b) {
-  return s.global("math").get("Random").call({a, b}).value_or(Value()).toNumber(a);
+  return s.global("math").get("Random").call({a, b}).value().toNumber(a);
 }
 
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget(kClass).get("superInit").call({self, desc});
+  s.superInit(kClass, self, desc);
   Value lookup = s.newTable();
   lookup.set("#vest", "banana");
   lookup.set("#skis", "skis");
@@ -48,7 +48,7 @@ const char kBindKey = 0;
 Value bound(State& s, script::Binding fn, const Value& self) {
   Value bind =
       s.runOnce(&kBindKey, "return function(fn, a) return function() return fn(a) end end", "=Speedboat");
-  return bind.call({s.function(fn), self}).value_or(Value());
+  return bind.call({s.function(fn), self}).value();
 }
 Value callStep(State& s, script::Binding fn, const Value& self) {
   Value st = step(s);
@@ -105,7 +105,7 @@ int onLevelInitialized(Call& c) {
   engine::Stations& st = engine::Stations::of(s);
   const char* names[][2] = {{"sign", "sign"}, {"boat", "speedboat"}, {"smallBoat", "speedboat_small"}};
   for (const auto& [field, name] : names) {
-    Value object = callIf(level, "getObject", {name}).value_or(Value());
+    Value object = callIf(level, "getObject", {name}).value();
     if (!object.isTable()) st.reportBadSetting(self, field, std::string("no object is named '") + name + "'");
     self.set(field, object.isTable() ? object : Value());
   }
@@ -118,14 +118,14 @@ int onLevelInitialized(Call& c) {
   lines.set("baseAnimation", "speedboat_lines:beach");
   lines.set("anchor", small.get("anchor"));
   lines.set("visible", false);
-  self.set("lines", small.callMethod("newChild", {lines}).value_or(Value()));
+  self.set("lines", small.callMethod("newChild", {lines}).value());
   Value guests = s.newTable();
   for (int k = 0; k < kGuests; ++k) {
     Value desc = s.newTable();
     desc.set("class", "Sprite");
     desc.set("name", "speedboat_guest" + std::to_string(k + 1));
     desc.set("visible", false);
-    Value guest = small.callMethod("newChild", {desc}).value_or(Value());
+    Value guest = small.callMethod("newChild", {desc}).value();
     Value offsets = s.newTable();
     offsets.set("#vest", point(s, kVest[k][0], kVest[k][1]));
     offsets.set("#skis", point(s, kSkis[k][0], kSkis[k][1]));
@@ -194,11 +194,10 @@ int boatBack(Call& c) {
   self.get("boat").callMethod("playAnimation", {"forward"});
   Value main = group.get("main");
   eachMember(group, [&](const Value& member, double k) {
-    if (rawEqual(s, member, main)) return;
+    if (s.rawEquals(member, main)) return;
     member.callMethod("addTask", {rides::pause(s, k * 250)});
     Value walk = rides::task(s, "WalkToTask");
-    Value station =
-        callIf(tasks::level(s), "getSpriteExt", {member.get("stationToGoBackTo")}).value_or(Value());
+    Value station = callIf(tasks::level(s), "getSpriteExt", {member.get("stationToGoBackTo")}).value();
     walk.set("target", station.isTable() ? point(s, station.get<double>("x", 0), station.get<double>("y", 0))
                                          : Value());
     walk.set("directionOnFinish", "down");
