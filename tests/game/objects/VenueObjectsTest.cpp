@@ -495,5 +495,26 @@ TEST_F(SpeedboatTest, AGroupGoesOutOnTheSmallBoatAndIsHandedToPaying) {
   }
 }
 
+// A ride whose linked objects are missing is named with the key once; the level goes on.
+TEST_F(RideTest, MissingLinksOfARideAreNamed) {
+  struct Case {
+    const char* node;
+    const char* message;
+  } cases[] = {
+      {"{class = 'Climbwall', name = 'w', ropeObjectID = 'nothing'}", "Object 'w', key 'ropeObjectID'"},
+      {"{class = 'Kayak', name = 'k', numChairs = 0}", "Object 'k', key 'smallKayak'"},
+      {"{class = 'Speedboat', name = 'b'}", "Object 'b', key 'sign'"},
+  };
+  fresh(false);
+  ride("room2_1");
+  for (const Case& k : cases) {
+    run(std::string("n = level.gameLayer:newChild") + k.node + " n:onLevelInitialized()");
+    EXPECT_NE(printed().find(k.message), std::string::npos) << k.node;
+  }
+  // The speedboat without its boats sends a seated group on as after a meal.
+  run("done = 0 n:onStartEating({onDoneEating = function() done = done + 1 end})");
+  EXPECT_EQ(num("done"), 1);
+}
+
 }  // namespace
 }  // namespace mivella::test
