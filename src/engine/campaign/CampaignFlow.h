@@ -24,6 +24,7 @@ struct SlotPlayed {
   int stars = 0;
   std::string challenge;  // the challenge's kind, "" without one
   double coins = 0;       // what its shifts paid
+  bool ended = false;     // its shift has ended
   std::vector<std::string> bought;
 };
 
