@@ -30,6 +30,7 @@ struct SlotPlayed {
 
 class CampaignFlow final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kCampaignFlow;
   static constexpr double kSignMs = 2000;  // how long the end-of-shift sign stands
   static constexpr double kCardMs = 3300;  // the episode card's time when its descriptor gives none
 

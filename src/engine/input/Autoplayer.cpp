@@ -81,7 +81,7 @@ void Autoplayer::look() {
   Value level = state_.global("level");
   if (!level.isTable() || heroBusy()) return pause(kGoodGlance, kGoodGlance, kGoodGlance);
   std::vector<Value> all = groups();
-  Value tray = Service::of(state_).tray(state_.global("hero"));
+  Value tray = Trays::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
   // full or nothing more can be collected yet. Walks kept short fill the tray first. A compound
   // half built on the tray is finished before an urgent event's order: a station's part cannot
