@@ -1,0 +1,94 @@
+// The flight game opened as a dialog in a headless engine, flown through its hooks as the
+// engine calls them: the frames, and the button pressed and released.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/loop/Engine.h"
+#include "engine/scenes/Scenes.h"
+#include "game/scenes/PlaneScores.h"
+#include "script/Files.h"
+#include "support/Scratch.h"
+#include "support/ScriptTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mivella::engine::Engine;
+using mivella::engine::Scenes;
+
+class AirplaneGameTest : public mivella::test::ScriptTest {
+ protected:
+  void SetUp() override {
+    ScriptTest::SetUp();
+    folder_ = mivella::test::scratchPath("mivella-airplane-");
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    mivella::script::setSaveFolder(state(), folder_);
+    load("script/Text");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Opens the game, then holds the button for `held` frames out of every `period` until the
+  // flight ends; answers the frames flown.
+  int fly(int held, int period, int limit = 60 * 60 * 10) {
+    state().setGlobal("d", Scenes::of(state()).openDialog("airplane", {}));
+    int frame = 0;
+    for (; frame < limit && !truth("d.scoreEntered"); ++frame) {
+      if (frame % period == 0) run("d:onMouseLeftDown()");
+      if (frame % period == held) run("d:onMouseLeftUp()");
+      Engine::of(state()).runFrame();
+    }
+    return frame;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(AirplaneGameTest, OpensPlayableFliesUnderTheButtonAndEndsOnce) {
+  state().setGlobal("d", Scenes::of(state()).openDialog("airplane", {}));
+  ASSERT_TRUE(truth("d ~= nil and d.game ~= nil and d.ap ~= nil and d.ap.parent == d.game"));
+  EXPECT_EQ(num("d.uw"), Scenes::of(state()).units().width);
+  EXPECT_EQ(num("d.maxPlaneScoreName"), 10);
+  EXPECT_TRUE(truth("d.isPlaying and d.isInStartAnimation and d.lives == 3"));
+  // The first press after opening is taken at once and ends the start.
+  run("d:onMouseLeftDown()");
+  EXPECT_TRUE(truth("d.mouseDown and not d.isInStartAnimation"));
+  Engine::of(state()).runFrames(20);
+  double climbing = num("d.ap.y");
+  EXPECT_TRUE(truth("d.ap.r > math.pi and d.ap.image == 'plane_up:plane'"));
+  run("d:onMouseLeftUp()");
+  Engine::of(state()).runFrames(150);
+  EXPECT_FALSE(truth("d.mouseDown"));
+  EXPECT_GT(num("d.ap.y"), climbing);  // released, the nose falls and the plane sinks
+  // Never pressed again, it falls below the screen: a crash, entered once.
+  for (int i = 0; i < 3000 && !truth("d.scoreEntered"); ++i) Engine::of(state()).runFrame();
+  EXPECT_EQ(str("d.flightEnd"), "crash");
+  EXPECT_TRUE(truth("d.isGameOver and not d.isPlaying"));
+  run("d:onMouseLeftDown()");
+  EXPECT_FALSE(truth("d.mouseDown"));
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(AirplaneGameTest, AFinishedFlightIsEnteredInTheSavedList) {
+  int frames = fly(18, 40);
+  ASSERT_TRUE(truth("d.scoreEntered")) << frames;
+  double meters = num("d.metersFlown");
+  EXPECT_GT(meters, 0);
+  EXPECT_EQ(num("d.scorePlace"), 1);
+  mivella::game::PlaneScores list = mivella::game::readPlaneScores(state());
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_DOUBLE_EQ(*list[0].meters, meters);
+  EXPECT_EQ(list[0].name, "");
+  // One seed and one input give one flight.
+  Scenes::of(state()).closeDialog("airplane");
+  restart(defaultOptions());
+  mivella::script::setSaveFolder(state(), folder_);
+  load("script/Text");
+  EXPECT_EQ(fly(18, 40), frames);
+  EXPECT_DOUBLE_EQ(num("d.metersFlown"), meters);
+  EXPECT_EQ(mivella::game::readPlaneScores(state()).size(), 2u);
+}
+
+}  // namespace
