@@ -62,6 +62,9 @@ void AirplaneFlight::restart(bool firstTime) {
   invunrable.reset();
   ended.reset();
   gameOverIn_ = -1;
+  engineSoundTimer.reset();
+  engineOn = true;  // humming softly through the start
+  sounds.push_back("sound_new_appliance_bling:sound");
   worldX = 0, worldY = kWorldTopY;
   gameX = kPlaneScreenX, gameY = 0;
   x = -400, y = uh_ / 2;
@@ -137,6 +140,8 @@ void AirplaneFlight::createChuteAnimation() {
   if (!isPlaying) return;
   isPlaying = false;
   isGameOver = isInGameOverAnimation = true;
+  engineOn = false;
+  sounds.push_back("plane_burning_down:sound");
   double bottom = top() + uh_ + 10;
   gameOverIn_ = std::max(100.0, bottom - y) * 2.5;
 }
@@ -145,6 +150,7 @@ void AirplaneFlight::createCrashAnimation() {
   if (!isPlaying) return;
   isPlaying = false;
   isGameOver = isInGameOverAnimation = true;
+  engineOn = false;
   addScreenShake(2200, 60, 60);
   ended = FlightEnd::kCrash;
 }
@@ -197,6 +203,10 @@ void AirplaneFlight::fly(double ms, double dt) {
     rotSpeed -= d * 30 * dt;
     speed -= 0.01 * ms;
   }
+  if (engineSoundTimer && (*engineSoundTimer -= ms) <= 0) {
+    if (!mouseDown) engineOn = false;
+    engineSoundTimer.reset();
+  }
   speed = std::max(speed, sets().minSpeed);
   r = floorMod(r + rotSpeed * dt * 0.1, 2 * kPi);
   x += speed * std::cos(r) * dt;
@@ -248,6 +258,8 @@ void AirplaneFlight::tick(double ms) {
     }
     if (!invunrable && !e.hit && hits(e)) {
       addScreenShake(1000, e.shake, e.shake);
+      sounds.push_back(e.kind == FlyingThing::Kind::kChute ? "plane_hit_chute:sound"
+                                                           : "plane_hit_blimp:sound");
       enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(i));
       if (deductLife()) return;
       continue;
@@ -263,6 +275,7 @@ void AirplaneFlight::tick(double ms) {
   if (bluey && !bluey->hit && !invunrable && std::abs(x - bluey->x) < kPlaneRadius + bluey->radius &&
       y > bluey->y) {
     addScreenShake(1200, bluey->shake, bluey->shake);
+    sounds.push_back("plane_hit_bluey:sound");
     bluey.reset();  // it tips over and goes; another can come while the map is near its wrap
     if (deductLife()) return;
   }
@@ -272,7 +285,11 @@ void AirplaneFlight::tick(double ms) {
       if (c.x >= left() - 1000) {
         addScreenShake(100, c.shake, c.shake);
         ++coinScore;
-        while (coinScore >= kMaxCoins && lives < kMaxLives) coinScore -= kMaxCoins, ++lives;
+        sounds.push_back("plane_get_coin:sound");
+        while (coinScore >= kMaxCoins && lives < kMaxLives) {
+          coinScore -= kMaxCoins, ++lives;
+          sounds.push_back("plane_get_life:sound");
+        }
       }
       coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
@@ -297,11 +314,14 @@ void AirplaneFlight::press() {
   if (!isPlaying || isGameOver) return;
   isInStartAnimation = false;
   mouseDown = true;
+  engineSoundTimer = 400;
+  engineOn = true;
 }
 
 void AirplaneFlight::release() {
   if (!isPlaying || isGameOver) return;
   mouseDown = false;
+  if (!engineSoundTimer) engineOn = false;
 }
 
 }  // namespace mivella::game

@@ -77,6 +77,11 @@ class AirplaneFlight {
   double worldX = 0, worldY = kWorldTopY, gameX = 0, gameY = 0;
   // Set when the flight's end hands over to the score screen (the parachute after its fall).
   std::optional<FlightEnd> ended;
+  // The engine's hum: on from a press for at least engineSoundTimer ms, off when released
+  // after that; the sounds the flight made since they were last taken, in order.
+  bool engineOn = false;
+  std::optional<double> engineSoundTimer;
+  std::vector<const char*> sounds;
 
   const LapRow& sets() const { return lapRow(laps); }
   double top() const { return -gameY; }

@@ -2,12 +2,14 @@
 // AirplaneFlight; the dialog holds one per opening, hands it the frames and the button, shows
 // its state on its own fields and on the plane's node, and at a flight's end enters the
 // distance into the saved list of best flights.
+#include <cmath>
 #include <map>
 #include <memory>
 
 #include "engine/host/Host.h"
 #include "engine/loop/Engine.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/text/Text.h"
 #include "game/scenes/AirplaneFlight.h"
 #include "game/scenes/PlaneScores.h"
 #include "game/scenes/SceneModule.h"
@@ -26,6 +28,7 @@ using script::Value;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDefaultWorldWidth = 7048;  // the map's scrolling content
+constexpr const char* kEngineSound = "plane_engine:sound";
 
 struct Flights final : script::Attachment {
   std::map<std::uint32_t, std::unique_ptr<AirplaneFlight>> byDialog;
@@ -58,6 +61,49 @@ void setOptional(const Value& v, const char* key, const std::optional<double>& x
     v.set(key, *x);
   else
     v.set(key, false);
+}
+
+Value label(const Value& parent, State& s, const char* name, const char* anchor, double textScale) {
+  Value d = s.newTable();
+  d.set("class", "Label");
+  d.set("name", name);
+  d.set("setup", "outline");
+  d.set("anchor", anchor);
+  d.set("textScale", textScale);
+  auto made = parent.callMethod("newChild", {d});
+  return made ? *made : Value();
+}
+
+// The distance and coin texts. Metres show whole: a fraction beside digit groups reads
+// ambiguously in the languages that use one sign for both.
+void updateLabel(State& s, const Value& self, const AirplaneFlight& f) {
+  engine::NumberSymbols symbols = engine::numberSymbols(s);
+  Value distance = self.get("distanceLabel"), coins = self.get("coinsLabel");
+  if (distance.isTable()) {
+    engine::FormatArg meters[] = {engine::toNumberString(std::floor(f.metersFlown), symbols)};
+    distance.set("text", engine::formatText(s, "PLANE_METERS", meters));
+  }
+  if (coins.isTable()) {
+    engine::FormatArg counts[] = {engine::toNumberString(f.coinScore, symbols),
+                                  engine::toNumberString(AirplaneFlight::kMaxCoins, symbols)};
+    coins.set("text", engine::formatText(s, "PLANE_COINS", counts));
+  }
+}
+
+// Every sound of the game plays on the plane's sound node.
+void playSounds(const Value& self, AirplaneFlight& f) {
+  Value engine = self.get("ap").isTable() ? self.get("ap").get("engine") : Value();
+  if (engine.isTable()) {
+    for (const char* id : f.sounds) engine.callMethod("playSample", {id});
+    if (f.engineOn != self.get("engineLooping").toBool()) {
+      if (f.engineOn)
+        engine.callMethod("loopSample", {kEngineSound});
+      else
+        engine.callMethod("stopLoopSample");
+    }
+  }
+  self.set("engineLooping", f.engineOn);
+  f.sounds.clear();
 }
 
 // The flight's state, where scripts and the record see it.
@@ -98,6 +144,9 @@ void show(const Value& self, const AirplaneFlight& f) {
 
 // The flight's distance into the saved list; where it stands there, if it made it.
 void enterScore(State& s, const Value& self, const AirplaneFlight& f) {
+  Value ap = self.get("ap");
+  if (ap.isTable() && ap.get("engine").isTable())
+    ap.get("engine").callMethod("playSample", {"plane_crash:sound"});
   PlaneScores list = readPlaneScores(s);
   auto place = addPlaneScore(list, {f.metersFlown, "", f.coinScore});
   writePlaneScores(s, list);
@@ -118,6 +167,8 @@ int restartGame(Call& c) {
   f->restart(c.value(2).toBool());
   self.set("scoreEntered", false);
   show(self, *f);
+  updateLabel(s, self, *f);
+  playSounds(self, *f);
   return 0;
 }
 
@@ -152,10 +203,26 @@ int onShow(Call& c) {
     self.set("ap", ap);
   }
   ap.set("radius", AirplaneFlight::kPlaneRadius);
+  if (!ap.get("engine").isTable()) ap.set("engine", child(ap, s, "SpriteExt", "engine", nullptr));
+  // The HUD, above the game layer.
+  Value back = child(self, s, "Button", "backButton", "button_close:plane");
+  back.set("anchor", "topLeft");
+  self.set("backButton", back);
+  Value next = child(self, s, "Button", "continueButton", "button_continue:default");
+  next.set("anchor", "bottomRight");
+  next.set("visible", false);
+  self.set("continueButton", next);
+  Value caption = label(self, s, "distanceTextLabel", "left", 90);
+  caption.set("textId", "PLANE_DISTANCE");
+  self.set("distanceTextLabel", caption);
+  self.set("distanceLabel", label(self, s, "distanceLabel", "right", 90));
+  self.set("coinsLabel", label(self, s, "coinsLabel", "right", 60));
   AirplaneFlight& f = *flightOf(s, self);
   f.restart(true);
   self.set("scoreEntered", false);
   show(self, f);
+  updateLabel(s, self, f);
+  playSounds(self, f);
   return 0;
 }
 
@@ -166,6 +233,8 @@ int layout(Call& c) {
   self.set("uw", uw);
   self.set("uh", uh);
   if (AirplaneFlight* f = flightOf(s, self)) f->resize(uw, uh);
+  if (Value back = self.get("backButton"); back.isTable()) back.set("x", 10), back.set("y", 10);
+  if (Value next = self.get("continueButton"); next.isTable()) next.set("x", uw - 10), next.set("y", uh - 10);
   return 0;
 }
 
@@ -176,6 +245,8 @@ int onTick(Call& c) {
   if (!f) return 0;
   f->tick(c.number(2, 0));
   show(self, *f);
+  updateLabel(s, self, *f);
+  playSounds(self, *f);
   if (f->ended && !self.get("scoreEntered").toBool()) {
     self.set("scoreEntered", true);
     self.set("flightEnd", *f->ended == FlightEnd::kCrash ? "crash" : "parachute");
@@ -190,6 +261,7 @@ int onMouseLeftDown(Call& c) {
   if (AirplaneFlight* f = flightOf(s, self)) {
     f->press();
     show(self, *f);
+    playSounds(self, *f);
   }
   return 0;
 }
@@ -200,6 +272,7 @@ int onMouseLeftUp(Call& c) {
   if (AirplaneFlight* f = flightOf(s, self)) {
     f->release();
     show(self, *f);
+    playSounds(self, *f);
   }
   return 0;
 }

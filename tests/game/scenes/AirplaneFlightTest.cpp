@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <string_view>
 
 #include "game/scenes/AirplaneFlight.h"
 
@@ -156,6 +158,9 @@ TEST(AirplaneFlight, CoinsBuyLivesUpToSevenAndCountOnPastIt) {
     EXPECT_EQ(p.f.coinScore, c.coinsAfter) << c.coins;
     EXPECT_EQ(p.f.lives, c.livesAfter) << c.coins;
     EXPECT_TRUE(p.f.coins.empty());
+    EXPECT_EQ(std::count(p.f.sounds.begin(), p.f.sounds.end(), std::string_view("plane_get_life:sound")),
+              c.livesAfter - c.lives)
+        << c.coins;
   }
 }
 
@@ -232,6 +237,36 @@ TEST(AirplaneFlight, ScreenShakesDecayAndEachAdvancesOncePerFrame) {
   EXPECT_DOUBLE_EQ(p.f.screenShakes[0].timer, 16);
   EXPECT_DOUBLE_EQ(p.f.screenShakes[0].strengthY, 40 * (1 - 0.16));
   EXPECT_THROW(p.f.addScreenShake(100, 1, NAN), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap hums for at least 400 ms; a press inside that time starts the 400 ms again.
+TEST(AirplaneFlight, TheEngineHumsAtLeast400MsAfterAPress) {
+  Flying p;
+  p.f.sounds.clear();
+  EXPECT_TRUE(p.f.engineOn);  // the start's hum: the constructor's tap is not yet 400 ms old
+  for (int i = 0; i < 30; ++i) p.f.y = p.f.top() + 400, p.f.tick(20);
+  EXPECT_FALSE(p.f.engineOn);
+  p.f.press();
+  p.f.release();
+  p.f.tick(200);
+  EXPECT_TRUE(p.f.engineOn);
+  p.f.press();
+  p.f.release();
+  p.f.tick(300);
+  EXPECT_TRUE(p.f.engineOn);  // 500 ms after the first tap, 300 after the second
+  p.f.tick(120);
+  EXPECT_FALSE(p.f.engineOn);
+  // Held, it hums on past the 400 ms.
+  p.f.press();
+  for (int i = 0; i < 30; ++i) p.f.y = p.f.top() + 400, p.f.tick(20);
+  EXPECT_TRUE(p.f.engineOn);
+  p.f.release();
+  EXPECT_FALSE(p.f.engineOn);
+  EXPECT_TRUE(p.f.sounds.empty());
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ class AirplaneGameTest : public mivella::test::ScriptTest {
     return frame;
   }
 
+  std::string sounds() {
+    std::string out;
+    for (const auto& e : Engine::of(state()).record())
+      if (e.kind == "sound") out += e.ref + " ";
+    return out;
+  }
+
   fs::path folder_;
 };
 
@@ -52,6 +59,12 @@ TEST_F(AirplaneGameTest, OpensPlayableFliesUnderTheButtonAndEndsOnce) {
   EXPECT_EQ(num("d.uw"), Scenes::of(state()).units().width);
   EXPECT_EQ(num("d.maxPlaneScoreName"), 10);
   EXPECT_TRUE(truth("d.isPlaying and d.isInStartAnimation and d.lives == 3"));
+  // The HUD stands where the layout puts it, with the flight's texts.
+  EXPECT_TRUE(
+      truth("d.backButton.x == 10 and d.continueButton.x == d.uw - 10 and not d.continueButton.visible"));
+  EXPECT_EQ(str("d.distanceLabel.text"), "0 m");
+  EXPECT_EQ(str("d.coinsLabel.text"), "0/33");
+  EXPECT_EQ(sounds(), "sound_new_appliance_bling:sound ");
   // The first press after opening is taken at once and ends the start.
   run("d:onMouseLeftDown()");
   EXPECT_TRUE(truth("d.mouseDown and not d.isInStartAnimation"));
@@ -65,6 +78,8 @@ TEST_F(AirplaneGameTest, OpensPlayableFliesUnderTheButtonAndEndsOnce) {
   // Never pressed again, it falls below the screen: a crash, entered once.
   for (int i = 0; i < 3000 && !truth("d.scoreEntered"); ++i) Engine::of(state()).runFrame();
   EXPECT_EQ(str("d.flightEnd"), "crash");
+  EXPECT_NE(sounds().find("plane_crash:sound"), std::string::npos) << sounds();
+  EXPECT_EQ(str("d.distanceLabel.text"), std::to_string(static_cast<int>(num("d.metersFlown"))) + " m");
   EXPECT_TRUE(truth("d.isGameOver and not d.isPlaying"));
   run("d:onMouseLeftDown()");
   EXPECT_FALSE(truth("d.mouseDown"));
