@@ -30,8 +30,22 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDefaultWorldWidth = 7048;  // the map's scrolling content
 constexpr const char* kEngineSound = "plane_engine:sound";
 
+// What one opening of the dialog keeps beside its script object.
+struct Game {
+  std::unique_ptr<AirplaneFlight> flight;
+  PlaneScores list;                  // from a flight's end to the next Continue or Close
+  std::optional<std::size_t> place;  // this flight's entry in it
+  double scoreAge = -1;              // ms since the flight's end, while the score screen runs
+  double restartIn = -1;             // ms until Continue's restart
+  double closeIn = -1;               // ms until Close's fade ends
+};
+
+// The list follows the flight's end after the screen's start, the coin burst's wait and the
+// burst itself, which grows with the distance.
+double listDelay(double meters) { return 300 + 2000 + 800 + 10 * std::min(meters / 100, 200.0); }
+
 struct Flights final : script::Attachment {
-  std::map<std::uint32_t, std::unique_ptr<AirplaneFlight>> byDialog;
+  std::map<std::uint32_t, Game> byDialog;
 };
 const char kFlightsKey = 0;
 
@@ -40,10 +54,15 @@ Flights& flights(State& s) {
   return static_cast<Flights&>(s.attach(&kFlightsKey, std::make_unique<Flights>()));
 }
 
-AirplaneFlight* flightOf(State& s, const Value& self) {
+Game* gameOf(State& s, const Value& self) {
   auto& all = flights(s).byDialog;
   auto it = all.find(engine::Engine::of(s).indexOf(self));
-  return it == all.end() ? nullptr : it->second.get();
+  return it == all.end() || !it->second.flight ? nullptr : &it->second;
+}
+
+AirplaneFlight* flightOf(State& s, const Value& self) {
+  Game* g = gameOf(s, self);
+  return g ? g->flight.get() : nullptr;
 }
 
 Value child(const Value& parent, State& s, const char* cls, const char* name, const char* image) {
@@ -143,32 +162,125 @@ void show(const Value& self, const AirplaneFlight& f) {
 }
 
 // The flight's distance into the saved list; where it stands there, if it made it.
-void enterScore(State& s, const Value& self, const AirplaneFlight& f) {
+void enterScore(State& s, const Value& self, Game& g) {
+  const AirplaneFlight& f = *g.flight;
   Value ap = self.get("ap");
   if (ap.isTable() && ap.get("engine").isTable())
     ap.get("engine").callMethod("playSample", {"plane_crash:sound"});
-  PlaneScores list = readPlaneScores(s);
-  auto place = addPlaneScore(list, {f.metersFlown, "", f.coinScore});
-  writePlaneScores(s, list);
-  self.set("planeScoresCount", static_cast<double>(list.size()));
-  if (place)
-    self.set("scorePlace", static_cast<double>(*place + 1));
+  g.list = readPlaneScores(s);
+  g.place = addPlaneScore(g.list, {f.metersFlown, "", f.coinScore});
+  writePlaneScores(s, g.list);
+  g.scoreAge = 0;
+  self.set("planeScoresCount", static_cast<double>(g.list.size()));
+  if (g.place)
+    self.set("scorePlace", static_cast<double>(*g.place + 1));
   else
     self.set("scorePlace", false);
   engine::Engine::of(s).record("planeScore", engine::Engine::of(s).indexOf(self),
                                script::plainNumber(f.metersFlown));
 }
 
+// A new flight in a new game layer; the plane moves into it before the old layer goes, so
+// that nothing still pending can remove the plane with its old layer.
+void restart(State& s, const Value& self, Game& g, bool firstTime) {
+  Value old = self.get("game");
+  Value game = child(self, s, "Sprite", "game", nullptr);
+  game.callMethod("sendToBack");
+  self.set("game", game);
+  Value ap = self.get("ap");
+  if (ap.isTable()) game.callMethod("addChild", {ap});
+  if (old.isTable()) old.callMethod("remove");
+  AirplaneFlight& f = *g.flight;
+  f.restart(firstTime);
+  g.list.clear();
+  g.place.reset();
+  g.scoreAge = -1;
+  self.set("scoreEntered", false);
+  self.set("highscoreShown", false);
+  self.set("scoreName", "");
+  show(self, f);
+  updateLabel(s, self, f);
+  playSounds(self, f);
+}
+
 int restartGame(Call& c) {
+  if (Game* g = gameOf(c.state(), c.value(1))) restart(c.state(), c.value(1), *g, c.value(2).toBool());
+  return 0;
+}
+
+// The list is up: the continue button comes, and the keyboard when the flight made the list.
+void showHighscoreList(const Value& self) {
+  self.set("highscoreShown", true);
+  Value next = self.get("continueButton");
+  if (next.isTable()) {
+    next.set("visible", true);
+    next.set("enabled", true);
+  }
+}
+
+// The name keyboard's keys: a character appends, "backspace" removes the last one; only
+// while the list shows this flight's entry.
+int onNameKey(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  AirplaneFlight* f = flightOf(s, self);
-  if (!f) return 0;
-  f->restart(c.value(2).toBool());
-  self.set("scoreEntered", false);
-  show(self, *f);
-  updateLabel(s, self, *f);
-  playSounds(self, *f);
+  Game* g = gameOf(s, self);
+  if (!g || !g->place || !self.get("highscoreShown").toBool() || g->closeIn >= 0) return 0;
+  std::string& name = g->list[*g->place].name;
+  std::string key = c.value(2).toString();
+  if (key == "backspace") {
+    if (!name.empty()) name.pop_back();
+  } else if (key.size() == 1) {
+    typePlaneNameKey(name, key[0]);
+  }
+  self.set("scoreName", name);
+  return 0;
+}
+
+// Saves the list with the typed name and starts a new flight after 300 ms.
+int onContinueButtonClicked(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  Game* g = gameOf(s, self);
+  if (!g || !self.get("highscoreShown").toBool() || g->restartIn >= 0 || g->closeIn >= 0) return 0;
+  writePlaneScores(s, g->list);
+  g->flight->bluey.reset();
+  Value next = self.get("continueButton");
+  if (next.isTable()) {
+    next.set("enabled", false);
+    next.set("visible", false);
+  }
+  self.set("highscoreShown", false);
+  g->scoreAge = -1;
+  g->restartIn = 300;
+  return 0;
+}
+
+// Leaves the game in any state: no more input or frames of play, nothing pending runs, and the
+// dialog closes after its 1000 ms fade. What was typed and not continued is not saved.
+int onCloseButtonClicked(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  Game* g = gameOf(s, self);
+  if (!g || g->closeIn >= 0) return 0;
+  self.set("inputActive", false);
+  self.set("isPlaying", false);
+  g->flight->isPlaying = false;
+  g->flight->engineOn = false;
+  playSounds(self, *g->flight);
+  g->restartIn = g->scoreAge = -1;
+  g->closeIn = 1000;
+  return 0;
+}
+
+int backClicked(Call& c) {
+  Value dialog = c.value(1).get("parent");
+  if (dialog.isTable()) dialog.callMethod("onCloseButtonClicked");
+  return 0;
+}
+
+int continueClicked(Call& c) {
+  Value dialog = c.value(1).get("parent");
+  if (dialog.isTable()) dialog.callMethod("onContinueButtonClicked");
   return 0;
 }
 
@@ -191,15 +303,10 @@ int onShow(Call& c) {
   double worldScale = world.isTable() ? world.get<double>("scaleX", 1) : 1;
   if (!(worldScale > 0)) worldScale = 1;
   flights(s).byDialog[engine::Engine::of(s).indexOf(self)] =
-      std::make_unique<AirplaneFlight>(s.random(), uw, uh, worldWidth, worldScale);
-  Value game = child(self, s, "Sprite", "game", nullptr);
-  game.callMethod("sendToBack");
-  self.set("game", game);
+      Game{std::make_unique<AirplaneFlight>(s.random(), uw, uh, worldWidth, worldScale)};
   Value ap = self.get("ap");
-  if (ap.isTable()) {
-    game.callMethod("addChild", {ap});
-  } else {
-    ap = child(game, s, "Sprite", "ap", "plane_up:plane");
+  if (!ap.isTable()) {
+    ap = child(self, s, "Sprite", "ap", "plane_up:plane");
     self.set("ap", ap);
   }
   ap.set("radius", AirplaneFlight::kPlaneRadius);
@@ -207,22 +314,20 @@ int onShow(Call& c) {
   // The HUD, above the game layer.
   Value back = child(self, s, "Button", "backButton", "button_close:plane");
   back.set("anchor", "topLeft");
+  back.set("onClick", s.function(backClicked));
   self.set("backButton", back);
   Value next = child(self, s, "Button", "continueButton", "button_continue:default");
   next.set("anchor", "bottomRight");
   next.set("visible", false);
+  next.set("enabled", false);
+  next.set("onClick", s.function(continueClicked));
   self.set("continueButton", next);
   Value caption = label(self, s, "distanceTextLabel", "left", 90);
   caption.set("textId", "PLANE_DISTANCE");
   self.set("distanceTextLabel", caption);
   self.set("distanceLabel", label(self, s, "distanceLabel", "right", 90));
   self.set("coinsLabel", label(self, s, "coinsLabel", "right", 60));
-  AirplaneFlight& f = *flightOf(s, self);
-  f.restart(true);
-  self.set("scoreEntered", false);
-  show(self, f);
-  updateLabel(s, self, f);
-  playSounds(self, f);
+  restart(s, self, *gameOf(s, self), true);
   return 0;
 }
 
@@ -241,16 +346,31 @@ int layout(Call& c) {
 int onTick(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  AirplaneFlight* f = flightOf(s, self);
-  if (!f) return 0;
-  f->tick(c.number(2, 0));
+  Game* g = gameOf(s, self);
+  if (!g) return 0;
+  double ms = c.number(2, 0);
+  if (g->closeIn >= 0) {  // closing: no more frames of the game
+    if ((g->closeIn -= ms) <= 0) engine::Scenes::of(s).closeDialog(self.get("dialogId").toString());
+    return 0;
+  }
+  AirplaneFlight* f = g->flight.get();
+  if (g->restartIn >= 0 && (g->restartIn -= ms) <= 0) {
+    g->restartIn = -1;
+    restart(s, self, *g, false);
+  }
+  if (g->scoreAge >= 0) {
+    g->scoreAge += ms;
+    if (!self.get("highscoreShown").toBool() && g->scoreAge >= listDelay(f->metersFlown))
+      showHighscoreList(self);
+  }
+  f->tick(ms);
   show(self, *f);
   updateLabel(s, self, *f);
   playSounds(self, *f);
   if (f->ended && !self.get("scoreEntered").toBool()) {
     self.set("scoreEntered", true);
     self.set("flightEnd", *f->ended == FlightEnd::kCrash ? "crash" : "parachute");
-    enterScore(s, self, *f);
+    enterScore(s, self, *g);
   }
   return 0;
 }
@@ -282,7 +402,10 @@ const script::Method kMethods[] = {{"onShow", onShow},
                                    {"onTick", onTick},
                                    {"onMouseLeftDown", onMouseLeftDown},
                                    {"onMouseLeftUp", onMouseLeftUp},
-                                   {"restartGame", restartGame}};
+                                   {"restartGame", restartGame},
+                                   {"onNameKey", onNameKey},
+                                   {"onContinueButtonClicked", onContinueButtonClicked},
+                                   {"onCloseButtonClicked", onCloseButtonClicked}};
 
 void install(State& s) {
   runDescriptors(s, "AirplaneGame");

@@ -107,3 +107,66 @@ TEST_F(AirplaneGameTest, AFinishedFlightIsEnteredInTheSavedList) {
 }
 
 }  // namespace
+
+namespace {
+
+class AirplaneScoreScreenTest : public AirplaneGameTest {
+ protected:
+  // A flight flown to its end and the list shown.
+  void toTheList() {
+    fly(18, 40);
+    for (int i = 0; i < 1000 && !truth("d.highscoreShown"); ++i) Engine::of(state()).runFrame();
+    ASSERT_TRUE(truth("d.highscoreShown and d.continueButton.visible and d.scorePlace"));
+  }
+  std::string savedName() {
+    auto list = mivella::game::readPlaneScores(state());
+    return list.empty() ? "<none>" : list[0].name;
+  }
+};
+
+// The typed name is saved by Continue, and the new flight keeps its plane in a new layer.
+TEST_F(AirplaneScoreScreenTest, ContinueSavesTheNameAndFliesAgainWithThePlane) {
+  toTheList();
+  for (const char* key : {"P", "I", "L", "O", "T", "x", "backspace", "T", "Y", "_", "1", "2", "3", "4"})
+    run(std::string("d:onNameKey('") + key + "')");
+  EXPECT_EQ(str("d.scoreName"), "PILOTY_123");  // "x" is no key; the tenth character is the last
+  EXPECT_EQ(savedName(), "");                   // saved at the end with an empty name
+  run("oldGame = d.game");
+  ASSERT_TRUE(Scenes::of(state()).press("continueButton"));
+  EXPECT_EQ(savedName(), "PILOTY_123");
+  Engine::of(state()).runFrames(30);
+  EXPECT_TRUE(truth("d.game ~= oldGame and d.ap.parent == d.game and not d.isGameOver"));
+  EXPECT_EQ(Engine::of(state()).indexOf(state().global("oldGame")), mivella::engine::kNoNode);
+  // After Continue the start animation must run before a press counts.
+  run("d:onMouseLeftDown()");
+  EXPECT_FALSE(truth("d.mouseDown"));
+  Engine::of(state()).runFrames(70);
+  run("d:onMouseLeftDown()");
+  EXPECT_TRUE(truth("d.mouseDown"));
+  EXPECT_EQ(printed(), "");
+}
+
+// Close within Continue's 300 ms: no new flight starts, the dialog goes after its fade, the
+// name typed but not continued is not saved, and Continue after Close does nothing.
+TEST_F(AirplaneScoreScreenTest, CloseStopsEverythingPendingAndContinueAfterItDoesNothing) {
+  toTheList();
+  run("d:onNameKey('A')");
+  ASSERT_TRUE(Scenes::of(state()).press("backButton"));
+  EXPECT_TRUE(truth("d.inputActive == false"));
+  run("d:onNameKey('B') d:onContinueButtonClicked()");
+  EXPECT_EQ(savedName(), "");
+  Engine::of(state()).runFrames(30);
+  EXPECT_TRUE(truth("d.isGameOver"));  // no restart ran
+  Engine::of(state()).runFrames(40);
+  EXPECT_FALSE(Scenes::of(state()).isOpen("airplane"));
+  // Close after Continue: the pending restart never runs.
+  toTheList();
+  run("d:onContinueButtonClicked() d:onCloseButtonClicked()");
+  Engine::of(state()).runFrames(30);
+  EXPECT_TRUE(truth("d.isGameOver"));
+  Engine::of(state()).runFrames(40);
+  EXPECT_FALSE(Scenes::of(state()).isOpen("airplane"));
+  EXPECT_EQ(printed(), "");
+}
+
+}  // namespace
