@@ -103,6 +103,7 @@ void AirplaneFlight::updateLayerPositions(bool gameplay) {
       b.y = top + sets().lapGap;
       b.radius = 50;
       b.shake = 40;
+      b.id = ++nextId_;
       bluey = b;
     }
     if (prevWorldX && *prevWorldX < worldX - worldWidth_ / 2) ++laps;
@@ -174,6 +175,7 @@ void AirplaneFlight::placeAhead() {
       e.radius = 80;
     }
     e.shake = 20;
+    e.id = ++nextId_;
     enemies.push_back(e);
     nextEnemyX += std::max(1.0, wholeBetween(row.minEnemySpacing, row.maxEnemySpacing));
   }
@@ -184,6 +186,7 @@ void AirplaneFlight::placeAhead() {
     c.y = wholeBetween(0, uh_) + top();
     c.radius = 60;
     c.shake = 4;
+    c.id = ++nextId_;
     coins.push_back(c);
     nextCoinX += std::max(1.0, wholeBetween(row.minCoinSpacing, row.maxCoinSpacing));
   }

@@ -30,6 +30,7 @@ struct FlyingThing {
   double fallDelay = 0;  // a parachute mouse: ms before it starts to fall
   double fallLeft = 0;   // and the units it still falls
   bool hit = false;
+  unsigned long id = 0;  // one per thing placed in a flight, for its node
 };
 
 struct ScreenShake {
@@ -105,6 +106,7 @@ class AirplaneFlight {
   double gameOverIn_ = -1;                   // ms until the parachute end hands over
   std::optional<double> frozenX_, frozenY_;  // the game layer during the game-over animation
   double shakeX_ = 0, shakeY_ = 0;
+  unsigned long nextId_ = 0;
 };
 
 }  // namespace mivella::game

@@ -33,11 +33,12 @@ constexpr const char* kEngineSound = "plane_engine:sound";
 // What one opening of the dialog keeps beside its script object.
 struct Game {
   std::unique_ptr<AirplaneFlight> flight;
-  PlaneScores list;                  // from a flight's end to the next Continue or Close
-  std::optional<std::size_t> place;  // this flight's entry in it
-  double scoreAge = -1;              // ms since the flight's end, while the score screen runs
-  double restartIn = -1;             // ms until Continue's restart
-  double closeIn = -1;               // ms until Close's fade ends
+  PlaneScores list;                       // from a flight's end to the next Continue or Close
+  std::optional<std::size_t> place;       // this flight's entry in it
+  double scoreAge = -1;                   // ms since the flight's end, while the score screen runs
+  double restartIn = -1;                  // ms until Continue's restart
+  double closeIn = -1;                    // ms until Close's fade ends
+  std::map<unsigned long, Value> things;  // the nodes of the obstacles and coins, by id
 };
 
 // The list follows the flight's end after the screen's start, the coin burst's wait and the
@@ -180,6 +181,58 @@ void enterScore(State& s, const Value& self, Game& g) {
                                script::plainNumber(f.metersFlown));
 }
 
+const char* imageOf(FlyingThing::Kind kind) {
+  switch (kind) {
+    case FlyingThing::Kind::kBlimp:
+      return "blimp:plane";
+    case FlyingThing::Kind::kChute:
+      return "mouse_chute:plane";
+    case FlyingThing::Kind::kCoin:
+      return "coin:plane";
+    case FlyingThing::Kind::kBluey:
+      return "bluey:plane";
+  }
+  return "";
+}
+
+// The obstacles and coins as nodes of the game layer: one made for each thing placed, moved
+// with it, and removed once the flight let it go.
+void showThings(State& s, const Value& self, Game& g) {
+  const AirplaneFlight& f = *g.flight;
+  Value game = self.get("game");
+  std::map<unsigned long, Value> live;
+  auto place = [&](const FlyingThing& t) {
+    auto it = g.things.find(t.id);
+    Value node;
+    if (it != g.things.end()) {
+      node = it->second;
+      g.things.erase(it);
+    } else if (game.isTable()) {
+      node = child(game, s, "Sprite", imageOf(t.kind), imageOf(t.kind));
+      if (t.kind == FlyingThing::Kind::kCoin) node.set("scale", 0.5);
+      if (t.kind == FlyingThing::Kind::kBluey) node.set("anchor", "top");
+    }
+    if (!node.isTable()) return;
+    node.set("x", t.x);
+    node.set("y", t.y);
+    live.emplace(t.id, node);
+  };
+  for (const FlyingThing& t : f.enemies) place(t);
+  for (const FlyingThing& t : f.coins) place(t);
+  if (f.bluey) place(*f.bluey);
+  for (auto& [id, node] : g.things) node.callMethod("remove");
+  g.things = std::move(live);
+}
+
+// The life icons left of the lap label: as many shown as lives are left.
+void showLives(const Value& self, const AirplaneFlight& f) {
+  Value icons = self.get("lifeSprites");
+  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
+    Value icon = icons.isTable() ? icons.get(n) : Value();
+    if (icon.isTable()) icon.set("visible", n <= f.lives);
+  }
+}
+
 // A new flight in a new game layer; the plane moves into it before the old layer goes, so
 // that nothing still pending can remove the plane with its old layer.
 void restart(State& s, const Value& self, Game& g, bool firstTime) {
@@ -190,8 +243,10 @@ void restart(State& s, const Value& self, Game& g, bool firstTime) {
   Value ap = self.get("ap");
   if (ap.isTable()) game.callMethod("addChild", {ap});
   if (old.isTable()) old.callMethod("remove");
+  g.things.clear();  // they went with the old layer
   AirplaneFlight& f = *g.flight;
   f.restart(firstTime);
+  showLives(self, f);
   g.list.clear();
   g.place.reset();
   g.scoreAge = -1;
@@ -327,6 +382,14 @@ int onShow(Call& c) {
   self.set("distanceTextLabel", caption);
   self.set("distanceLabel", label(self, s, "distanceLabel", "right", 90));
   self.set("coinsLabel", label(self, s, "coinsLabel", "right", 60));
+  Value icons = s.newTable();
+  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
+    Value icon = child(self, s, "Sprite", "life", "plane_down:plane");
+    icon.set("scale", 0.4);
+    child(icon, s, "Sprite", "prop", "plane_prop1:plane");
+    icons.set(n, icon);
+  }
+  self.set("lifeSprites", icons);
   restart(s, self, *gameOf(s, self), true);
   return 0;
 }
@@ -340,6 +403,20 @@ int layout(Call& c) {
   if (AirplaneFlight* f = flightOf(s, self)) f->resize(uw, uh);
   if (Value back = self.get("backButton"); back.isTable()) back.set("x", 10), back.set("y", 10);
   if (Value next = self.get("continueButton"); next.isTable()) next.set("x", uw - 10), next.set("y", uh - 10);
+  // One row along the top: the distance, the coins, then the lives.
+  Value caption = self.get("distanceTextLabel"), value = self.get("distanceLabel");
+  if (!caption.isTable() || !value.isTable()) return 0;
+  caption.set("x", 180);
+  caption.set("y", caption.get<double>("height", 0) / 2);
+  double vx = caption.get<double>("width", 0) + 500;
+  value.set("x", vx);
+  value.set("y", caption.get<double>("height", 0) / 2);
+  if (Value coins = self.get("coinsLabel"); coins.isTable()) coins.set("x", vx + 300), coins.set("y", 70);
+  Value icons = self.get("lifeSprites");
+  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
+    Value icon = icons.isTable() ? icons.get(n) : Value();
+    if (icon.isTable()) icon.set("x", vx + 480 + (n - 1) * 102), icon.set("y", 70);
+  }
   return 0;
 }
 
@@ -365,6 +442,8 @@ int onTick(Call& c) {
   }
   f->tick(ms);
   show(self, *f);
+  showThings(s, self, *g);
+  showLives(self, *f);
   updateLabel(s, self, *f);
   playSounds(self, *f);
   if (f->ended && !self.get("scoreEntered").toBool()) {

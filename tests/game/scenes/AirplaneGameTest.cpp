@@ -65,6 +65,8 @@ TEST_F(AirplaneGameTest, OpensPlayableFliesUnderTheButtonAndEndsOnce) {
   EXPECT_EQ(str("d.distanceLabel.text"), "0 m");
   EXPECT_EQ(str("d.coinsLabel.text"), "0/33");
   EXPECT_EQ(sounds(), "sound_new_appliance_bling:sound ");
+  EXPECT_TRUE(truth("d.lifeSprites[3].visible and not d.lifeSprites[4].visible"));
+  EXPECT_EQ(num("d.lifeSprites[2].x - d.lifeSprites[1].x"), 102);
   // The first press after opening is taken at once and ends the start.
   run("d:onMouseLeftDown()");
   EXPECT_TRUE(truth("d.mouseDown and not d.isInStartAnimation"));
@@ -75,6 +77,18 @@ TEST_F(AirplaneGameTest, OpensPlayableFliesUnderTheButtonAndEndsOnce) {
   Engine::of(state()).runFrames(150);
   EXPECT_FALSE(truth("d.mouseDown"));
   EXPECT_GT(num("d.ap.y"), climbing);  // released, the nose falls and the plane sinks
+  // What lies ahead stands in the game layer as the player sees it.
+  Engine& e = Engine::of(state());
+  const auto& g = e.graph();
+  std::uint32_t layer = e.indexOf(state().global("d").get("game"));
+  int blimps = 0, coins = 0;
+  for (std::uint32_t n = g.nextInWalk(layer, layer); n != mivella::engine::kNoNode;
+       n = g.nextInWalk(n, layer)) {
+    blimps += g.name(n) == "blimp:plane" || g.name(n) == "mouse_chute:plane";
+    coins += g.name(n) == "coin:plane";
+  }
+  EXPECT_GT(blimps, 0);
+  EXPECT_GT(coins, 0);
   // Never pressed again, it falls below the screen: a crash, entered once.
   for (int i = 0; i < 3000 && !truth("d.scoreEntered"); ++i) Engine::of(state()).runFrame();
   EXPECT_EQ(str("d.flightEnd"), "crash");
