@@ -72,8 +72,7 @@ Value child(const Value& parent, State& s, const char* cls, const char* name, co
   d.set("name", name);
   if (image) d.set("image", image);
   d.set("anchor", "center");
-  auto made = parent.callMethod("newChild", {d});
-  return made ? *made : Value();
+  return parent.callMethod("newChild", {d}).value();
 }
 
 void setOptional(const Value& v, const char* key, const std::optional<double>& x) {
@@ -90,8 +89,7 @@ Value label(const Value& parent, State& s, const char* name, const char* anchor,
   d.set("setup", "outline");
   d.set("anchor", anchor);
   d.set("textScale", textScale);
-  auto made = parent.callMethod("newChild", {d});
-  return made ? *made : Value();
+  return parent.callMethod("newChild", {d}).value();
 }
 
 // The distance and coin texts. Metres show whole: a fraction beside digit groups reads
@@ -357,8 +355,9 @@ int onShow(Call& c) {
   double worldWidth = world.isTable() ? world.get<double>("width", kDefaultWorldWidth) : kDefaultWorldWidth;
   double worldScale = world.isTable() ? world.get<double>("scaleX", 1) : 1;
   if (!(worldScale > 0)) worldScale = 1;
-  flights(s).byDialog[engine::Engine::of(s).indexOf(self)] =
-      Game{std::make_unique<AirplaneFlight>(s.random(), uw, uh, worldWidth, worldScale)};
+  Game& game = flights(s).byDialog[engine::Engine::of(s).indexOf(self)];
+  game = Game();
+  game.flight = std::make_unique<AirplaneFlight>(s.random(), uw, uh, worldWidth, worldScale);
   Value ap = self.get("ap");
   if (!ap.isTable()) {
     ap = child(self, s, "Sprite", "ap", "plane_up:plane");

@@ -64,7 +64,7 @@ TEST(AirplaneFlight, HeldClimbsAndSpeedsUpReleasedFallsAndSlows) {
     held.f.y = held.f.top() + 200;  // kept on the screen
     held.f.r = 0;
     held.f.tick(20);
-    if (before >= 1000) EXPECT_LE(held.f.speed, before + 0.49 * kPi * 0.02 * 600 + 1e-9);
+    EXPECT_LT(held.f.speed, 1000 + 0.5 * 20) << before;
   }
   EXPECT_GE(held.f.speed, 1000);
 }
