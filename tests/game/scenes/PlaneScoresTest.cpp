@@ -162,3 +162,20 @@ TEST_F(PlaneScoresTest, DamagedEntriesAreMendedSortedAndCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list that cannot be written is said so and the file keeps what it held.
+TEST_F(PlaneScoresTest, AFailedWriteLeavesTheFileAsItWas) {
+  ASSERT_EQ(mivella::game::writePlaneScores(state(), {at(10, "A")}), std::nullopt);
+  const std::string before = readAll(file());
+  fs::path blocked = folder_ / "blocked";
+  std::ofstream(blocked) << "a file where the folder should be";
+  mivella::script::setSaveFolder(state(), blocked);
+  EXPECT_NE(mivella::game::writePlaneScores(state(), {at(20, "B")}), std::nullopt);
+  EXPECT_NE(printed().find("not saved"), std::string::npos);
+  EXPECT_TRUE(mivella::game::readPlaneScores(state()).empty());
+  EXPECT_EQ(readAll(file()), before);
+}
+
+}  // namespace
