@@ -355,4 +355,19 @@ std::optional<std::string> readSaveFile(State& state, std::string_view name, std
   return text;
 }
 
+std::optional<fs::path> setSaveFileAside(State& state, std::string_view name, std::string* error) {
+  const fs::path path = saveFolder(state) / std::string(name);
+  std::error_code ec;
+  fs::path aside = path;
+  aside += ".corrupt";
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) {
+    aside = path;
+    aside += ".corrupt." + std::to_string(n);
+  }
+  fs::rename(path, aside, ec);
+  if (!ec) return aside;
+  if (error) *error = ec.message();
+  return std::nullopt;
+}
+
 }  // namespace mivella::script

@@ -57,4 +57,10 @@ std::optional<std::string> createSaveFolders(State& state, std::string_view name
 std::optional<std::string> readSaveFile(State& state, std::string_view name, std::size_t maxBytes,
                                         std::string* error);
 
+// Moves the named file of the save folder aside as "<name>.corrupt" (".corrupt.2", ... when
+// that is taken), so that the next save cannot overwrite an unreadable file and each one stays
+// as evidence. Answers where it went, or nullopt with the reason in *error.
+std::optional<std::filesystem::path> setSaveFileAside(State& state, std::string_view name,
+                                                      std::string* error);
+
 }  // namespace mivella::script

@@ -483,16 +483,10 @@ void PlayerData::load() {
   if (text && readFrom(*text, &error)) return;
 
   // Set the unreadable file aside under its own name, so that the next save keeps it.
-  // Each one kept: a second unreadable file must not overwrite the evidence of the first.
-  std::filesystem::path aside = path;
-  aside += ".corrupt";
-  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
-    aside = path;
-    aside += ".corrupt." + std::to_string(n);
-  }
-  std::filesystem::rename(path, aside, ec);
+  std::string asideError;
+  auto aside = script::setSaveFileAside(state_, kFileName, &asideError);
   std::string kept =
-      ec ? " (it could not be set aside: " + ec.message() + ")" : "; kept as " + aside.string();
+      aside ? "; kept as " + aside->string() : " (it could not be set aside: " + asideError + ")";
   std::string backupError;
   auto previous = std::filesystem::exists(std::filesystem::symlink_status(file().string() + ".bak", ec))
                       ? script::readSaveFile(state_, backupName, limits.maxBytes, &backupError)

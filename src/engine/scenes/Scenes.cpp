@@ -24,7 +24,8 @@ constexpr const char* kModules[] = {"script/scenes/SplashScene",
                                     "script/scenes/AdvertisementDialog",
                                     "script/scenes/HouseScene",
                                     "script/scenes/LovemomentItemDialog",
-                                    "script/LoveMoment"};
+                                    "script/LoveMoment",
+                                    "script/scenes/AirplaneGame"};
 
 constexpr double kDefaultTransitionMs = 300;
 constexpr int kMaxDepth = 32;  // a descriptor nested deeper is a loop in the data

@@ -1,0 +1,496 @@
+// The module "script/scenes/AirplaneGame": the flight game's dialog. The flight itself is
+// AirplaneFlight; the dialog holds one per opening, hands it the frames and the button, shows
+// its state on its own fields and on the plane's node, and at a flight's end enters the
+// distance into the saved list of best flights.
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/host/Host.h"
+#include "engine/loop/Engine.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/text/Text.h"
+#include "game/scenes/AirplaneFlight.h"
+#include "game/scenes/PlaneScores.h"
+#include "game/scenes/SceneModule.h"
+#include "script/Binding.h"
+#include "script/NativeModule.h"
+#include "script/TextForms.h"
+
+MIVELLA_ENGINE_CLASS("AirplaneGame", "MivDialog");
+
+namespace mivella::game {
+namespace {
+
+using script::Call;
+using script::State;
+using script::Value;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDefaultWorldWidth = 7048;  // the map's scrolling content
+constexpr const char* kEngineSound = "plane_engine:sound";
+
+// What one opening of the dialog keeps beside its script object.
+struct Game {
+  std::unique_ptr<AirplaneFlight> flight;
+  PlaneScores list;                       // from a flight's end to the next Continue or Close
+  std::optional<std::size_t> place;       // this flight's entry in it
+  double scoreAge = -1;                   // ms since the flight's end, while the score screen runs
+  double restartIn = -1;                  // ms until Continue's restart
+  double closeIn = -1;                    // ms until Close's fade ends
+  std::map<unsigned long, Value> things;  // the nodes of the obstacles and coins, by id
+};
+
+// The list follows the flight's end after the screen's start, the coin burst's wait and the
+// burst itself, which grows with the distance.
+double listDelay(double meters) { return 300 + 2000 + 800 + 10 * std::min(meters / 100, 200.0); }
+
+struct Flights final : script::Attachment {
+  std::map<std::uint32_t, Game> byDialog;
+};
+const char kFlightsKey = 0;
+
+Flights& flights(State& s) {
+  if (auto* a = s.attachment(&kFlightsKey)) return static_cast<Flights&>(*a);
+  return static_cast<Flights&>(s.attach(&kFlightsKey, std::make_unique<Flights>()));
+}
+
+Game* gameOf(State& s, const Value& self) {
+  auto& all = flights(s).byDialog;
+  auto it = all.find(engine::Engine::of(s).indexOf(self));
+  return it == all.end() || !it->second.flight ? nullptr : &it->second;
+}
+
+AirplaneFlight* flightOf(State& s, const Value& self) {
+  Game* g = gameOf(s, self);
+  return g ? g->flight.get() : nullptr;
+}
+
+Value child(const Value& parent, State& s, const char* cls, const char* name, const char* image) {
+  Value d = s.newTable();
+  d.set("class", cls);
+  d.set("name", name);
+  if (image) d.set("image", image);
+  d.set("anchor", "center");
+  return parent.callMethod("newChild", {d}).value();
+}
+
+void setOptional(const Value& v, const char* key, const std::optional<double>& x) {
+  if (x)
+    v.set(key, *x);
+  else
+    v.set(key, false);
+}
+
+Value label(const Value& parent, State& s, const char* name, const char* anchor, double textScale) {
+  Value d = s.newTable();
+  d.set("class", "Label");
+  d.set("name", name);
+  d.set("setup", "outline");
+  d.set("anchor", anchor);
+  d.set("textScale", textScale);
+  return parent.callMethod("newChild", {d}).value();
+}
+
+// The distance and coin texts. Metres show whole: a fraction beside digit groups reads
+// ambiguously in the languages that use one sign for both.
+void updateLabel(State& s, const Value& self, const AirplaneFlight& f) {
+  engine::NumberSymbols symbols = engine::numberSymbols(s);
+  Value distance = self.get("distanceLabel"), coins = self.get("coinsLabel");
+  if (distance.isTable()) {
+    engine::FormatArg meters[] = {engine::toNumberString(std::floor(f.metersFlown), symbols)};
+    distance.set("text", engine::formatText(s, "PLANE_METERS", meters));
+  }
+  if (coins.isTable()) {
+    engine::FormatArg counts[] = {engine::toNumberString(f.coinScore, symbols),
+                                  engine::toNumberString(AirplaneFlight::kMaxCoins, symbols)};
+    coins.set("text", engine::formatText(s, "PLANE_COINS", counts));
+  }
+}
+
+// Every sound of the game plays on the plane's sound node.
+void playSounds(const Value& self, AirplaneFlight& f) {
+  Value engine = self.get("ap").isTable() ? self.get("ap").get("engine") : Value();
+  if (engine.isTable()) {
+    for (const char* id : f.sounds) engine.callMethod("playSample", {id});
+    if (f.engineOn != self.get("engineLooping").toBool()) {
+      if (f.engineOn)
+        engine.callMethod("loopSample", {kEngineSound});
+      else
+        engine.callMethod("stopLoopSample");
+    }
+  }
+  self.set("engineLooping", f.engineOn);
+  f.sounds.clear();
+}
+
+// The flight's state, where scripts and the record see it.
+void show(const Value& self, const AirplaneFlight& f) {
+  self.set("isPlaying", f.isPlaying);
+  self.set("isInStartAnimation", f.isInStartAnimation);
+  self.set("isGameOver", f.isGameOver);
+  self.set("isInGameOverAnimation", f.isInGameOverAnimation);
+  self.set("mouseDown", f.mouseDown);
+  self.set("lives", f.lives);
+  self.set("coinScore", f.coinScore);
+  self.set("metersFlown", f.metersFlown);
+  self.set("laps", f.laps);
+  self.set("nextEnemyX", f.nextEnemyX);
+  self.set("nextCoinX", f.nextCoinX);
+  setOptional(self, "invunrable", f.invunrable);
+  Value game = self.get("game");
+  if (game.isTable()) {
+    game.set("x", f.gameX);
+    game.set("y", f.gameY);
+  }
+  Value ap = self.get("ap");
+  if (ap.isTable()) {
+    ap.set("speed", f.speed);
+    ap.set("rotSpeed", f.rotSpeed);
+    ap.set("r", f.r);
+    ap.set("x", f.x);
+    ap.set("y", f.y);
+    ap.set("rotation", f.r * 360 / (2 * kPi));
+    // The body image follows the heading: nose up in the upper half.
+    int tag = f.r > kPi ? 1 : 0;
+    if (ap.get<double>("tag", -1) != tag) {
+      ap.set("tag", tag);
+      ap.set("image", tag ? "plane_up:plane" : "plane_down:plane");
+    }
+  }
+}
+
+// The flight's distance into the saved list; where it stands there, if it made it.
+void enterScore(State& s, const Value& self, Game& g) {
+  const AirplaneFlight& f = *g.flight;
+  Value ap = self.get("ap");
+  if (ap.isTable() && ap.get("engine").isTable())
+    ap.get("engine").callMethod("playSample", {"plane_crash:sound"});
+  g.list = readPlaneScores(s);
+  g.place = addPlaneScore(g.list, {f.metersFlown, "", f.coinScore});
+  writePlaneScores(s, g.list);
+  g.scoreAge = 0;
+  self.set("planeScoresCount", static_cast<double>(g.list.size()));
+  if (g.place)
+    self.set("scorePlace", static_cast<double>(*g.place + 1));
+  else
+    self.set("scorePlace", false);
+  engine::Engine::of(s).record("planeScore", engine::Engine::of(s).indexOf(self),
+                               script::plainNumber(f.metersFlown));
+}
+
+const char* imageOf(FlyingThing::Kind kind) {
+  switch (kind) {
+    case FlyingThing::Kind::kBlimp:
+      return "blimp:plane";
+    case FlyingThing::Kind::kChute:
+      return "mouse_chute:plane";
+    case FlyingThing::Kind::kCoin:
+      return "coin:plane";
+    case FlyingThing::Kind::kBluey:
+      return "bluey:plane";
+  }
+  return "";
+}
+
+// The obstacles and coins as nodes of the game layer: one made for each thing placed, moved
+// with it, and removed once the flight let it go.
+void showThings(State& s, const Value& self, Game& g) {
+  const AirplaneFlight& f = *g.flight;
+  Value game = self.get("game");
+  std::map<unsigned long, Value> live;
+  auto place = [&](const FlyingThing& t) {
+    auto it = g.things.find(t.id);
+    Value node;
+    if (it != g.things.end()) {
+      node = it->second;
+      g.things.erase(it);
+    } else if (game.isTable()) {
+      node = child(game, s, "Sprite", imageOf(t.kind), imageOf(t.kind));
+      if (t.kind == FlyingThing::Kind::kCoin) node.set("scale", 0.5);
+      if (t.kind == FlyingThing::Kind::kBluey) node.set("anchor", "top");
+    }
+    if (!node.isTable()) return;
+    node.set("x", t.x);
+    node.set("y", t.y);
+    live.emplace(t.id, node);
+  };
+  for (const FlyingThing& t : f.enemies) place(t);
+  for (const FlyingThing& t : f.coins) place(t);
+  if (f.bluey) place(*f.bluey);
+  for (auto& [id, node] : g.things) node.callMethod("remove");
+  g.things = std::move(live);
+}
+
+// The life icons left of the lap label: as many shown as lives are left.
+void showLives(const Value& self, const AirplaneFlight& f) {
+  Value icons = self.get("lifeSprites");
+  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
+    Value icon = icons.isTable() ? icons.get(n) : Value();
+    if (icon.isTable()) icon.set("visible", n <= f.lives);
+  }
+}
+
+// A new flight in a new game layer; the plane moves into it before the old layer goes, so
+// that nothing still pending can remove the plane with its old layer.
+void restart(State& s, const Value& self, Game& g, bool firstTime) {
+  Value old = self.get("game");
+  Value game = child(self, s, "Sprite", "game", nullptr);
+  game.callMethod("sendToBack");
+  self.set("game", game);
+  Value ap = self.get("ap");
+  if (ap.isTable()) game.callMethod("addChild", {ap});
+  if (old.isTable()) old.callMethod("remove");
+  g.things.clear();  // they went with the old layer
+  AirplaneFlight& f = *g.flight;
+  f.restart(firstTime);
+  showLives(self, f);
+  g.list.clear();
+  g.place.reset();
+  g.scoreAge = -1;
+  self.set("scoreEntered", false);
+  self.set("highscoreShown", false);
+  self.set("scoreName", "");
+  show(self, f);
+  updateLabel(s, self, f);
+  playSounds(self, f);
+}
+
+int restartGame(Call& c) {
+  if (Game* g = gameOf(c.state(), c.value(1))) restart(c.state(), c.value(1), *g, c.value(2).toBool());
+  return 0;
+}
+
+// The list is up: the continue button comes, and the keyboard when the flight made the list.
+void showHighscoreList(const Value& self) {
+  self.set("highscoreShown", true);
+  Value next = self.get("continueButton");
+  if (next.isTable()) {
+    next.set("visible", true);
+    next.set("enabled", true);
+  }
+}
+
+// The name keyboard's keys: a character appends, "backspace" removes the last one; only
+// while the list shows this flight's entry.
+int onNameKey(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  Game* g = gameOf(s, self);
+  if (!g || !g->place || !self.get("highscoreShown").toBool() || g->closeIn >= 0) return 0;
+  std::string& name = g->list[*g->place].name;
+  std::string key = c.value(2).toString();
+  if (key == "backspace") {
+    if (!name.empty()) name.pop_back();
+  } else if (key.size() == 1) {
+    typePlaneNameKey(name, key[0]);
+  }
+  self.set("scoreName", name);
+  return 0;
+}
+
+// Saves the list with the typed name and starts a new flight after 300 ms.
+int onContinueButtonClicked(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  Game* g = gameOf(s, self);
+  if (!g || !self.get("highscoreShown").toBool() || g->restartIn >= 0 || g->closeIn >= 0) return 0;
+  writePlaneScores(s, g->list);
+  g->flight->bluey.reset();
+  Value next = self.get("continueButton");
+  if (next.isTable()) {
+    next.set("enabled", false);
+    next.set("visible", false);
+  }
+  self.set("highscoreShown", false);
+  g->scoreAge = -1;
+  g->restartIn = 300;
+  return 0;
+}
+
+// Leaves the game in any state: no more input or frames of play, nothing pending runs, and the
+// dialog closes after its 1000 ms fade. What was typed and not continued is not saved.
+int onCloseButtonClicked(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  Game* g = gameOf(s, self);
+  if (!g || g->closeIn >= 0) return 0;
+  self.set("inputActive", false);
+  self.set("isPlaying", false);
+  g->flight->isPlaying = false;
+  g->flight->engineOn = false;
+  playSounds(self, *g->flight);
+  g->restartIn = g->scoreAge = -1;
+  g->closeIn = 1000;
+  return 0;
+}
+
+int backClicked(Call& c) {
+  Value dialog = c.value(1).get("parent");
+  if (dialog.isTable()) dialog.callMethod("onCloseButtonClicked");
+  return 0;
+}
+
+int continueClicked(Call& c) {
+  Value dialog = c.value(1).get("parent");
+  if (dialog.isTable()) dialog.callMethod("onContinueButtonClicked");
+  return 0;
+}
+
+int onShow(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  double uw = unitWidth(s), uh = unitHeight(s);
+  self.set("uw", uw);
+  self.set("uh", uh);
+  self.set("startLives", AirplaneFlight::kStartLives);
+  self.set("maxLives", AirplaneFlight::kMaxLives);
+  self.set("maxCoins", AirplaneFlight::kMaxCoins);
+  self.set("lifeSpriteScale", 0.4);
+  self.set("worldTopY", AirplaneFlight::kWorldTopY);
+  self.set("maxPlaneScores", kMaxPlaneScores);
+  self.set("maxPlaneScoreName", kMaxPlaneScoreName);
+  Value world = self.get("world");
+  if (!world.isTable() && self.get("ap").isTable()) world = self.get("ap").get("world");
+  double worldWidth = world.isTable() ? world.get<double>("width", kDefaultWorldWidth) : kDefaultWorldWidth;
+  double worldScale = world.isTable() ? world.get<double>("scaleX", 1) : 1;
+  if (!(worldScale > 0)) worldScale = 1;
+  Game& game = flights(s).byDialog[engine::Engine::of(s).indexOf(self)];
+  game = Game();
+  game.flight = std::make_unique<AirplaneFlight>(s.random(), uw, uh, worldWidth, worldScale);
+  Value ap = self.get("ap");
+  if (!ap.isTable()) {
+    ap = child(self, s, "Sprite", "ap", "plane_up:plane");
+    self.set("ap", ap);
+  }
+  ap.set("radius", AirplaneFlight::kPlaneRadius);
+  if (!ap.get("engine").isTable()) ap.set("engine", child(ap, s, "SpriteExt", "engine", nullptr));
+  // The HUD, above the game layer.
+  Value back = child(self, s, "Button", "backButton", "button_close:plane");
+  back.set("anchor", "topLeft");
+  back.set("onClick", s.function(backClicked));
+  self.set("backButton", back);
+  Value next = child(self, s, "Button", "continueButton", "button_continue:default");
+  next.set("anchor", "bottomRight");
+  next.set("visible", false);
+  next.set("enabled", false);
+  next.set("onClick", s.function(continueClicked));
+  self.set("continueButton", next);
+  Value caption = label(self, s, "distanceTextLabel", "left", 90);
+  caption.set("textId", "PLANE_DISTANCE");
+  self.set("distanceTextLabel", caption);
+  self.set("distanceLabel", label(self, s, "distanceLabel", "right", 90));
+  self.set("coinsLabel", label(self, s, "coinsLabel", "right", 60));
+  Value icons = s.newTable();
+  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
+    Value icon = child(self, s, "Sprite", "life", "plane_down:plane");
+    icon.set("scale", 0.4);
+    child(icon, s, "Sprite", "prop", "plane_prop1:plane");
+    icons.set(n, icon);
+  }
+  self.set("lifeSprites", icons);
+  restart(s, self, *gameOf(s, self), true);
+  return 0;
+}
+
+int layout(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  double uw = unitWidth(s), uh = unitHeight(s);
+  self.set("uw", uw);
+  self.set("uh", uh);
+  if (AirplaneFlight* f = flightOf(s, self)) f->resize(uw, uh);
+  if (Value back = self.get("backButton"); back.isTable()) back.set("x", 10), back.set("y", 10);
+  if (Value next = self.get("continueButton"); next.isTable()) next.set("x", uw - 10), next.set("y", uh - 10);
+  // One row along the top: the distance, the coins, then the lives.
+  Value caption = self.get("distanceTextLabel"), value = self.get("distanceLabel");
+  if (!caption.isTable() || !value.isTable()) return 0;
+  caption.set("x", 180);
+  caption.set("y", caption.get<double>("height", 0) / 2);
+  double vx = caption.get<double>("width", 0) + 500;
+  value.set("x", vx);
+  value.set("y", caption.get<double>("height", 0) / 2);
+  if (Value coins = self.get("coinsLabel"); coins.isTable()) coins.set("x", vx + 300), coins.set("y", 70);
+  Value icons = self.get("lifeSprites");
+  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
+    Value icon = icons.isTable() ? icons.get(n) : Value();
+    if (icon.isTable()) icon.set("x", vx + 480 + (n - 1) * 102), icon.set("y", 70);
+  }
+  return 0;
+}
+
+int onTick(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  Game* g = gameOf(s, self);
+  if (!g) return 0;
+  double ms = c.number(2, 0);
+  if (g->closeIn >= 0) {  // closing: no more frames of the game
+    if ((g->closeIn -= ms) <= 0) engine::Scenes::of(s).closeDialog(self.get("dialogId").toString());
+    return 0;
+  }
+  AirplaneFlight* f = g->flight.get();
+  if (g->restartIn >= 0 && (g->restartIn -= ms) <= 0) {
+    g->restartIn = -1;
+    restart(s, self, *g, false);
+  }
+  if (g->scoreAge >= 0) {
+    g->scoreAge += ms;
+    if (!self.get("highscoreShown").toBool() && g->scoreAge >= listDelay(f->metersFlown))
+      showHighscoreList(self);
+  }
+  f->tick(ms);
+  show(self, *f);
+  showThings(s, self, *g);
+  showLives(self, *f);
+  updateLabel(s, self, *f);
+  playSounds(self, *f);
+  if (f->ended && !self.get("scoreEntered").toBool()) {
+    self.set("scoreEntered", true);
+    self.set("flightEnd", *f->ended == FlightEnd::kCrash ? "crash" : "parachute");
+    enterScore(s, self, *g);
+  }
+  return 0;
+}
+
+int onMouseLeftDown(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  if (AirplaneFlight* f = flightOf(s, self)) {
+    f->press();
+    show(self, *f);
+    playSounds(self, *f);
+  }
+  return 0;
+}
+
+int onMouseLeftUp(Call& c) {
+  State& s = c.state();
+  Value self = c.value(1);
+  if (AirplaneFlight* f = flightOf(s, self)) {
+    f->release();
+    show(self, *f);
+    playSounds(self, *f);
+  }
+  return 0;
+}
+
+const script::Method kMethods[] = {{"onShow", onShow},
+                                   {"layout", layout},
+                                   {"onTick", onTick},
+                                   {"onMouseLeftDown", onMouseLeftDown},
+                                   {"onMouseLeftUp", onMouseLeftUp},
+                                   {"restartGame", restartGame},
+                                   {"onNameKey", onNameKey},
+                                   {"onContinueButtonClicked", onContinueButtonClicked},
+                                   {"onCloseButtonClicked", onCloseButtonClicked}};
+
+void install(State& s) {
+  runDescriptors(s, "AirplaneGame");
+  s.getClass("AirplaneGame").methods(kMethods);
+}
+
+}  // namespace
+}  // namespace mivella::game
+
+MIVELLA_NATIVE_MODULE("script/scenes/AirplaneGame", mivella::game::install);

@@ -1,0 +1,186 @@
+// The flight game opened as a dialog in a headless engine, flown through its hooks as the
+// engine calls them: the frames, and the button pressed and released.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/loop/Engine.h"
+#include "engine/scenes/Scenes.h"
+#include "game/scenes/PlaneScores.h"
+#include "script/Files.h"
+#include "support/Scratch.h"
+#include "support/ScriptTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mivella::engine::Engine;
+using mivella::engine::Scenes;
+
+class AirplaneGameTest : public mivella::test::ScriptTest {
+ protected:
+  void SetUp() override {
+    ScriptTest::SetUp();
+    folder_ = mivella::test::scratchPath("mivella-airplane-");
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    mivella::script::setSaveFolder(state(), folder_);
+    load("script/Text");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Opens the game, then holds the button for `held` frames out of every `period` until the
+  // flight ends; answers the frames flown.
+  int fly(int held, int period, int limit = 60 * 60 * 10) {
+    state().setGlobal("d", Scenes::of(state()).openDialog("airplane", {}));
+    int frame = 0;
+    for (; frame < limit && !truth("d.scoreEntered"); ++frame) {
+      if (frame % period == 0) run("d:onMouseLeftDown()");
+      if (frame % period == held) run("d:onMouseLeftUp()");
+      Engine::of(state()).runFrame();
+    }
+    return frame;
+  }
+
+  std::string sounds() {
+    std::string out;
+    for (const auto& e : Engine::of(state()).record())
+      if (e.kind == "sound") out += e.ref + " ";
+    return out;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(AirplaneGameTest, OpensPlayableFliesUnderTheButtonAndEndsOnce) {
+  state().setGlobal("d", Scenes::of(state()).openDialog("airplane", {}));
+  ASSERT_TRUE(truth("d ~= nil and d.game ~= nil and d.ap ~= nil and d.ap.parent == d.game"));
+  EXPECT_EQ(num("d.uw"), Scenes::of(state()).units().width);
+  EXPECT_EQ(num("d.maxPlaneScoreName"), 10);
+  EXPECT_TRUE(truth("d.isPlaying and d.isInStartAnimation and d.lives == 3"));
+  // The HUD stands where the layout puts it, with the flight's texts.
+  EXPECT_TRUE(
+      truth("d.backButton.x == 10 and d.continueButton.x == d.uw - 10 and not d.continueButton.visible"));
+  EXPECT_EQ(str("d.distanceLabel.text"), "0 m");
+  EXPECT_EQ(str("d.coinsLabel.text"), "0/33");
+  EXPECT_EQ(sounds(), "sound_new_appliance_bling:sound ");
+  EXPECT_TRUE(truth("d.lifeSprites[3].visible and not d.lifeSprites[4].visible"));
+  EXPECT_EQ(num("d.lifeSprites[2].x - d.lifeSprites[1].x"), 102);
+  // The first press after opening is taken at once and ends the start.
+  run("d:onMouseLeftDown()");
+  EXPECT_TRUE(truth("d.mouseDown and not d.isInStartAnimation"));
+  Engine::of(state()).runFrames(20);
+  double climbing = num("d.ap.y");
+  EXPECT_TRUE(truth("d.ap.r > math.pi and d.ap.image == 'plane_up:plane'"));
+  run("d:onMouseLeftUp()");
+  Engine::of(state()).runFrames(150);
+  EXPECT_FALSE(truth("d.mouseDown"));
+  EXPECT_GT(num("d.ap.y"), climbing);  // released, the nose falls and the plane sinks
+  // What lies ahead stands in the game layer as the player sees it.
+  Engine& e = Engine::of(state());
+  const auto& g = e.graph();
+  std::uint32_t layer = e.indexOf(state().global("d").get("game"));
+  int blimps = 0, coins = 0;
+  for (std::uint32_t n = g.nextInWalk(layer, layer); n != mivella::engine::kNoNode;
+       n = g.nextInWalk(n, layer)) {
+    blimps += g.name(n) == "blimp:plane" || g.name(n) == "mouse_chute:plane";
+    coins += g.name(n) == "coin:plane";
+  }
+  EXPECT_GT(blimps, 0);
+  EXPECT_GT(coins, 0);
+  // Never pressed again, it falls below the screen: a crash, entered once.
+  for (int i = 0; i < 3000 && !truth("d.scoreEntered"); ++i) Engine::of(state()).runFrame();
+  EXPECT_EQ(str("d.flightEnd"), "crash");
+  EXPECT_NE(sounds().find("plane_crash:sound"), std::string::npos) << sounds();
+  EXPECT_EQ(str("d.distanceLabel.text"), std::to_string(static_cast<int>(num("d.metersFlown"))) + " m");
+  EXPECT_TRUE(truth("d.isGameOver and not d.isPlaying"));
+  run("d:onMouseLeftDown()");
+  EXPECT_FALSE(truth("d.mouseDown"));
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(AirplaneGameTest, AFinishedFlightIsEnteredInTheSavedList) {
+  int frames = fly(18, 40);
+  ASSERT_TRUE(truth("d.scoreEntered")) << frames;
+  double meters = num("d.metersFlown");
+  EXPECT_GT(meters, 0);
+  EXPECT_EQ(num("d.scorePlace"), 1);
+  mivella::game::PlaneScores list = mivella::game::readPlaneScores(state());
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_DOUBLE_EQ(*list[0].meters, meters);
+  EXPECT_EQ(list[0].name, "");
+  // One seed and one input give one flight.
+  Scenes::of(state()).closeDialog("airplane");
+  restart(defaultOptions());
+  mivella::script::setSaveFolder(state(), folder_);
+  load("script/Text");
+  EXPECT_EQ(fly(18, 40), frames);
+  EXPECT_DOUBLE_EQ(num("d.metersFlown"), meters);
+  EXPECT_EQ(mivella::game::readPlaneScores(state()).size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+class AirplaneScoreScreenTest : public AirplaneGameTest {
+ protected:
+  // A flight flown to its end and the list shown.
+  void toTheList() {
+    fly(18, 40);
+    for (int i = 0; i < 1000 && !truth("d.highscoreShown"); ++i) Engine::of(state()).runFrame();
+    ASSERT_TRUE(truth("d.highscoreShown and d.continueButton.visible and d.scorePlace"));
+  }
+  std::string savedName() {
+    auto list = mivella::game::readPlaneScores(state());
+    return list.empty() ? "<none>" : list[0].name;
+  }
+};
+
+// The typed name is saved by Continue, and the new flight keeps its plane in a new layer.
+TEST_F(AirplaneScoreScreenTest, ContinueSavesTheNameAndFliesAgainWithThePlane) {
+  toTheList();
+  for (const char* key : {"P", "I", "L", "O", "T", "x", "backspace", "T", "Y", "_", "1", "2", "3", "4"})
+    run(std::string("d:onNameKey('") + key + "')");
+  EXPECT_EQ(str("d.scoreName"), "PILOTY_123");  // "x" is no key; the tenth character is the last
+  EXPECT_EQ(savedName(), "");                   // saved at the end with an empty name
+  run("oldGame = d.game");
+  ASSERT_TRUE(Scenes::of(state()).press("continueButton"));
+  EXPECT_EQ(savedName(), "PILOTY_123");
+  Engine::of(state()).runFrames(30);
+  EXPECT_TRUE(truth("d.game ~= oldGame and d.ap.parent == d.game and not d.isGameOver"));
+  EXPECT_EQ(Engine::of(state()).indexOf(state().global("oldGame")), mivella::engine::kNoNode);
+  // After Continue the start animation must run before a press counts.
+  run("d:onMouseLeftDown()");
+  EXPECT_FALSE(truth("d.mouseDown"));
+  Engine::of(state()).runFrames(70);
+  run("d:onMouseLeftDown()");
+  EXPECT_TRUE(truth("d.mouseDown"));
+  EXPECT_EQ(printed(), "");
+}
+
+// Close within Continue's 300 ms: no new flight starts, the dialog goes after its fade, the
+// name typed but not continued is not saved, and Continue after Close does nothing.
+TEST_F(AirplaneScoreScreenTest, CloseStopsEverythingPendingAndContinueAfterItDoesNothing) {
+  toTheList();
+  run("d:onNameKey('A')");
+  ASSERT_TRUE(Scenes::of(state()).press("backButton"));
+  EXPECT_TRUE(truth("d.inputActive == false"));
+  run("d:onNameKey('B') d:onContinueButtonClicked()");
+  EXPECT_EQ(savedName(), "");
+  Engine::of(state()).runFrames(30);
+  EXPECT_TRUE(truth("d.isGameOver"));  // no restart ran
+  Engine::of(state()).runFrames(40);
+  EXPECT_FALSE(Scenes::of(state()).isOpen("airplane"));
+  // Close after Continue: the pending restart never runs.
+  toTheList();
+  run("d:onContinueButtonClicked() d:onCloseButtonClicked()");
+  Engine::of(state()).runFrames(30);
+  EXPECT_TRUE(truth("d.isGameOver"));
+  Engine::of(state()).runFrames(40);
+  EXPECT_FALSE(Scenes::of(state()).isOpen("airplane"));
+  EXPECT_EQ(printed(), "");
+}
+
+}  // namespace
