@@ -78,10 +78,14 @@ void printReport(script::State& state, const Settings& s, const engine::Campaign
             << " (seed " << state.options().seed << "): " << script::plainNumber(engine.time()) << " ms, "
             << engine.frame() << " frames" << (finished ? "" : ", not to its end") << "\n";
   for (const auto& slot : flow.slotsPlayed()) {
+    if (!slot.ended) {
+      std::cout << "slot " << slot.slot.episode << "." << slot.slot.slot << ": not to its end\n";
+      continue;
+    }
     std::cout << "slot " << slot.slot.episode << "." << slot.slot.slot << ": score "
               << script::plainNumber(slot.score) << ", stars " << slot.stars << ", challenge "
-              << (slot.challenge.empty() ? "none" : slot.challenge) << ", coins "
-              << script::plainNumber(slot.coins) << ", bought ";
+              << (slot.challenge.empty() ? "none" : slot.challenge) << challengeResult(state, slot.slot)
+              << ", coins " << script::plainNumber(slot.coins) << ", bought ";
     std::string bought;
     for (const auto& b : slot.bought) bought += (bought.empty() ? "" : ", ") + b;
     std::cout << (bought.empty() ? "nothing" : bought) << "\n";
@@ -109,7 +113,6 @@ int campaign(const engine::HostOptions& options,
     std::cerr << "mivella: " << e.what() << "\n";
     return 1;
   }
-  engine::Scenes::of(*state).setUnits({startup.units.width, startup.units.height});
   engine::Input& input = engine::Input::of(*state);
   input.setAutoAnswer(s.answer.value_or(false));
   engine::CampaignPlayer player(*state, s.policy, s.episode);

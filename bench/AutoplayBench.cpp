@@ -7,10 +7,13 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/host/Host.h"
 #include "engine/input/Autoplayer.h"
@@ -91,5 +94,99 @@ void BM_AutoplayShift_Baseline(benchmark::State& bs) {
   }
 }
 BENCHMARK(BM_AutoplayShift_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One autoplayed frame of the first shift against its floor: the same number of frames on the
+// same entered level with the engine's own work only (the sequences advanced and every node of
+// the scene walked and given the engine's tick, no script hook called).
+void BM_ShiftFrame(benchmark::State& bs) {
+  double frames = 0;
+  for (auto _ : bs) {
+    bs.PauseTiming();
+    auto state = shiftState();
+    engine::Autoplayer player(*state, engine::AutoplayPolicy::kGood);
+    engine::Engine& e = engine::Engine::of(*state);
+    if (!engine::enterLevel(*state, "room1_1")) bs.SkipWithError("room1_1 could not be entered");
+    double from = e.time();
+    std::uint64_t first = e.frame();
+    bs.ResumeTiming();
+    while (!engine::roadDone(*state) && e.time() - from < kLimitMs) player.runFrame();
+    bs.PauseTiming();
+    frames += double(e.frame() - first);
+    state.reset();
+    bs.ResumeTiming();
+  }
+  framesPlayed = frames / double(bs.iterations());
+  bs.SetItemsProcessed(static_cast<std::int64_t>(frames));
+  bs.counters["frames"] = framesPlayed;
+}
+BENCHMARK(BM_ShiftFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ShiftFrame_Baseline(benchmark::State& bs) {
+  for (auto _ : bs) {
+    bs.PauseTiming();
+    auto state = shiftState();
+    engine::Engine& e = engine::Engine::of(*state);
+    if (!engine::enterLevel(*state, "room1_1")) bs.SkipWithError("room1_1 could not be entered");
+    bs.ResumeTiming();
+    double t = e.time();
+    for (double f = 0; f < framesPlayed; ++f) {
+      t += e.step();
+      e.animator().advance(t);
+      std::uint32_t root = e.sceneRoot();
+      if (root == engine::kNoNode) continue;
+      e.graph().walk(root, [&](std::uint32_t index) {
+        e.tickNode(index, e.step());
+        return false;
+      });
+    }
+    bs.PauseTiming();
+    state.reset();
+    bs.ResumeTiming();
+  }
+  bs.SetItemsProcessed(static_cast<std::int64_t>(framesPlayed * double(bs.iterations())));
+}
+BENCHMARK(BM_ShiftFrame_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first slot played by the autoplayer as a whole process (start-up and entry included),
+// against the same process stopped at once (`--for 0`). "speedup" is the simulated time over
+// the wall time of the whole process.
+double runPlay(const std::string& extra, double& simulatedMs) {
+  auto home = std::filesystem::temp_directory_path() / "mivella-bench-process";
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home);
+  std::string command = "HOME=" + home.string() + " XDG_DATA_HOME=" + home.string() + " " + MIVELLA_BINARY +
+                        " --seed 1 play --slot 1.1 --autoplay --answer no " + extra;
+  auto start = std::chrono::steady_clock::now();
+  FILE* out = ::popen(command.c_str(), "r");
+  std::string text;
+  char buffer[4096];
+  while (out && std::fgets(buffer, sizeof buffer, out)) text += buffer;
+  int status = out ? ::pclose(out) : -1;
+  double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  // "played slot 1.1 (seed 1): 260240 ms, ..."
+  auto at = text.find("): ");
+  simulatedMs = status == 0 && at != std::string::npos ? std::atof(text.c_str() + at + 3) : 0;
+  return wall;
+}
+
+void BM_PlayProcess(benchmark::State& bs) {
+  double wall = 0, simulated = 0;
+  for (auto _ : bs) {
+    double s = 0;
+    wall += runPlay("", s);
+    if (s <= 0) bs.SkipWithError("the play run failed");
+    simulated += s;
+  }
+  bs.counters["speedup"] = wall > 0 ? simulated / wall : 0;
+}
+BENCHMARK(BM_PlayProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_PlayProcess_Baseline(benchmark::State& bs) {
+  for (auto _ : bs) {
+    double s = 0;
+    runPlay("--for 0", s);
+  }
+}
+BENCHMARK(BM_PlayProcess_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

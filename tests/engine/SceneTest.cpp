@@ -220,6 +220,33 @@ TEST_F(SceneTest, ComponentsSeeFramesAndRemovals) {
   EXPECT_EQ(counter.log, (std::vector<std::string>{"frame - 16", "frame 1 16", "gone", "gone"}));
 }
 
+// Declared components run in the order of the engine's table, whatever order they were made
+// in, and a declared one is made once.
+std::vector<std::string> probeLog;
+struct LateProbe : mivella::engine::Component {
+  static constexpr mivella::engine::ComponentId kId = mivella::engine::ComponentId::kGroups;
+  void frame(double) override { probeLog.push_back("groups"); }
+};
+struct EarlyProbe : mivella::engine::Component {
+  static constexpr mivella::engine::ComponentId kId = mivella::engine::ComponentId::kTaskRuntime;
+  void frame(double) override { probeLog.push_back("tasks"); }
+};
+struct ExtraProbe : mivella::engine::Component {
+  void frame(double) override { probeLog.push_back("extra"); }
+};
+
+TEST_F(SceneTest, DeclaredComponentsRunInTheTablesOrder) {
+  probeLog.clear();
+  mivella::engine::Engine bare(state());
+  bare.add(std::make_unique<ExtraProbe>());
+  LateProbe& late = bare.add(std::make_unique<LateProbe>());
+  bare.add(std::make_unique<EarlyProbe>());
+  EXPECT_EQ(bare.find<LateProbe>(), &late);
+  bare.runFrame();
+  EXPECT_EQ(probeLog, (std::vector<std::string>{"tasks", "groups", "extra"}));
+  EXPECT_THROW(bare.add(std::make_unique<LateProbe>()), mivella::script::ScriptError);
+}
+
 TEST_F(SceneTest, RecordShowsWhatWouldBeDrawn) {
   run(R"(
     shown = scene:addChild({name = "shown", x = 3})

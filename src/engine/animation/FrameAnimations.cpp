@@ -12,7 +12,7 @@ const FrameRun* FrameAnimations::find(std::uint32_t node) const {
 int FrameAnimations::play(std::uint32_t node, const std::string& name, int cycles, double frameTime,
                           int whenFinishedSlot) {
   Node& n = graph_.at(node);
-  FrameRun& r = runs_[node];
+  FrameRun& r = of(node);
   int replaced = r.whenFinishedSlot;
   auto def = r.animations.find(name);
   r.animation = name;
@@ -28,6 +28,7 @@ int FrameAnimations::play(std::uint32_t node, const std::string& name, int cycle
 }
 
 int FrameAnimations::advance(std::uint32_t node, double ms) {
+  if (node >= has_.size() || !has_[node]) return -1;
   auto it = runs_.find(node);
   if (it == runs_.end() || !graph_.alive(node)) return -1;
   FrameRun& r = it->second;
@@ -60,6 +61,7 @@ int FrameAnimations::forget(std::uint32_t node) {
   if (it == runs_.end()) return -1;
   int slot = it->second.whenFinishedSlot;
   runs_.erase(it);
+  mark(node, false);
   return slot;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace mivella::engine {
 
@@ -33,7 +34,10 @@ class FrameAnimations {
   explicit FrameAnimations(SceneGraph& graph) : graph_(graph) {}
 
   const FrameRun* find(std::uint32_t node) const;
-  FrameRun& of(std::uint32_t node) { return runs_[node]; }
+  FrameRun& of(std::uint32_t node) {
+    mark(node, true);
+    return runs_[node];
+  }
   // Starts name on the node; answers the callback slot it replaced (-1 for none).
   int play(std::uint32_t node, const std::string& name, int cycles, double frameTime, int whenFinishedSlot);
   // Moves the node's animation on by ms; answers the callback slot to run when it finished.
@@ -42,8 +46,15 @@ class FrameAnimations {
   int forget(std::uint32_t node);
 
  private:
+  void mark(std::uint32_t node, bool has) {
+    if (node >= has_.size()) has_.resize(node + 1, false);
+    has_[node] = has;
+  }
   SceneGraph& graph_;
   std::unordered_map<std::uint32_t, FrameRun> runs_;
+  // By node index: whether runs_ holds the node, so that the frame's walk over nodes without
+  // a run asks no map.
+  std::vector<bool> has_;
 };
 
 }  // namespace mivella::engine

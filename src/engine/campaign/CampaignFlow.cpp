@@ -316,6 +316,7 @@ void CampaignFlow::onShiftEnd(const ShiftResult& result) {
     SlotPlayed& entry = played_.back();
     entry.score = result.score;
     entry.stars = result.stars;
+    entry.ended = true;
     entry.coins += coins;
   }
   Scenes::of(state_).closeDialog("shift_close");

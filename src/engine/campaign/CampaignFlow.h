@@ -24,11 +24,13 @@ struct SlotPlayed {
   int stars = 0;
   std::string challenge;  // the challenge's kind, "" without one
   double coins = 0;       // what its shifts paid
+  bool ended = false;     // its shift has ended
   std::vector<std::string> bought;
 };
 
 class CampaignFlow final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kCampaignFlow;
   static constexpr double kSignMs = 2000;  // how long the end-of-shift sign stands
   static constexpr double kCardMs = 3300;  // the episode card's time when its descriptor gives none
 

@@ -22,6 +22,7 @@ using script::Value;
 // each frame, with where it is defined kept while it stays the same function.
 class EventTicker final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kEventTicker;
   explicit EventTicker(script::State& state) : state_(state), holder_(state.newTable()) {
     state_.watchHookKey("onTick");
     state_.push("onTick");

@@ -257,6 +257,7 @@ int shiftFraction(Call& c) {
 // Ticks the current level's challenge while its shift runs.
 class ChallengeClock final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kChallengeClock;
   explicit ChallengeClock(State& s) : state_(s) {}
   void frame(double ms) override {
     // A state that never entered a level has no shift system to make for this.

@@ -14,6 +14,7 @@ namespace mivella::engine {
 
 class Feedback final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kFeedback;
   static Feedback& of(script::State& state);  // made on first use
   explicit Feedback(Engine& engine) : engine_(engine) {}
 

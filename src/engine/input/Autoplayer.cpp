@@ -83,7 +83,7 @@ void Autoplayer::look() {
   Value level = state_.global("level");
   if (!level.isTable() || heroBusy()) return pause(kGoodGlance, kGoodGlance, kGoodGlance);
   std::vector<Value> all = groups();
-  Value tray = Service::of(state_).tray(state_.global("hero"));
+  Value tray = Trays::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
   // full or nothing more can be collected yet. Walks kept short fill the tray first. A compound
   // half built on the tray is finished before an urgent event's order: a station's part cannot
@@ -93,7 +93,7 @@ void Autoplayer::look() {
   // A wide tray is filled for several groups before a walk to them: one load serves them as a chain.
   bool fillFirst =
       aim_.shortWalks || (policy_ == AutoplayPolicy::kGood && tray.isTable() &&
-                          Service::of(state_).calcValue("maxTraySize", tray.get("owner")) >= kWideTray);
+                          Payment::of(state_).calcValue("maxTraySize", tray.get("owner")) >= kWideTray);
   if (fillFirst && !urgent && !tray.get("full").toBool() && collect(all, tray)) return;
   if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
       collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) || (!urgent && playEvent(tray)) ||

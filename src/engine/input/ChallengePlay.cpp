@@ -31,7 +31,7 @@ void Autoplayer::aimAtChallenge() {
   aim_.shortWalks = aim_.kind == "TravelDistanceChallenge";
   aim_.catchMice = aim_.kind == "CatchMiceChallenge";
   if (aim_.kind == "StartMoodChallenge" || aim_.kind == "ServeEcstaticEachTypeChallenge")
-    aim_.cheerWithin = Service::of(state_).calcValue("quickBonusDuration");
+    aim_.cheerWithin = Payment::of(state_).calcValue("quickBonusDuration");
   Value made = manager.rawget("challenge").get("made");
   if (aim_.kind == "MakeAllProductsChallenge" && made.isTable())
     for (const Value& p : made.sortedKeys())

@@ -78,9 +78,10 @@ bool Input::takesClicks(std::uint32_t index) {
 
 bool Input::isBalloon(std::uint32_t index) {
   double handle = engine_.graph().handleOf(index);
-  auto known = balloonClass_.find(index);
-  if (known != balloonClass_.end() && known->second.first == handle) return known->second.second;
+  if (index < balloonClass_.size() && balloonClass_[index].first == handle)
+    return balloonClass_[index].second;
   bool balloon = isBalloonClass(index);
+  if (index >= balloonClass_.size()) balloonClass_.resize(index + 1, {-1, false});
   balloonClass_[index] = {handle, balloon};
   return balloon;
 }

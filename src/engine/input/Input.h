@@ -47,6 +47,7 @@ struct ClickResult {
 
 class Input final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kInput;
   static Input& of(script::State& state);
   explicit Input(script::State& state);
 
@@ -74,7 +75,9 @@ class Input final : public Component {
 
   void perform(const InputAction& action);
 
-  void nodeRemoved(std::uint32_t index) override { balloonClass_.erase(index); }
+  void nodeRemoved(std::uint32_t index) override {
+    if (index < balloonClass_.size()) balloonClass_[index] = {-1, false};
+  }
 
  private:
   ClickResult route(std::uint32_t target, const std::string& label, bool hasPoint, double x, double y);
@@ -96,7 +99,7 @@ class Input final : public Component {
   std::vector<double> answered_;  // handles of the balloons answered automatically
   // Whether a node's class is a balloon's, by node index and handle: the answer is asked of
   // every node before every frame, and a node keeps its class.
-  std::unordered_map<std::uint32_t, std::pair<double, bool>> balloonClass_;
+  std::vector<std::pair<double, bool>> balloonClass_;  // by node index: its handle (-1: unknown)
   std::vector<InputAction> timeline_;
   std::size_t next_ = 0;
 };

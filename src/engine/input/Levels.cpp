@@ -11,6 +11,7 @@ namespace {
 // What was entered, and the shift ends heard since.
 class Road final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kRoad;
   static Road& of(script::State& state) {
     Engine& engine = Engine::of(state);
     if (auto* road = engine.find<Road>()) return *road;

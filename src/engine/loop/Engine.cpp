@@ -116,8 +116,7 @@ void Engine::removeNode(std::uint32_t index) {
     }
     releaseSlot(frames_.forget(n));
     if (n < hookSites_.size()) hookSites_[n] = {};
-    // By index: a component may be added while another one works (one made on first use).
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->nodeRemoved(n);
+    eachComponent([n](Component& c) { c.nodeRemoved(n); });
     if (n == sceneRoot_) sceneRoot_ = kNoNode;
     graph_.free(n);
   }
@@ -150,7 +149,7 @@ void Engine::runFrame() {
   animator_.advance(end);
   time_ = end;
   now_ = end;
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->frame(step_);
+  eachComponent([this](Component& c) { c.frame(step_); });
   tickScene(step_);
 }
 

@@ -7,6 +7,7 @@
 // state; everything else it holds is plain C++ data and slots in that table. A state can go
 // away without telling its engine, and nothing here may then touch it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/FrameAnimations.h"
+#include "engine/loop/Components.h"
 #include "engine/loop/Record.h"
 #include "engine/scene/SceneGraph.h"
 #include "script/State.h"
@@ -23,8 +25,10 @@
 namespace mivella::engine {
 
 // A part of the engine with state of its own. The engine owns it, calls frame() once per
-// frame (after the sequences moved on, before the scene's nodes tick) and nodeRemoved() for
-// every node that goes, so that side tables keyed by node index never outlive their node.
+// frame (after the sequences moved on, before the scene's nodes tick, in the order of the
+// table in Components.h) and nodeRemoved() for every node that goes, so that side tables keyed
+// by node index never outlive their node. Each component class names its place in the table
+// as `static constexpr ComponentId kId`; one without (a test's probe) runs after those.
 class Component {
  public:
   virtual ~Component() = default;
@@ -49,18 +53,30 @@ class Engine final : public AnimationHost, public script::Attachment {
   Animator& animator() { return animator_; }
   FrameAnimations& frames() { return frames_; }
 
-  // Further components, in the order they were added; each is found by its type.
+  // The components: each declared one in its slot, found by its id.
   template <class C>
   C& add(std::unique_ptr<C> component) {
     C& c = *component;
-    components_.push_back(std::move(component));
+    if constexpr (requires { C::kId; }) {
+      auto& slot = slots_[static_cast<std::size_t>(C::kId)];
+      if (slot)
+        script::raise("The engine's component " + std::string(kComponents[std::size_t(C::kId)].name) +
+                      " is made twice");
+      slot = std::move(component);
+    } else {
+      extras_.push_back(std::move(component));
+    }
     return c;
   }
   template <class C>
   C* find() {
-    for (auto& c : components_)
-      if (auto* found = dynamic_cast<C*>(c.get())) return found;
-    return nullptr;
+    if constexpr (requires { C::kId; }) {
+      return static_cast<C*>(slots_[static_cast<std::size_t>(C::kId)].get());
+    } else {
+      for (auto& c : extras_)
+        if (auto* found = dynamic_cast<C*>(c.get())) return found;
+      return nullptr;
+    }
   }
 
   // Frame loop: a fixed step, 16 ms unless set.
@@ -138,7 +154,16 @@ class Engine final : public AnimationHost, public script::Attachment {
   SceneGraph graph_;
   Animator animator_{*this};
   FrameAnimations frames_{graph_};
-  std::vector<std::unique_ptr<Component>> components_;
+  std::array<std::unique_ptr<Component>, kComponents.size()> slots_;
+  std::vector<std::unique_ptr<Component>> extras_;
+  // Every component, once: declared ones first, in frame order.
+  template <class F>
+  void eachComponent(F f) {
+    for (const auto& entry : kComponents)
+      if (auto& c = slots_[static_cast<std::size_t>(entry.id)]) f(*c);
+    // By index: a component may be added while another one works.
+    for (std::size_t i = 0; i < extras_.size(); ++i) f(*extras_[i]);
+  }
   Recorder recorder_;
   std::unordered_map<std::string, bool> nodeClasses_;
   std::vector<TickHook> tickHooks_;  // by node index

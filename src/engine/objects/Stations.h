@@ -26,6 +26,7 @@ namespace mivella::engine {
 
 class Stations final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kStations;
   // The component of a state's engine, added when first asked for.
   static Stations& of(script::State& state);
   explicit Stations(Engine& engine) : engine_(engine) {}

@@ -37,6 +37,7 @@ struct ShiftOutcome {
 
 class PlayerData final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kPlayerData;
   static constexpr const char* kFileName = "player.dat";
   static constexpr int kEpisodes = 6;
   static constexpr int kSlots = 15;

@@ -16,10 +16,10 @@ SceneGraph::~SceneGraph() {
 }
 
 std::uint32_t SceneGraph::indexOf(double handle) const {
-  if (!(handle >= 0) || handle != std::floor(handle)) return kNoNode;
+  if (!(handle >= 0) || !std::isfinite(handle) || handle != std::floor(handle)) return kNoNode;
   double generation = std::floor(handle / 16777216.0);
   double index = handle - generation * 16777216.0;
-  if (index >= static_cast<double>(size_)) return kNoNode;
+  if (!(index < static_cast<double>(size_))) return kNoNode;  // NaN included: it is no index
   const Node& n = at(static_cast<std::uint32_t>(index));
   return n.alive && n.handle == handle ? static_cast<std::uint32_t>(index) : kNoNode;
 }

@@ -25,6 +25,7 @@ struct UnitSize {
 
 class Scenes final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kScenes;
   // Made on first use: the engine's scene and dialog classes, the descriptor tables and the
   // engine's own presets exist from then on.
   static Scenes& of(script::State& state);

@@ -25,7 +25,7 @@ namespace {
 using script::Call;
 using script::Value;
 
-Service& service(Call& c) { return Service::of(c.state()); }
+Groups& service(Call& c) { return Groups::of(c.state()); }
 
 // How far above its customer's feet a group's order balloon floats.
 constexpr double kOverheadRise = -180;
@@ -45,7 +45,7 @@ bool same(script::State& s, const Value& a, const Value& b) {
 
 // --- the states ------------------------------------------------------------------------------
 
-void Service::addGroup(const Value& group) {
+void Groups::addGroup(const Value& group) {
   auto clock = std::make_unique<GroupClock>();
   clock->node = engine_.indexOf(group);
   groups_.push_back(std::move(clock));
@@ -54,7 +54,7 @@ void Service::addGroup(const Value& group) {
     Value list = l.tableAt("customerGroups");
     list.set(double(list.length() + 1), group);
   }
-  if (!placeGroup(group)) {
+  if (!places().placeGroup(group)) {
     warn("Customer group '" + group.get("name").toString() + "': no " +
          group.get("place").toString("counter") + " can take it now; it does not come");
     setState(group, "Unplaced", 0);
@@ -63,7 +63,7 @@ void Service::addGroup(const Value& group) {
   setState(group, group.get("tablePlace").toString() == "counter" ? "WalkingIn" : "WalkingToTable", -1);
 }
 
-void Service::setState(const Value& group, const std::string& st, double duration) {
+void Groups::setState(const Value& group, const std::string& st, double duration) {
   GroupClock* g = clockOf(group);
   if (!g) return;
   g->stateTime = 0;
@@ -82,7 +82,7 @@ void Service::setState(const Value& group, const std::string& st, double duratio
       state().protectedCall(who.get("onCustomerGroupStateEnter"), {who, group, st});
 }
 
-void Service::setMood(const Value& group, int mood) {
+void Groups::setMood(const Value& group, int mood) {
   mood = std::clamp(mood, 1, 5);
   group.set("mood", mood);
   Value looks = state().global("moodAppearances");
@@ -97,7 +97,7 @@ void Service::setMood(const Value& group, int mood) {
   record("mood", group, group.get("name").toString() + " " + std::to_string(mood));
 }
 
-void Service::enterThinking(const Value& group) {
+void Groups::enterThinking(const Value& group) {
   Value main = group.get("main");
   for (const Value& c : members(group)) {
     Value chair = c.get("targetChair");
@@ -106,7 +106,7 @@ void Service::enterThinking(const Value& group) {
   setState(group, "Thinking", main.get<double>("thinkTime", 4000));
 }
 
-void Service::startOrdering(const Value& group) {
+void Groups::startOrdering(const Value& group) {
   setState(group, "Ordering", 0);
   Value l = level();
   Value description;
@@ -129,16 +129,16 @@ void Service::startOrdering(const Value& group) {
 
 // Mood falls one step per drop time while the group waits for something. The step's length
 // is worked out when a state begins and after each step, not every frame.
-void Service::tickMood(GroupClock& g, const Value& group, double ms) {
+void Groups::tickMood(GroupClock& g, const Value& group, double ms) {
   if (g.dropTime < 0) {
     g.dropping = !(group.get("moodDropEnabled").isBoolean() && !group.get("moodDropEnabled").toBool());
     Value main = group.get("main");
     std::string st = group.get<std::string>("state", "");
     bool queued = st == "Paying" || st == "LookingForCounterPositionToPay";
     std::string place = queued ? "queue" : group.get("tablePlace").toString("counter");
-    g.dropTime = calcValue("moodDropTime", main) * placeMultiplier(place, "MoodDuration");
+    g.dropTime = payment().calcValue("moodDropTime", main) * payment().placeMultiplier(place, "MoodDuration");
     if (g.firstMoodStep && place == "table")
-      g.dropTime *= calcValue("tableStartMoodDropTimeMultiplier", main);
+      g.dropTime *= payment().calcValue("tableStartMoodDropTimeMultiplier", main);
   }
   if (!g.dropping || !(g.dropTime > 0)) return;
   g.moodTime += ms;
@@ -154,7 +154,7 @@ void Service::tickMood(GroupClock& g, const Value& group, double ms) {
   setMood(group, mood - 1);
 }
 
-void Service::tickGroup(GroupClock& g, double ms) {
+void Groups::tickGroup(GroupClock& g, double ms) {
   Value group = engine_.objectOf(g.node);
   if (!group.isTable()) return;
   g.stateTime += ms;
@@ -166,13 +166,13 @@ void Service::tickGroup(GroupClock& g, double ms) {
     g.stateTime = 0;
     g.stateDuration = -1;
     g.dropTime = -1;
-    if (fromMeal && st == "LookingForCounterPositionToPay") leavePlace(group, true);
+    if (fromMeal && st == "LookingForCounterPositionToPay") places().leavePlace(group, true);
   }
   bool due = g.stateDuration >= 0 && g.stateTime >= g.stateDuration;
   if (st == "Unplaced") {
     leave(group, false);
   } else if (st == "WalkingIn" || st == "WalkingToTable") {
-    if (arrived(group)) enterThinking(group);
+    if (places().arrived(group)) enterThinking(group);
   } else if (st == "Thinking") {
     if (due) startOrdering(group);
   } else if (st == "Waiting") {
@@ -180,18 +180,18 @@ void Service::tickGroup(GroupClock& g, double ms) {
   } else if (st == "Eating") {
     if (due) doneEating(group);
   } else if (st == "LookingForCounterPositionToPay") {
-    if (queueToPay(group))
+    if (places().queueToPay(group))
       setState(group, "WalkingToPay", -1);
     else
       tickMood(g, group, ms);
   } else if (st == "WalkingToPay") {
-    if (arrived(group)) setState(group, "Paying", -1);
+    if (places().arrived(group)) setState(group, "Paying", -1);
   } else if (st == "Paying") {
     if (g.payIn >= 0) {
       g.payIn -= ms;
       if (g.payIn <= 0) {
         g.payIn = -1;
-        payCheckout(group);
+        payment().payCheckout(group);
         leave(group, true);
       }
     } else {
@@ -218,10 +218,10 @@ void Service::tickGroup(GroupClock& g, double ms) {
 
 // --- serving, eating, paying, leaving ------------------------------------------------------------
 
-int Service::deliver(const Value& group, const Value& worker) {
+int Groups::deliver(const Value& group, const Value& worker) {
   if (group.get("state").toString() != "Waiting") return 0;
   Value order = group.get("order");
-  Value carried = tray(worker);
+  Value carried = trays().tray(worker);
   if (!order.isTable() || carried.isNil()) return 0;
   std::size_t before = order.get("allDeliveredProductNames").length();
   bool empty = order.callMethod("deliver", {group, carried}).value_or(Value()).toBool();
@@ -230,7 +230,7 @@ int Service::deliver(const Value& group, const Value& worker) {
   return taken;
 }
 
-void Service::orderCompleted(const Value& group) {
+void Groups::orderCompleted(const Value& group) {
   Value l = level();
   for (const Value& who : {group, l})
     if (who.isTable() && !who.get("onOrderCompleted").isNil())
@@ -254,27 +254,27 @@ void Service::orderCompleted(const Value& group) {
   }
 }
 
-void Service::doneEating(const Value& group) {
+void Groups::doneEating(const Value& group) {
   if (group.get("state").toString() != "Eating") return;
-  leavePlace(group, true);
-  if (stations("counter").empty()) {
+  places().leavePlace(group, true);
+  if (places().stations("counter").empty()) {
     // Without a counter to pay at, the group pays where it ate.
     setState(group, "Paying", -1);
-    payCheckout(group);
+    payment().payCheckout(group);
     leave(group, true);
     return;
   }
   setState(group, "LookingForCounterPositionToPay", -1);
 }
 
-void Service::schedulePay(const Value& group, double delay) {
+void Groups::schedulePay(const Value& group, double delay) {
   GroupClock* g = clockOf(group);
   if (!g || group.get("state").toString() != "Paying" || g->payIn >= 0) return;
   g->payIn = std::max(delay, 1e-9);
   record("payScheduled", group, group.get("name").toString() + " in " + number(delay));
 }
 
-void Service::leave(const Value& group, bool paid) {
+void Groups::leave(const Value& group, bool paid) {
   std::string st = group.get<std::string>("state", "");
   if (st == "Leaving") return;
   bool wasPlaced = st != "Unplaced";
@@ -290,7 +290,7 @@ void Service::leave(const Value& group, bool paid) {
   setState(group, "Leaving", -1);
   if (wasPlaced) tellChallenge(state(), "onGroupLeft", group, paid);
   Value delivered = group.get("order").get("allDeliveredProductNames");
-  leavePlace(group, delivered.isTable() && delivered.length() > 0);
+  places().leavePlace(group, delivered.isTable() && delivered.length() > 0);
   auto* tasks = engine_.find<TaskRuntime>();
   int k = 0;
   for (const Value& c : members(group)) {
@@ -310,7 +310,7 @@ void Service::leave(const Value& group, bool paid) {
   }
 }
 
-bool Service::walkedOut(const Value& group) {
+bool Groups::walkedOut(const Value& group) {
   auto* tasks = engine_.find<TaskRuntime>();
   for (const Value& c : members(group))
     if (tasks && !c.rawget("__deleted").toBool() && tasks->hasTaskFor(c)) return false;
@@ -330,7 +330,7 @@ void addOverhead(script::State& s, const Value& group, const Value& main) {
   desc.set("y", kOverheadRise);
   desc.set("visible", true);
   desc.set("clickable", true);
-  Value overhead = buildObject(s, desc, Service::of(s).engine().indexOf(main), "OrderOverhead");
+  Value overhead = buildObject(s, desc, Groups::of(s).engine().indexOf(main), "OrderOverhead");
   overhead.set("group", group);
   group.set("overheadObject", overhead);
 }
@@ -338,7 +338,7 @@ void addOverhead(script::State& s, const Value& group, const Value& main) {
 // The group's members are built from its descriptor's customer list, into the game layer.
 int groupInit(Call& c) {
   script::State& s = c.state();
-  Service& sv = service(c);
+  Groups& sv = service(c);
   Value self = c.value(1), desc = c.value(2);
   s.global("classes").rawget("CustomerGroup").get("superInit").call({self, desc});
   Value l = sv.level();
@@ -359,7 +359,8 @@ int groupInit(Call& c) {
   // The descriptor's start mood (the spawner's, with the difficulty's adder), else the main
   // customer's own value or the level's.
   Value mood = desc.get("startMood");
-  int start = int(std::lround(mood.isNumber() ? mood.toNumber() : sv.calcValue("startMood", built.get(1.0))));
+  int start = int(
+      std::lround(mood.isNumber() ? mood.toNumber() : sv.payment().calcValue("startMood", built.get(1.0))));
   self.set("mood", std::clamp(start, 1, 5));
   if (built.length() == 0) {
     sv.badInput("customer group '" + self.get("name").toString() + "'", "has no customers; it does not come");
@@ -372,11 +373,11 @@ int groupInit(Call& c) {
 
 // A click on a waiting group with something it ordered on the tray serves it.
 int groupWorkStart(Call& c) {
-  Service& sv = service(c);
+  Groups& sv = service(c);
   Value self = c.value(1), task = c.value(2);
   if (self.get("state").toString() != "Waiting") return c.push(false);
   Value worker = task.isTable() ? task.get("actor") : Value();
-  Value carried = sv.tray(worker);
+  Value carried = sv.trays().tray(worker);
   Value order = self.get("order");
   if (carried.isNil() || !order.isTable()) return c.push(false);
   double n = order.callMethod("countItemsToDeliver", {carried}).value_or(Value()).toNumber();

@@ -51,12 +51,13 @@ std::string ownerName(const Value& owner) { return owner.isTable() ? owner.get("
 
 // The balloon holds at most maxBalloonSize products (at least one), the first still to come;
 // the others move up as those are delivered (docs/payment.md, "Orders").
-void showBalloon(Service& sv, const Value& order) {
+void showBalloon(ServicePart& sv, const Value& order) {
   Value owner = order.get("owner");
   std::vector<std::string> left = names(order.get("currentStep").get("productNames"));
   // The tuning's default stands in for a level that does not set it, without a message.
   sv.state().push(6.0);
-  const double cap = std::max(1.0, std::floor(sv.calcValue("maxBalloonSize", owner, sv.state().pop())));
+  const double cap =
+      std::max(1.0, std::floor(sv.payment().calcValue("maxBalloonSize", owner, sv.state().pop())));
   const std::size_t shown = std::min(left.size(), static_cast<std::size_t>(std::min(cap, 1e6)));
   std::string text;
   for (std::size_t i = 0; i < shown; ++i) text += (text.empty() ? "" : ", ") + left[i];
@@ -98,7 +99,7 @@ bool lastStep(const Value& order) {
 
 int deliver(Call& c) {
   script::State& s = c.state();
-  Service& sv = Service::of(s);
+  ServicePart& sv = Groups::of(s);
   Value order = c.value(1), owner = c.value(2), tray = c.value(3);
   Value step = order.get("currentStep");
   std::vector<Value> taken = tray.isTable() ? matching(order, tray) : std::vector<Value>{};
@@ -163,19 +164,19 @@ int createOrder(Call& c) {
   Value steps = c.state().newTable();
   steps.set(1, c.state().newTable());
   description.set("steps", steps);
-  Value order = buildOrder(Service::of(c.state()), self, description);
+  Value order = buildOrder(Groups::of(c.state()), self, description);
   self.set("order", order);
   return c.push(order);
 }
 
 int updateOrderOverhead(Call& c) {
   Value order = c.value(1).get("order");
-  if (order.isTable()) showBalloon(Service::of(c.state()), order);
+  if (order.isTable()) showBalloon(Groups::of(c.state()), order);
   return 0;
 }
 
 int removeOverhead(Call& c) {
-  Service::of(c.state()).record("balloon", c.value(1), ownerName(c.value(1)) + ": (closed)");
+  Groups::of(c.state()).record("balloon", c.value(1), ownerName(c.value(1)) + ": (closed)");
   return 0;
 }
 
@@ -220,7 +221,7 @@ std::vector<std::string> offeredVariants(const Value& l, const std::vector<std::
 
 }  // namespace
 
-Value buildOrder(Service& sv, const Value& owner, const Value& description) {
+Value buildOrder(ServicePart& sv, const Value& owner, const Value& description) {
   script::State& s = sv.state();
   Value l = sv.level();
   Value given = description.isTable() ? description.get("steps") : Value();

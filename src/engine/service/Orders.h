@@ -8,11 +8,11 @@
 
 namespace mivella::engine {
 
-class Service;
+class ServicePart;
 
 // An order for owner from a description ({steps = {{names}, ...}}); names the level does not
 // know as products are told once and left out.
-script::Value buildOrder(Service& service, const script::Value& owner, const script::Value& description);
+script::Value buildOrder(ServicePart& service, const script::Value& owner, const script::Value& description);
 // Products still to deliver over all steps.
 std::size_t orderSize(const script::Value& order);
 

@@ -60,7 +60,7 @@ const std::map<std::string, double, std::less<>> kDefaults = {{"moneyPerProductA
 const char* const kMoodNames[] = {"Angry", "Annoyed", "Normal", "Happy", "Ecstatic"};
 
 // A number, or a difficulty table read at the player's difficulty through the level.
-double factor(Service& sv, const Value& v, double none) {
+double factor(ServicePart& sv, const Value& v, double none) {
   if (v.isNumber()) return v.toNumber();
   Value l = sv.level();
   if (v.isTable() && l.isTable() && !l.get("getDifficultyValue").isNil()) {
@@ -71,7 +71,7 @@ double factor(Service& sv, const Value& v, double none) {
 }
 
 // Upgrades the player owns that change key: the tip keys add, every other key multiplies.
-void applyUpgrades(Service& sv, std::string_view key, const Value& who, double& mult, double& add) {
+void applyUpgrades(ServicePart& sv, std::string_view key, const Value& who, double& mult, double& add) {
   script::State& s = sv.state();
   Value player = s.global("player"), upgrades = s.global("upgrades");
   if (!upgrades.isTable() || !player.isTable() || player.get("hasUpgrade").isNil()) return;
@@ -105,7 +105,7 @@ Value main(const Value& group) { return group.get("main"); }
 
 }  // namespace
 
-double Service::calcValue(std::string_view key, const Value& who, const Value& fallback) {
+double Payment::calcValue(std::string_view key, const Value& who, const Value& fallback) {
   Value l = level();
   Value own = who.isTable() ? who.get(key) : Value();
   double base;
@@ -142,9 +142,9 @@ double Service::calcValue(std::string_view key, const Value& who, const Value& f
   return base * mult + add;
 }
 
-double Service::calcValue(std::string_view key, const Value& who) { return calcValue(key, who, Value()); }
+double Payment::calcValue(std::string_view key, const Value& who) { return calcValue(key, who, Value()); }
 
-double Service::upgradeFactor(std::string_view key, const Value& who) {
+double Payment::upgradeFactor(std::string_view key, const Value& who) {
   // Asked on every step of a walk: a player without upgrades is answered at once.
   if (PlayerData::of(state()).upgrades().empty()) return 1;
   double mult = 1, add = 0;
@@ -152,20 +152,20 @@ double Service::upgradeFactor(std::string_view key, const Value& who) {
   return mult;
 }
 
-double Service::placeMultiplier(std::string_view place, std::string_view what) {
+double Payment::placeMultiplier(std::string_view place, std::string_view what) {
   Value l = level();
   Value v = l.isTable() ? l.get("valueMultipliers").get(std::string(place) + std::string(what) + "Multiplier")
                         : Value();
   return v.isNumber() ? v.toNumber() : 1;
 }
 
-void Service::score(double amount) {
+void Payment::score(double amount) {
   Value l = level();
   if (l.isNil() || amount == 0) return;
   l.set("score", l.get<double>("score", 0) + amount);
 }
 
-void Service::floater(const std::string& style, const Value& at, double amount, double bonus, double delay) {
+void Payment::floater(const std::string& style, const Value& at, double amount, double bonus, double delay) {
   Value l = level();
   if (l.isNil()) return;
   record("money", at, style + " " + number(amount) + (bonus != 0 ? " tip " + number(bonus) : ""));
@@ -183,7 +183,7 @@ void Service::floater(const std::string& style, const Value& at, double amount, 
 
 // The groups served from one tray load form a chain; the second and every later one served
 // earns the next chain step. An event's table served from the same load is one of them.
-void Service::extendChain(const Value& order, const Value& served, const Value& who, const Value& at) {
+void Payment::extendChain(const Value& order, const Value& served, const Value& who, const Value& at) {
   Value tray = order.get("lastTray");
   Value chain = tray.isTable() ? tray.get("chain") : Value();
   if (!chain.isTable()) return;
@@ -197,7 +197,7 @@ void Service::extendChain(const Value& order, const Value& served, const Value& 
   floater("deliverCombo", at, bonus, 0);
 }
 
-void Service::payDelivery(const Value& order, const Value& names, const Value& group) {
+void Payment::payDelivery(const Value& order, const Value& names, const Value& group) {
   if (!group.isTable()) return;
   if (!group.get("__isGroup").toBool()) {
     // An event's table of guests: its products pay by its event. Orders pile up on it, so
@@ -261,7 +261,7 @@ void Service::payDelivery(const Value& order, const Value& names, const Value& g
   tellChallenge(state(), "onDelivered", group, names, whole, quick);
 }
 
-void Service::payCheckout(const Value& group) {
+void Payment::payCheckout(const Value& group) {
   Value who = main(group);
   int mood = std::clamp(int(group.get<double>("mood", 3)), 1, 5);
   double tip = 0;
@@ -281,7 +281,7 @@ void Service::payCheckout(const Value& group) {
     state().protectedCall(l.get("onCustomerGroupPaid"), {l, group, bill, tip});
 }
 
-void Service::payCombo(const Value& where, double combo, std::size_t groups) {
+void Payment::payCombo(const Value& where, double combo, std::size_t groups) {
   if (!(combo > 0)) return;
   score(combo);
   floater("register", where, combo, 0);
@@ -290,7 +290,7 @@ void Service::payCombo(const Value& where, double combo, std::size_t groups) {
 
 namespace {
 
-Service& service(Call& c) { return Service::of(c.state()); }
+Payment& service(Call& c) { return Payment::of(c.state()); }
 
 // level:calcValue(key [, default] [, object]) and the whole-number form.
 double calcFromCall(Call& c) {

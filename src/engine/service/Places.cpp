@@ -27,7 +27,7 @@ constexpr double kQueueSpacing = 110;  // units between rows when a counter give
 constexpr double kBesideSpacing = 60;  // a group's members stand side by side in their row
 constexpr int kCounterGroupSize = 2;   // the largest group one queue row takes
 
-Service& service(Call& c) { return Service::of(c.state()); }
+Places& service(Call& c) { return Places::of(c.state()); }
 
 Value list(script::State& s, const std::vector<Value>& items) {
   Value t = s.newTable();
@@ -47,7 +47,7 @@ int seatsOf(const Value& station) {
   return std::max(0, std::atoi(name.c_str() + colon + 1));
 }
 
-Value chairOf(Service& s, const Value& station, int i) {
+Value chairOf(Places& s, const Value& station, int i) {
   Value l = s.level();
   if (l.isNil()) return Value();
   Value chair = l.callMethod("getSpriteExt", {station.get("name").toString() + "_chair" + std::to_string(i)})
@@ -88,7 +88,7 @@ void setPlate(const Value& station, const char* plate) {
 
 // A table is in play unless its `usedInGameplay` is false. It starts in play; one that enters the
 // level out of play is told so on the first frame, and every change after that is told once.
-void Service::watchActivation(const Value& table) {
+void Places::watchActivation(const Value& table) {
   std::uint32_t node = engine_.indexOf(table);
   if (node == kNoNode) return;
   for (const auto& w : activations_)
@@ -96,7 +96,7 @@ void Service::watchActivation(const Value& table) {
   activations_.push_back({node, true});
 }
 
-void Service::checkActivations() {
+void Places::checkActivations() {
   // A hook may make or remove tables: walk by node, not by position.
   std::vector<std::uint32_t> nodes;
   for (const auto& w : activations_) nodes.push_back(w.node);
@@ -116,7 +116,7 @@ void Service::checkActivations() {
 
 // --- rooms -----------------------------------------------------------------------------------
 
-Value Service::room(double id) {
+Value Places::room(double id) {
   Value l = level();
   Value rooms = l.isTable() ? l.get("rooms") : Value();
   Value r = rooms.isTable() ? rooms.get(id) : Value();
@@ -125,7 +125,7 @@ Value Service::room(double id) {
   return r;
 }
 
-void Service::checkRooms() {
+void Places::checkRooms() {
   Value l = level();
   Value rooms = l.get("rooms");
   for (const Value& key : rooms.sortedKeys()) {
@@ -144,7 +144,7 @@ void Service::checkRooms() {
 
 // --- stations --------------------------------------------------------------------------------
 
-std::vector<Value> Service::stations(std::string_view place) {
+std::vector<Value> Places::stations(std::string_view place) {
   std::vector<Value> out;
   Value l = level();
   std::uint32_t layer = l.isTable() ? engine_.indexOf(l.get("gameLayer")) : kNoNode;
@@ -159,7 +159,7 @@ std::vector<Value> Service::stations(std::string_view place) {
   return out;
 }
 
-bool Service::knownPlace(std::string_view place) {
+bool Places::knownPlace(std::string_view place) {
   if (!stations(place).empty()) return true;
   Value l = level();
   for (const char* table : {"groupSizeChances", "placeChances"}) {
@@ -169,7 +169,7 @@ bool Service::knownPlace(std::string_view place) {
   return false;
 }
 
-int Service::maxGroupSize(std::string_view place) {
+int Places::maxGroupSize(std::string_view place) {
   int best = 0;
   for (const Value& st : stations(place)) {
     if (isCounter(st)) {
@@ -182,7 +182,7 @@ int Service::maxGroupSize(std::string_view place) {
   return best;
 }
 
-Point Service::queuePoint(const Value& counter, std::size_t row) {
+Point Places::queuePoint(const Value& counter, std::size_t row) {
   Value positions = counter.get("queuePositions");
   Value p = positions.isTable() ? positions.get(double(row)) : Value();
   if (p.isTable())
@@ -198,7 +198,7 @@ namespace {
 
 // A group takes one row at the end of a counter's queue; the queue lists its main customer,
 // so that a row is a group wherever the queue is counted.
-std::size_t joinQueue(Service& s, const Value& counter, const Value& group) {
+std::size_t joinQueue(Places& s, const Value& counter, const Value& group) {
   Value chars = queueOf(s.state(), counter).get("characters");
   chars.set(double(chars.length() + 1), group.get("main"));
   for (const Value& customer : group.get("customers").items()) customer.set("queueCounter", counter);
@@ -206,14 +206,14 @@ std::size_t joinQueue(Service& s, const Value& counter, const Value& group) {
   return chars.length();
 }
 
-void walkToRow(Service& s, const Value& counter, const Value& group, std::size_t row) {
+void walkToRow(Places& s, const Value& counter, const Value& group, std::size_t row) {
   Point p = s.queuePoint(counter, row);
   double k = 0;
   for (const Value& customer : group.get("customers").items())
     s.walkTo(customer, {p.x + kBesideSpacing * k++, p.y});
 }
 
-Value counterWithRoom(Service& s) {
+Value counterWithRoom(Places& s) {
   Value best;
   int bestFree = 0;
   for (const Value& st : s.stations("counter")) {
@@ -228,7 +228,7 @@ Value counterWithRoom(Service& s) {
 
 }  // namespace
 
-bool Service::placeGroup(const Value& group) {
+bool Places::placeGroup(const Value& group) {
   std::string place = group.get("place").toString("counter");
   std::vector<Value> customers = group.get("customers").items();
   int size = int(customers.size());
@@ -266,7 +266,7 @@ bool Service::placeGroup(const Value& group) {
   return true;
 }
 
-bool Service::queueToPay(const Value& group) {
+bool Places::queueToPay(const Value& group) {
   Value counter = counterWithRoom(*this);
   if (counter.isNil()) return false;
   for (const Value& customer : group.get("customers").items()) {
@@ -277,7 +277,7 @@ bool Service::queueToPay(const Value& group) {
   return true;
 }
 
-void Service::leavePlace(const Value& group, bool dirty) {
+void Places::leavePlace(const Value& group, bool dirty) {
   Value counter = group.get("counter");
   if (counter.isTable()) {
     Value chars = queueOf(state(), counter).get("characters");
@@ -320,7 +320,7 @@ void Service::leavePlace(const Value& group, bool dirty) {
   record("dirty", station, image.toString("plate"));
 }
 
-void Service::walkTo(const Value& who, Point to) {
+void Places::walkTo(const Value& who, Point to) {
   auto* tasks = engine_.find<TaskRuntime>();
   if (!tasks) {
     who.set("x", to.x);
@@ -340,7 +340,7 @@ void Service::walkTo(const Value& who, Point to) {
   tasks->addTask(task, false);
 }
 
-bool Service::arrived(const Value& group) {
+bool Places::arrived(const Value& group) {
   for (const Value& c : group.get("customers").items()) {
     Value t = c.get("walkTarget");
     if (!t.isTable()) continue;
@@ -357,7 +357,7 @@ namespace {
 int getRoom(Call& c) { return c.push(service(c).room(c.number(2, 0))); }
 
 int maxGroupSizeForHandler(Call& c) {
-  Service& s = service(c);
+  Places& s = service(c);
   std::string place = c.string(2, "");
   if (!s.knownPlace(place)) {
     s.badInput("place '" + place + "'", "no station of the room is that place; no group goes there");
@@ -374,7 +374,7 @@ int getOccupant(Call& c) {
 }
 
 int standUpCustomers(Call& c) {
-  Service& s = service(c);
+  Places& s = service(c);
   Value station = c.value(1);
   for (int i = 1; i <= seatsOf(station); ++i) {
     Value chair = chairOf(s, station, i);
@@ -390,11 +390,11 @@ int setPlateState(Call& c) {
 
 // The engine's work at a station: a dirty place is cleaned; an occupied one serves its group.
 int stationWorkStart(Call& c) {
-  Service& s = service(c);
+  Places& s = service(c);
   Value station = c.value(1), task = c.value(2);
   if (station.get("plateState").toString() == "dirty") {
     Value worker = task.isTable() ? task.get("actor") : Value();
-    task.set("duration", s.calcValue("cleanDuration", worker));
+    task.set("duration", s.payment().calcValue("cleanDuration", worker));
     return c.push(true);
   }
   Value group = station.get("group");
@@ -404,7 +404,7 @@ int stationWorkStart(Call& c) {
 }
 
 int stationWorkFinish(Call& c) {
-  Service& s = service(c);
+  Places& s = service(c);
   Value station = c.value(1), task = c.value(2);
   if (station.get("plateState").toString() == "dirty") {
     station.set("dirtyImage", Value());
@@ -424,7 +424,7 @@ int limitRowCount(Call& c) {
 
 // The bags of the paid groups no longer wait on the counter.
 int setBagsInactive(Call& c) {
-  Service::of(c.state()).record("bagsInactive", c.value(1), c.value(1).get("name").toString());
+  Places::of(c.state()).record("bagsInactive", c.value(1), c.value(1).get("name").toString());
   return 0;
 }
 
@@ -489,9 +489,9 @@ void installPlaces(script::State& s) {
 }
 
 void fillPossibleProducts(script::State& s, const Value& level) {
-  Service& service = Service::of(s);
-  if (!level.get("counters").isTable()) level.set("counters", list(s, service.stations("counter")));
-  for (const Value& counter : service.stations("counter")) queueOf(s, counter);
+  ServicePart& service = Places::of(s);
+  if (!level.get("counters").isTable()) level.set("counters", list(s, service.places().stations("counter")));
+  for (const Value& counter : service.places().stations("counter")) queueOf(s, counter);
   Value possible = level.get("possibleProducts");
   if (possible.isTable() && possible.length() > 0) return;
   // What the level's stations make: every part of a product must come from one of them. A level

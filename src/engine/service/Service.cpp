@@ -10,56 +10,62 @@ namespace mivella::engine {
 
 using script::Value;
 
-Service& Service::of(script::State& state) {
-  Engine& e = Engine::of(state);
-  if (auto* s = e.find<Service>()) return *s;
-  return e.add(std::make_unique<Service>(e));
+namespace {
+
+template <class C>
+C& component(Engine& e) {
+  if (auto* c = e.find<C>()) return *c;
+  return e.add(std::make_unique<C>(e));
 }
 
-Service::Service(Engine& engine) : engine_(engine) {}
+}  // namespace
 
-Value Service::level() {
+Places& Places::of(script::State& state) { return component<Places>(Engine::of(state)); }
+Groups& Groups::of(script::State& state) { return component<Groups>(Engine::of(state)); }
+Trays& Trays::of(script::State& state) { return component<Trays>(Engine::of(state)); }
+Payment& Payment::of(script::State& state) { return component<Payment>(Engine::of(state)); }
+
+Places& ServicePart::places() { return component<Places>(engine_); }
+Groups& ServicePart::groups() { return component<Groups>(engine_); }
+Trays& ServicePart::trays() { return component<Trays>(engine_); }
+Payment& ServicePart::payment() { return component<Payment>(engine_); }
+
+Value ServicePart::level() {
   Value l = state().global("level");
   return l.isTable() && !l.rawget("__deleted").toBool() ? l : Value();
 }
 
-std::string Service::number(double x) {
+std::string ServicePart::number(double x) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.14g", x);
   return buffer;
 }
 
-void Service::badInput(const std::string& key, const std::string& problem) {
+void ServicePart::badInput(const std::string& key, const std::string& problem) {
   Value l = level();
   std::string id = l.isTable() ? l.get("levelId").toString(l.get("name").toString("?")) : "?";
   std::string message = "Level '" + id + "': " + key + ": " + problem;
-  if (!reported_.insert(message).second) return;
+  if (!places().firstReport(message)) return;
   engine_.reportError(message);
 }
 
-void Service::warn(const std::string& message) { state().print(message); }
+void ServicePart::warn(const std::string& message) { state().print(message); }
 
-void Service::record(const std::string& kind, const Value& node, const std::string& ref) {
+void ServicePart::record(const std::string& kind, const Value& node, const std::string& ref) {
   engine_.record(kind, engine_.indexOf(node), ref);
 }
 
-void Service::nodeRemoved(std::uint32_t index) {
-  for (std::size_t i = 0; i < groups_.size(); ++i)
-    if (groups_[i]->node == index) {
-      groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(i));
-      break;
-    }
+bool Places::firstReport(const std::string& message) { return reported_.insert(message).second; }
+
+void Places::nodeRemoved(std::uint32_t index) {
   std::erase_if(activations_, [&](const Activation& a) { return a.node == index; });
-  // A tray goes with its carrier, and a carrier forgets a tray that went: node indices return.
-  for (auto it = trays_.begin(); it != trays_.end();)
-    it = it->first == index || it->second == index ? trays_.erase(it) : std::next(it);
   if (index == levelNode_) {
     levelNode_ = kNoNode;
     reported_.clear();
   }
 }
 
-void Service::frame(double ms) {
+void Places::frame(double) {
   Value l = level();
   if (l.isNil()) return;
   std::uint32_t node = engine_.indexOf(l);
@@ -69,6 +75,18 @@ void Service::frame(double ms) {
     checkRooms();
   }
   checkActivations();
+}
+
+void Groups::nodeRemoved(std::uint32_t index) {
+  for (std::size_t i = 0; i < groups_.size(); ++i)
+    if (groups_[i]->node == index) {
+      groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+}
+
+void Groups::frame(double ms) {
+  if (level().isNil()) return;
   // A group may leave (and be removed) while the walk runs: walk by node, not by position.
   std::vector<std::uint32_t> nodes;
   nodes.reserve(groups_.size());
@@ -81,18 +99,27 @@ void Service::frame(double ms) {
       }
 }
 
-Service::GroupClock* Service::clockOf(const Value& group) {
+Groups::GroupClock* Groups::clockOf(const Value& group) {
   std::uint32_t index = engine_.indexOf(group);
   for (auto& g : groups_)
     if (g->node == index) return g.get();
   return nullptr;
 }
 
+void Trays::nodeRemoved(std::uint32_t index) {
+  // A tray goes with its carrier, and a carrier forgets a tray that went: node indices return.
+  for (auto it = trays_.begin(); it != trays_.end();)
+    it = it->first == index || it->second == index ? trays_.erase(it) : std::next(it);
+}
+
 }  // namespace mivella::engine
 
 namespace {
 void installService(mivella::script::State& state) {
-  mivella::engine::Service::of(state);
+  mivella::engine::Places::of(state);
+  mivella::engine::Groups::of(state);
+  mivella::engine::Trays::of(state);
+  mivella::engine::Payment::of(state);
   mivella::engine::installPlaces(state);
   mivella::engine::installGroups(state);
   mivella::engine::installOrders(state);

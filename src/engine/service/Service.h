@@ -1,13 +1,13 @@
 #pragma once
-// The service component: the gameplay core of a shift. Places (stations, tables with their
+// The service components: the gameplay core of a shift. Places (stations, tables with their
 // chairs, counters with their queues), customer groups and their clocks (state timer, mood),
 // orders, the carriers' trays and the payment of deliveries and checkouts. The rules of the
 // money are written down in docs/payment.md.
 //
 // Groups, customers, orders, trays and places are engine objects (script tables with `__cpp`);
 // the fields the game reads and changes (`state`, `mood`, `plateState` ...) are plain fields of
-// those tables, so that a script changing `group.mood` is the mood. The component keeps the
-// clocks and the lists it walks every frame, keyed by node index and dropped on removal.
+// those tables, so that a script changing `group.mood` is the mood. Each component keeps the
+// clocks and lists of its own part, keyed by node index and dropped on removal.
 
 #include <cstdint>
 #include <map>
@@ -22,23 +22,24 @@
 
 namespace mivella::engine {
 
+class Places;
+class Groups;
+class Trays;
+class Payment;
+
 struct Point {
   double x = 0, y = 0;
 };
 
-class Service final : public Component {
+// What every part of the service shares: the engine, the current level, and the way bad input
+// and anomalies are told. It holds no data of its own.
+class ServicePart : public Component {
  public:
-  static Service& of(script::State& state);  // made on first use
-  explicit Service(Engine& engine);
-
-  void frame(double ms) override;
-  void nodeRemoved(std::uint32_t index) override;
-
+  explicit ServicePart(Engine& engine) : engine_(engine) {}
   Engine& engine() { return engine_; }
   script::State& state() { return engine_.state(); }
   script::Value level();  // the current level, nil without one
 
-  // --- messages and record ---------------------------------------------------------------------
   // Bad input: one message naming the level and the key (an error, printed; play goes on).
   void badInput(const std::string& key, const std::string& problem);
   // An anomaly of play: printed, play goes on.
@@ -46,9 +47,25 @@ class Service final : public Component {
   void record(const std::string& kind, const script::Value& node, const std::string& ref);
   static std::string number(double x);
 
-  // --- values (Payment.cpp) --------------------------------------------------------------------
-  // The value calculation: the base (the character's own number, else the level's `values`,
-  // else the default of script/Values), times the multipliers, plus the adders.
+  // The other parts, each the owner of its own data.
+  Places& places();
+  Groups& groups();
+  Trays& trays();
+  Payment& payment();
+
+ protected:
+  Engine& engine_;
+};
+
+// The value calculation and the money: no state of its own beyond the level's fields.
+class Payment final : public ServicePart {
+ public:
+  static constexpr ComponentId kId = ComponentId::kPayment;
+  static Payment& of(script::State& state);
+  using ServicePart::ServicePart;
+
+  // The base (the character's own number, else the level's `values`, else the default of
+  // script/Values), times the multipliers, plus the adders.
   double calcValue(std::string_view key, const script::Value& who, const script::Value& fallback);
   double calcValue(std::string_view key, const script::Value& who = {});
   // The factor the player's owned upgrades give key for who (1 when none applies): for a value
@@ -56,7 +73,33 @@ class Service final : public Component {
   double upgradeFactor(std::string_view key, const script::Value& who);
   double placeMultiplier(std::string_view place, std::string_view what);  // "queue", "MoodDuration"
 
-  // --- places (Places.cpp) ---------------------------------------------------------------------
+  // Products delivered: their money goes on the group's bill; full-order, quick and chain
+  // bonuses are scored at once, each with its floater.
+  void payDelivery(const script::Value& order, const script::Value& names, const script::Value& group);
+  // One more served group (or event table) in the chain of its tray load, with its bonus.
+  void extendChain(const script::Value& order, const script::Value& served, const script::Value& who,
+                   const script::Value& at);
+  void payCheckout(const script::Value& group);
+  void payCombo(const script::Value& where, double combo, std::size_t groups);
+  void score(double amount);
+  void floater(const std::string& style, const script::Value& at, double amount, double bonus,
+               double delay = 0);
+};
+
+// Places: stations, tables with their chairs, counters with their queues; the level's rooms,
+// the tables' activation, and the memory of what bad input was told for the level.
+class Places final : public ServicePart {
+ public:
+  static constexpr ComponentId kId = ComponentId::kPlaces;
+  static Places& of(script::State& state);
+  using ServicePart::ServicePart;
+
+  void frame(double ms) override;
+  void nodeRemoved(std::uint32_t index) override;
+
+  // Told once per level: false when the same message was told before.
+  bool firstReport(const std::string& message);
+
   // The level's rooms by id; checked once per level when first asked.
   script::Value room(double id);
   // How many customers the place can take now: the largest free station of that place, or the
@@ -75,8 +118,32 @@ class Service final : public Component {
   void watchActivation(const script::Value& table);
   // A straight walk for now, replacing whatever the walker was doing.
   void walkTo(const script::Value& who, Point to);
+  bool arrived(const script::Value& group);
 
-  // --- groups (Groups.cpp) ---------------------------------------------------------------------
+ private:
+  void checkRooms();
+  void checkActivations();
+
+  struct Activation {
+    std::uint32_t node = kNoNode;
+    bool active = true;  // what its hooks were last told
+  };
+  std::vector<Activation> activations_;
+  std::set<std::string> reported_;  // bad input is told once per level
+  std::uint32_t levelNode_ = kNoNode;
+};
+
+// Customer groups and their clocks: the states of a visit, mood over time, delivery, eating,
+// paying and leaving.
+class Groups final : public ServicePart {
+ public:
+  static constexpr ComponentId kId = ComponentId::kGroups;
+  static Groups& of(script::State& state);
+  using ServicePart::ServicePart;
+
+  void frame(double ms) override;
+  void nodeRemoved(std::uint32_t index) override;
+
   void addGroup(const script::Value& group);
   void setState(const script::Value& group, const std::string& state, double duration);
   // Delivery from the worker's tray; answers how many products the group took.
@@ -86,24 +153,6 @@ class Service final : public Component {
   void leave(const script::Value& group, bool paid);
   void schedulePay(const script::Value& group, double delay);
   std::size_t groupCount() const { return groups_.size(); }
-
-  // --- payment (Payment.cpp) -------------------------------------------------------------------
-  // Products delivered: their money goes on the group's bill; full-order, quick and chain
-  // bonuses are scored at once, each with its floater.
-  void payDelivery(const script::Value& order, const script::Value& names, const script::Value& group);
-  // One more served group (or event table) in the chain of its tray load, with its bonus.
-  void extendChain(const script::Value& order, const script::Value& served, const script::Value& who,
-                   const script::Value& at);
-  void payCheckout(const script::Value& group);
-  void payCombo(const script::Value& where, double combo, std::size_t groups);
-  void score(double amount);
-  void floater(const std::string& style, const script::Value& at, double amount, double bonus,
-               double delay = 0);
-
-  // --- trays (Tray.cpp) ------------------------------------------------------------------------
-  script::Value tray(const script::Value& actor);  // made on first ask for a carrier
-  // A product added to a tray ends its chain of served groups.
-  void trayLoaded(const script::Value& tray);
 
  private:
   struct GroupClock {
@@ -120,25 +169,29 @@ class Service final : public Component {
   void tickMood(GroupClock& g, const script::Value& group, double ms);
   void enterThinking(const script::Value& group);
   void startOrdering(const script::Value& group);
-  bool arrived(const script::Value& group);
   bool walkedOut(const script::Value& group);
   void setMood(const script::Value& group, int mood);
   GroupClock* clockOf(const script::Value& group);
-  void checkRooms();
-  void checkActivations();
 
-  Engine& engine_;
   // Held by pointer: a hook run during a group's tick may add groups.
   std::vector<std::unique_ptr<GroupClock>> groups_;
-  struct Activation {
-    std::uint32_t node = kNoNode;
-    bool active = true;  // what its hooks were last told
-  };
-  std::vector<Activation> activations_;
+};
+
+// The carriers' trays, one per carrier, made on the first ask.
+class Trays final : public ServicePart {
+ public:
+  static constexpr ComponentId kId = ComponentId::kTrays;
+  static Trays& of(script::State& state);
+  using ServicePart::ServicePart;
+
+  void nodeRemoved(std::uint32_t index) override;
+
+  script::Value tray(const script::Value& actor);
+  // A product added to a tray ends its chain of served groups.
+  void trayLoaded(const script::Value& tray);
+
+ private:
   std::map<std::uint32_t, std::uint32_t> trays_;  // carrier node -> tray node
-  std::set<std::string> reported_;                // bad input is told once per level
-  std::uint64_t levelSeen_ = 0;
-  std::uint32_t levelNode_ = kNoNode;
 };
 
 // The engine classes of places, groups, orders and trays; the level's service operations.

@@ -30,9 +30,11 @@ bool same(script::State& s, const Value& a, const Value& b) {
   return s.global("rawequal").call({a, b}).value_or(Value()).toBool();
 }
 
-double capacity(Service& sv, const Value& tray) { return sv.calcValue("maxTraySize", tray.get("owner")); }
+double capacity(ServicePart& sv, const Value& tray) {
+  return sv.payment().calcValue("maxTraySize", tray.get("owner"));
+}
 
-void updateFull(Service& sv, const Value& tray) {
+void updateFull(ServicePart& sv, const Value& tray) {
   tray.set("full", double(tray.get("products").length()) >= capacity(sv, tray));
 }
 
@@ -45,7 +47,7 @@ std::string ingredientName(const Value& source) {
   return source.get("ingredientName").toString();
 }
 
-Value level(Call& c) { return Service::of(c.state()).level(); }
+Value level(Call& c) { return Trays::of(c.state()).level(); }
 
 bool validProduct(const Value& l, const std::string& name, bool finished) {
   Value possible = l.get("possibleProducts");
@@ -79,7 +81,7 @@ int isValidProductOrStart(Call& c) {
   bool finished = !(c.value(3).isBoolean() && !c.boolean(3));
   return c.push(validProduct(c.value(1), name, finished) || startOfProduct(c.value(1), name));
 }
-int getTray(Call& c) { return c.push(Service::of(c.state()).tray(c.value(2))); }
+int getTray(Call& c) { return c.push(Trays::of(c.state()).tray(c.value(2))); }
 
 // --- the tray ----------------------------------------------------------------------------------
 
@@ -88,8 +90,8 @@ std::string compound(const Value& tray) { return tray.get("compoundName").toStri
 int startIngredient(Call& c) {
   Value tray = c.value(1), source = c.value(7);
   tray.set("working", source);
-  Service::of(c.state()).record("trayIngredient", tray,
-                                ingredientName(source) + " " + Service::number(c.number(3, 0)));
+  Trays::of(c.state()).record("trayIngredient", tray,
+                              ingredientName(source) + " " + ServicePart::number(c.number(3, 0)));
   return 0;
 }
 
@@ -125,7 +127,7 @@ int getProductScreenPos(Call& c) {
 }
 
 int commitProduct(Call& c) {
-  Service& sv = Service::of(c.state());
+  ServicePart& sv = Trays::of(c.state());
   Value tray = c.value(1), pos = c.value(4), source = c.value(5);
   std::string name = c.string(3, "");
   updateFull(sv, tray);
@@ -143,7 +145,7 @@ int commitProduct(Call& c) {
   Value products = tray.get("products");
   products.set(double(products.length() + 1), product);
   updateFull(sv, tray);
-  sv.trayLoaded(tray);
+  sv.trays().trayLoaded(tray);
   sv.record("tray", tray, "+" + name);
   tellChallenge(c.state(), "onProductMade", name, tray);
   return c.push(true);
@@ -172,7 +174,7 @@ int checkCompoundIngredients(Call& c) {
 }
 
 int doBlink(Call& c) {
-  if (c.boolean(2)) Service::of(c.state()).record("trayBlink", c.value(1), "");
+  if (c.boolean(2)) Trays::of(c.state()).record("trayBlink", c.value(1), "");
   return 0;
 }
 
@@ -189,7 +191,7 @@ int removeProductsToTarget(Call& c) {
         left.erase(it);
         break;
       }
-  removeFromTray(Service::of(s), tray, chosen, target);
+  removeFromTray(Trays::of(s), tray, chosen, target);
   return 0;
 }
 
@@ -201,7 +203,7 @@ int removeProduct(Call& c) {
   std::size_t i = std::size_t(c.number(2, double(products.size())));
   if (i < 1 || i > products.size()) return 0;
   Value product = products[i - 1];
-  removeFromTray(Service::of(s), tray, {product}, Value());
+  removeFromTray(Trays::of(s), tray, {product}, Value());
   Value l = level(c);
   if (l.isTable() && !l.get("onRemoveProductFromTray").isNil())
     s.protectedCall(l.get("onRemoveProductFromTray"), {l, tray, product});
@@ -242,7 +244,8 @@ std::vector<std::string> productParts(std::string_view product) {
 
 std::vector<Value> trayProducts(const Value& tray) { return tray.get("products").items(); }
 
-void removeFromTray(Service& sv, const Value& tray, const std::vector<Value>& products, const Value& target) {
+void removeFromTray(ServicePart& sv, const Value& tray, const std::vector<Value>& products,
+                    const Value& target) {
   if (products.empty()) return;
   script::State& s = sv.state();
   std::vector<Value> kept;
@@ -259,7 +262,7 @@ void removeFromTray(Service& sv, const Value& tray, const std::vector<Value>& pr
             text + " to " + (target.isTable() ? target.get("name").toString("?") : "nobody"));
 }
 
-Value Service::tray(const Value& actor) {
+Value Trays::tray(const Value& actor) {
   if (!actor.isTable()) return Value();
   std::uint32_t who = engine_.indexOf(actor);
   if (who == kNoNode) return Value();
@@ -287,7 +290,7 @@ Value Service::tray(const Value& actor) {
   return t;
 }
 
-void Service::trayLoaded(const Value& tray) {
+void Trays::trayLoaded(const Value& tray) {
   Value chain = tray.get("chain");
   if (chain.isTable() && chain.length() >= 2) {
     Value l = level();

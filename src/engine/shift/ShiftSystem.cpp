@@ -17,8 +17,6 @@ namespace {
 
 using script::Value;
 
-const char kShiftKey = 0;
-
 // The game's half of the level classes; the engine's half is installed first.
 constexpr const char* kLevelModules[] = {
     "script/level/Level", "script/level/MivLevel", "script/level/SequenceHooks",
@@ -46,8 +44,9 @@ int openingTask(script::Call& c) {
 }  // namespace
 
 ShiftSystem& ShiftSystem::of(script::State& state) {
-  if (auto* shift = state.attachment(&kShiftKey)) return static_cast<ShiftSystem&>(*shift);
-  auto& shift = static_cast<ShiftSystem&>(state.attach(&kShiftKey, std::make_unique<ShiftSystem>(state)));
+  Engine& engine = Engine::of(state);
+  if (auto* shift = engine.find<ShiftSystem>()) return *shift;
+  auto& shift = engine.add(std::make_unique<ShiftSystem>(state));
   installLevelClasses(state);
   for (const char* module : kLevelModules)
     if (script::findNativeModule(module)) state.dofile(module);

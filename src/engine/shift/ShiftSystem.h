@@ -14,11 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/loop/Engine.h"
 #include "script/State.h"
 
 namespace mivella::engine {
-
-class Engine;
 
 // A place in the campaign's slot table; 1-based, 0 when the level stands in no slot.
 struct SlotRef {
@@ -36,8 +35,9 @@ struct ShiftResult {
   double bestScore = 0;  // the slot's best score after this shift
 };
 
-class ShiftSystem final : public script::Attachment {
+class ShiftSystem final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kShiftSystem;
   static ShiftSystem& of(script::State& state);
   explicit ShiftSystem(script::State& state);
   ~ShiftSystem() override;

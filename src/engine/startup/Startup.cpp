@@ -10,6 +10,7 @@
 
 #include "engine/player/PlayerData.h"
 #include "engine/resources/Resources.h"
+#include "engine/scenes/Scenes.h"
 #include "engine/startup/SaveLocation.h"
 #include "engine/text/Text.h"
 #include "script/Files.h"
@@ -180,6 +181,7 @@ void gameWindow(Context& c) {
   w.minAspectRatio = numberSetting(c, "minAspectRatio", w.minAspectRatio);
   w.maxAspectRatio = numberSetting(c, "maxAspectRatio", w.maxAspectRatio);
   c.out.units = unitSpace(w, w.width, w.height);
+  Scenes::of(c.state).setUnits({c.out.units.width, c.out.units.height});  // what KQ.getUnitWidth answers
   c.out.windowTitle = getText(c.state, "GAME_TITLE");
   if (!c.out.build.buildIdentifier.empty()) c.out.windowTitle += " - " + c.out.build.buildIdentifier;
   c.record.done = "no window; unit space " + numberText(c.out.units.width) + " x " +

@@ -20,6 +20,7 @@ namespace mivella::engine {
 
 class TaskRuntime final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kTaskRuntime;
   static constexpr std::uint32_t kNone = UINT32_MAX;
 
   explicit TaskRuntime(Engine& engine);

@@ -44,6 +44,7 @@ std::vector<std::pair<char32_t, char32_t>> kerningPairs(std::string_view chars);
 
 class Fonts final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kFonts;
   static Fonts& of(script::State& state);  // made on first use
   explicit Fonts(script::State& state) : state_(state) {}
 

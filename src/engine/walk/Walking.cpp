@@ -33,7 +33,7 @@ double speedOf(const Value& actor) {
                                      : kDefaultWalkSpeed;
   if (positive(pace) && positive(original)) base *= pace.toNumber() / original.toNumber();
   // An owned upgrade of the walker's speed (the heroine's, the cleaner's) is felt in every walk.
-  if (script::State* s = actor.state()) base *= Service::of(*s).upgradeFactor("walkSpeed", actor);
+  if (script::State* s = actor.state()) base *= Payment::of(*s).upgradeFactor("walkSpeed", actor);
   return base;
 }
 

@@ -43,6 +43,7 @@ inline constexpr double kDefaultWalkSpeed = 600;
 
 class Walking final : public Component {
  public:
+  static constexpr ComponentId kId = ComponentId::kWalking;
   explicit Walking(Engine& engine);
   static Walking& of(script::State& state);  // made on first use
 

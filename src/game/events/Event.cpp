@@ -398,9 +398,8 @@ int preserveItem(Call& c) {
   // The item's name is how triggers find the item; copied, it would rename the node itself.
   Value copy = s.global("table").get("copy");
   for (const Value& key : item.sortedKeys()) {
-    if (key.isString() && (key.toString() == "obj" || key.toString() == "name")) continue;
-    Value v = item.get(key.isString() ? key.toString() : "");
-    if (!key.isString()) continue;
+    if (!key.isString() || key.toString() == "obj" || key.toString() == "name") continue;
+    Value v = item.get(key.toString());
     if (v.isTable() && !isNode(v)) v = copy.call({v, true}).value_or(v);
     obj.set(key.toString(), v);
   }

@@ -59,9 +59,8 @@ int onInitialized(Call& c) {
   events::base(s, "onInitialized", self);
   events::keepItemsOf(s, self, {"Table"});
   Value kept = s.newTable();
-  double n = 0, i = 0;
+  double n = 0;
   for (const Value& item : self.get("items").items()) {
-    ++i;
     Value obj = objOf(item);
     Value pool = item.get("productPool");
     if (!pool.isTable()) pool = self.get("productPool");
@@ -89,7 +88,6 @@ int onInitialized(Call& c) {
     item.set("order", obj.callMethod("createOrder").value_or(Value()));
     kept.set(++n, item);
   }
-  (void)i;
   self.set("items", kept);
   return 0;
 }
@@ -106,7 +104,7 @@ bool canMake(State& s, const std::string& name) {
   return false;
 }
 
-std::vector<Value> candidates(State& s, const Value& self) {
+std::vector<Value> candidates(const Value& self) {
   std::vector<Value> out, empty;
   for (const Value& item : self.get("items").items()) {
     Value order = item.get("order");
@@ -115,7 +113,6 @@ std::vector<Value> candidates(State& s, const Value& self) {
     if (order.get("currentStep").get<double>("numProductsLeft", 0) <= 0) empty.push_back(item);
   }
   if (self.get("doOrdersForEmptyCustomersFirst").toBool() && !empty.empty()) return empty;
-  (void)s;
   return out;
 }
 
@@ -173,7 +170,7 @@ int makeNextOrder(Call& c) {
   if (l.isTable() && l.get<double>("elapsedTimeFraction", 0) >= 1) return 0;
   self.set("timeUntilNextOrder", growing::randomBetween(s, self.get<double>("shortestTimeBetweenOrders", 0),
                                                         self.get<double>("longestTimeBetweenOrders", 0)));
-  std::vector<Value> tables = candidates(s, self);
+  std::vector<Value> tables = candidates(self);
   if (tables.empty()) return 0;
   if (self.get("randomizeCustomerOrder").toBool())
     std::swap(tables[0], tables[static_cast<std::size_t>(

@@ -24,7 +24,7 @@ const char* const kNotForGroup[] = {"trigger",   "triggers", "delay",  "type",  
 // fewer products than the order has slots would otherwise never finish the order.
 constexpr int kMaxRedraws = 100;
 
-engine::Service& service(State& s) { return engine::Service::of(s); }
+engine::Places& service(State& s) { return engine::Places::of(s); }
 
 Value fn(State& s, const char* table, const char* name) { return s.global(table).get(name); }
 Value weightedPick(State& s, const Value& t) {
@@ -169,17 +169,18 @@ int spawnCustomerGroup(Call& c) {
   Value self = c.value(1), entry = c.value(2);
   if (!entry.isTable()) entry = s.newTable();
   if (s.global("g_animationMode").toBool()) return 0;
-  engine::Service& sv = service(s);
+  engine::Places& sv = service(s);
   std::string place = entry.get("place").isString() ? entry.get("place").toString() : placeByChance(s, self);
   std::string note = place;
-  if (entry.get("size").isNumber()) note += " size " + engine::Service::number(entry.get("size").toNumber());
+  if (entry.get("size").isNumber())
+    note += " size " + engine::ServicePart::number(entry.get("size").toNumber());
   engine::ShiftSystem::of(s).record("spawn", note);
 
   Value types = self.get("characterTypes");
   Value origin = entrance(s, self);
   double id = self.get<double>("customerGroupId", 0) + 1;
   self.set("customerGroupId", id);
-  std::string number = engine::Service::number(id);
+  std::string number = engine::ServicePart::number(id);
   Value group = s.newTable();
   group.set("class", entry.get("class"));
   if (group.get("class").isNil()) group.set("class", "CustomerGroup");
@@ -205,7 +206,7 @@ int spawnCustomerGroup(Call& c) {
     if (!type.isString()) {
       sv.badInput("customerTriggerTraitsList",
                   "no customer type at position " +
-                      engine::Service::number(self.get<double>("customerTriggerTraitsListIdx", 1)) +
+                      engine::ServicePart::number(self.get<double>("customerTriggerTraitsListIdx", 1)) +
                       "; the group does not come");
       return 0;
     }

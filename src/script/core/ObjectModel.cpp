@@ -9,9 +9,8 @@
 namespace mivella::script::core {
 namespace {
 
-const char kLinkKey = 0;        // registry key of the chunk's link function
-const char kGenerationKey = 0;  // registry key of its generation table
-const char kHooksKey = 0;       // registry key of its per-frame hook counter
+const char kLinkKey = 0;   // registry key of the chunk's link function
+const char kHooksKey = 0;  // registry key of its per-frame hook counter
 
 // The chunk generates small checking functions; scripts have no loader, so it gets this one.
 int compile(lua_State* L) {
@@ -32,12 +31,10 @@ void pushLink(lua_State* L) {
     lua_error(L);
   lua_pushcfunction(L, compile);
   lua_pushvalue(L, LUA_GLOBALSINDEX);
-  lua_call(L, 2, 3);  // link, generation, hooks
-  for (const char* key : {&kHooksKey, &kGenerationKey}) {
-    lua_pushlightuserdata(L, const_cast<char*>(key));
-    lua_insert(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-  }
+  lua_call(L, 2, 2);  // link, hooks
+  lua_pushlightuserdata(L, const_cast<char*>(&kHooksKey));
+  lua_insert(L, -2);
+  lua_rawset(L, LUA_REGISTRYINDEX);
   lua_pushlightuserdata(L, const_cast<char*>(&kLinkKey));
   lua_pushvalue(L, -2);
   lua_rawset(L, LUA_REGISTRYINDEX);
@@ -47,18 +44,6 @@ void pushLink(lua_State* L) {
 void pushTable(lua_State* L, const char* key) {
   lua_pushlightuserdata(L, const_cast<char*>(key));
   lua_rawget(L, LUA_REGISTRYINDEX);
-}
-
-double counter(lua_State* L, const char* key) {
-  pushTable(L, key);
-  double n = 0;
-  if (lua_istable(L, -1)) {
-    lua_getfield(L, -1, "n");
-    n = lua_tonumber(L, -1);
-    lua_pop(L, 1);
-  }
-  lua_pop(L, 1);
-  return n;
 }
 
 }  // namespace
@@ -73,7 +58,17 @@ void linkObjectModel(lua_State* L, int record, int base) {
   lua_call(L, 2, 0);
 }
 
-double objectModelVersion(lua_State* L) { return counter(L, &kGenerationKey) + counter(L, &kHooksKey); }
+double objectModelVersion(lua_State* L) {
+  pushTable(L, &kHooksKey);
+  double n = 0;
+  if (lua_istable(L, -1)) {
+    lua_rawgeti(L, -1, 1);
+    n = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  return n;
+}
 
 void watchHookKey(lua_State* L, const char* key) {
   pushLink(L);

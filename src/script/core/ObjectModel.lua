@@ -17,12 +17,12 @@ local error, tostring, unpack, format, concat = error, tostring, unpack, string.
 local generation = { n = 1 }
 
 -- The engine remembers which objects answer a per-frame hook (keys it names in `hooks.keys`)
--- and asks again when `hooks.n` or the generation moves: a function stored on an object under
--- such a key, or an object's class replaced, moves it.
-local hooks = { n = 0, keys = {} }
+-- and asks again when `hooks[1]` moves: it moves with the generation, when a function is
+-- stored on an object under such a key, and when an object's class is replaced.
+local hooks = { 0, keys = {} }
 local hookKeys = hooks.keys
 local function noteHook(k, v)
-  if hookKeys[k] and type(v) == "function" then hooks.n = hooks.n + 1 end
+  if hookKeys[k] and type(v) == "function" then hooks[1] = hooks[1] + 1 end
 end
 local function weak()
   return setmetatable({}, { __mode = "k" })
@@ -32,7 +32,7 @@ end
 -- the generation, whether it is added by assignment or by rawset.
 local watched = weak()
 local function bumpAndSet(t, k, v)
-  generation.n = generation.n + 1
+  generation.n, hooks[1] = generation.n + 1, hooks[1] + 1
   rawset(t, k, v)
 end
 
@@ -48,7 +48,7 @@ local function watch(t)
 end
 
 globals.rawset = function(t, k, v)
-  if watched[t] and v ~= nil and rawget(t, k) == nil then generation.n = generation.n + 1 end
+  if watched[t] and v ~= nil and rawget(t, k) == nil then generation.n, hooks[1] = generation.n + 1, hooks[1] + 1 end
   noteHook(k, v)
   return rawset(t, k, v)
 end
@@ -56,7 +56,7 @@ end
 globals.setmetatable = function(t, meta)
   local had = type(t) == "table" and getmetatable(t) ~= nil and rawget(t, "__cpp") ~= nil
   local answer = setmetatable(t, meta)
-  if had then hooks.n = hooks.n + 1 end
+  if had then hooks[1] = hooks[1] + 1 end
   return answer
 end
 
@@ -360,7 +360,7 @@ local function setSide(record, field, name, fn)
 end
 
 local function link(record, base)
-  generation.n = generation.n + 1
+  generation.n, hooks[1] = generation.n + 1, hooks[1] + 1
   -- Class-level fallback: a field the record lacks is read from its base; a write on the
   -- record always stays in it.
   local meta = getmetatable(record)
@@ -382,15 +382,15 @@ local function link(record, base)
     name = accessorName("setAccessors", name)
     setSide(record, "__getters", name, getter)
     setSide(record, "__setters", name, setter)
-    generation.n = generation.n + 1
+    generation.n, hooks[1] = generation.n + 1, hooks[1] + 1
   end)
   rawset(record, "setGetter", function(name, getter)
     setSide(record, "__getters", accessorName("setGetter", name), getter)
-    generation.n = generation.n + 1
+    generation.n, hooks[1] = generation.n + 1, hooks[1] + 1
   end)
   rawset(record, "setSetter", function(name, setter)
     setSide(record, "__setters", accessorName("setSetter", name), setter)
-    generation.n = generation.n + 1
+    generation.n, hooks[1] = generation.n + 1, hooks[1] + 1
   end)
 
   local c = { gen = 0, wgen = 0, fast = false, wfast = false }
@@ -398,4 +398,4 @@ local function link(record, base)
   rawset(record, "__newindex", fastNewindex(record, c, slowNewindex(record, c)))
 end
 
-return link, generation, hooks
+return link, hooks

@@ -8,8 +8,7 @@
 
 namespace mivella::test {
 
-void EventShiftTest::enter(const std::string& level, std::uint64_t seed, bool strict,
-                           const std::string& prelude) {
+void EventShiftTest::prepare(std::uint64_t seed, bool strict, const std::string& prelude) {
   engine::HostOptions options = defaultOptions();
   options.script.dataRoot = std::string(MIVELLA_SOURCE_DATA_DIR) + "/../tests/fixtures/events";
   options.script.strict = strict;
@@ -19,6 +18,11 @@ void EventShiftTest::enter(const std::string& level, std::uint64_t seed, bool st
        {"script/Main", "script/TaskSystem", "script/objects/Object", "script/objects/IngredientButton"})
     load(module);
   if (!prelude.empty()) run(prelude);
+}
+
+void EventShiftTest::enter(const std::string& level, std::uint64_t seed, bool strict,
+                           const std::string& prelude) {
+  prepare(seed, strict, prelude);
   ASSERT_TRUE(engine::ShiftSystem::of(state()).enterLevel(level)) << printed();
 }
 

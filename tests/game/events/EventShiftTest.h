@@ -16,6 +16,8 @@ class EventShiftTest : public ScriptTest {
   // prelude runs in the fresh state before the level is entered.
   void enter(const std::string& level, std::uint64_t seed = 1, bool strict = true,
              const std::string& prelude = "");
+  // The same without entering: the level is entered by the caller.
+  void prepare(std::uint64_t seed, bool strict, const std::string& prelude);
   bool runUntil(const std::string& expr, double ms = 30000);
   bool runFor(double ms);
   // The whole shift with the player at the controls; false when it did not end within an hour.

@@ -2,6 +2,7 @@
 // offered to it first, items shown and restored, steps and items done with their thanks,
 // floaters and progress, the win, the loss, the end of the shift, and bad descriptors.
 #include "EventShiftTest.h"
+#include "engine/shift/ShiftSystem.h"
 
 namespace mivella::test {
 namespace {
@@ -150,6 +151,16 @@ TEST_P(EventBadInputTest, IsReportedAndTheShiftPlaysOn) {
   EXPECT_EQ(truth("event ~= nil"), GetParam().eventKept);
   EXPECT_TRUE(runUntil("level.hasShiftFinished", 120000)) << "the shift plays on";
   EXPECT_NE(printed().find(GetParam().message), std::string::npos);
+}
+
+TEST_P(EventBadInputTest, UnderStrictFailsTheRun) {
+  prepare(1, true, std::string("testEventDesc = ") + GetParam().desc);
+  EXPECT_THROW(
+      {
+        engine::ShiftSystem::of(state()).enterLevel("room2_8");
+        runFor(1000);
+      },
+      script::ScriptError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
