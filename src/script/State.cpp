@@ -584,6 +584,21 @@ std::optional<double> Value::rawNumber(std::string_view key) const {
   return answer;
 }
 
+std::optional<double> Value::rawNumber(const Value& key) const {
+  if (type_ != kRefType) return std::nullopt;
+  lua_State* L = state_->L();
+  pushOnto(L);
+  std::optional<double> answer;
+  if (lua_istable(L, -1)) {
+    key.pushOnto(L);
+    lua_rawget(L, -2);
+    if (lua_type(L, -1) == LUA_TNUMBER) answer = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  return answer;
+}
+
 std::optional<Value> Value::functionIn(double index, std::string_view key, Value& holder) const {
   if (!state_) return std::nullopt;
   lua_State* L = state_->L();

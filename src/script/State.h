@@ -99,6 +99,8 @@ class Value {
   // The raw field when self is a table and the field a number; nothing otherwise. One trip to
   // the state, for checks the engine makes many times a frame (an object's handle).
   std::optional<double> rawNumber(std::string_view key) const;
+  // The same with a key text made once and kept, for reads made every frame.
+  std::optional<double> rawNumber(const Value& key) const;
   // self[index][key] (both through metamethods) when it is a function, with self[index] in
   // holder; nothing otherwise. Answering nothing keeps no reference, which makes asking every
   // object of a frame for a hook that most of them lack cheap.

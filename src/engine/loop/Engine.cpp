@@ -38,7 +38,10 @@ Engine& Engine::install(script::State& state) {
 }
 
 Engine::Engine(script::State& state)
-    : state_(state), store_(state.newTable()), graph_(script::pointerTable(state, SceneGraph::kPageCount)) {}
+    : state_(state), store_(state.newTable()), graph_(script::pointerTable(state, SceneGraph::kPageCount)) {
+  state_.push("__cpp");
+  handleKey_ = state_.pop();
+}
 
 Engine::~Engine() = default;
 
@@ -65,7 +68,7 @@ void Engine::releaseSlot(int slot) {
 }
 
 std::uint32_t Engine::indexOf(const script::Value& object) const {
-  std::optional<double> handle = object.rawNumber("__cpp");
+  std::optional<double> handle = object.rawNumber(handleKey_);
   return handle ? graph_.indexOf(*handle) : kNoNode;
 }
 

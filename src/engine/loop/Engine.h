@@ -170,6 +170,7 @@ class Engine final : public AnimationHost, public script::Attachment {
   std::vector<script::State::HookSite> hookSites_;
   double hookVersion_ = -1;
   script::Value tickKey_;
+  script::Value handleKey_;  // "__cpp", the key of every object's handle
   std::uint32_t sceneRoot_ = kNoNode;
   double step_ = 16;
   std::uint64_t frame_ = 0;
