@@ -316,6 +316,16 @@ TEST_F(Episode1Slots, TheTableOrderSlotServesThePartyWholeAndPlaysItsStory) {
   EXPECT_LE(std::stoi(end[2]), 2) << "nobody leaves for want of lemonade";
 }
 
+// The guest of note leaves displeased: its line closes the shift early and the slot goes back
+// to the map.
+TEST_F(Episode1Slots, ALostGuestOfNoteEndsTheShiftWithItsScene) {
+  auto run = runProgram({"--strict", "--seed", "1", "play", "--slot", "1.11", "--autoplay", "careless"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_challenge4: sequences challengeLost\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("challenge VIPChallenge (CHALLENGE1_11), goal 4, failed"), std::string::npos)
+      << run.output;
+}
+
 // The mice: a challenge slot with no sequence at all, whose challenge the good player wins.
 TEST_F(Episode1Slots, TheMiceChallengeOpensWithoutAStoryAndIsWon) {
   auto run = runProgram({"--strict", "--seed", "2", "play", "--slot", "1.4", "--autoplay"});
