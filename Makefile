@@ -7,7 +7,7 @@ PRESET ?= default
 BUILD := build
 ARGS ?=
 
-.PHONY: all deps install-packages build run test check bench fuzz balance clean
+.PHONY: all deps install-packages build run test check surface bench fuzz balance clean
 
 all: build
 
@@ -21,8 +21,12 @@ install-packages:
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
+# A compiler cache, when one is installed, makes rebuilding a fresh checkout cheap.
+LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 build: deps
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset $(PRESET) >/dev/null
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake --preset $(PRESET) $(LAUNCHER) >/dev/null
+
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
@@ -36,7 +40,12 @@ check:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(CHECK_PACKAGES)"
 	tools/check-conventions.sh
 
+# docs/script-surface.md written anew from the class records (a test checks it is current).
+surface: build
+	MIVELLA_WRITE_SURFACE=1 ./$(BUILD)/mivella_tests --gtest_filter='ScriptSurface.TheDocumentedSurfaceIsTheLiveOne'
+
 bench: build
+
 	./$(BUILD)/mivella_bench
 
 # The long fuzz runs of the saved-data reader, the input file and the player file: FUZZ_INPUTS

@@ -16,8 +16,8 @@
 #include "engine/input/RecordFields.h"
 #include "engine/loop/Engine.h"
 #include "engine/player/PlayerData.h"
+#include "engine/shift/LevelId.h"
 #include "engine/startup/Startup.h"
-#include "game/campaign/LevelId.h"
 #include "script/TextForms.h"
 #include "script/Watchdog.h"
 
@@ -193,7 +193,7 @@ Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& opti
   if (!slotGiven && words.size() < 2) throw Refusal{"play needs a level id or --slot EPISODE.SLOT"};
   if (!slotGiven) {
     s.level = words[1];
-    if (!game::isValidLevelId(levelIdOf(s.level)))
+    if (!engine::isValidLevelId(levelIdOf(s.level)))
       throw Refusal{"unknown level '" + s.level + "': not a level id"};
   }
   return s;
@@ -257,7 +257,7 @@ bool isPlayOption(std::string_view option) {
 // refused naming the players there are.
 bool takesPolicy(std::string_view word) {
   if (engine::autoplayPolicy(word)) return true;
-  return !word.empty() && word[0] != '-' && !game::isValidLevelId(levelIdOf(std::string(word)));
+  return !word.empty() && word[0] != '-' && !engine::isValidLevelId(levelIdOf(std::string(word)));
 }
 
 int play(const engine::HostOptions& options,

@@ -76,12 +76,12 @@ void ServiceFrame(benchmark::State& st, bool withGroups) {
   engine::Engine& e = engine::Engine::of(*state);
   e.runFrames(5);
   for (auto _ : st) e.runFrame();
-  st.counters["groups"] = state->run("return #(level.customerGroups or {})")->toNumber();
+  st.counters["groups"] = state->run("return #(level.customerGroups or {})").number(0);
   st.counters["states"] = state
                               ->run(
                                   "local s, n = {}, 0 for _, g in ipairs(level.customerGroups or {}) do"
                                   " if not s[g.state] then s[g.state] = true n = n + 1 end end return n")
-                              ->toNumber();
+                              .number(0);
 }
 
 void ServiceBusyFrame(benchmark::State& st) { ServiceFrame(st, true); }

@@ -44,7 +44,7 @@ void SequenceTree100(benchmark::State& bs) {
   int frames = 0;
   for (auto _ : bs) {
     auto root = system.callMethod("createAnimation", {"bench"});
-    while (tasks.isRunning(*root)) {
+    while (tasks.isRunning(root.value())) {
       engine.runFrame();
       ++frames;
     }

@@ -36,7 +36,7 @@ bool readerTakes(State& state, const std::string& text) {
   return true;
 }
 
-bool truth(State& state, const char* expr) { return state.run(std::string("return ") + expr)->toBool(); }
+bool truth(State& state, const char* expr) { return state.run(std::string("return ") + expr).truthy(); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Conventions that review alone keeps missing: the tree's format, and the Lua C API staying
-# behind the script host. Exits non-zero with the offending files listed.
+# Conventions that review alone keeps missing: the tree's format, the Lua C API staying behind
+# the script host, and the layers (game over engine over script host). Exits non-zero with the
+# offending files listed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -26,5 +27,21 @@ if [ -n "$lua_includes" ]; then
   status=1
 fi
 
+# The layers: the engine knows nothing of the game, the script host nothing of the engine.
+layer_check() {
+  local layer=$1 forbidden=$2
+  local found
+  found=$(git grep -n -E "#include\s*[<\"]${forbidden}/" -- "src/${layer}/*")
+  if [ -n "$found" ]; then
+    echo "src/${layer}/ includes headers of src/${forbidden}/, a layer above it:"
+    echo "$found" | sed 's/^/  /'
+    status=1
+  fi
+}
+layer_check engine game
+layer_check script engine
+layer_check script game
+
 [ $status -eq 0 ] && echo "conventions: ok"
+
 exit $status

@@ -22,8 +22,9 @@ using script::Value;
 std::string textForm(State& state, const Value& value) {
   if (value.isString()) return value.toString();
   try {
-    std::optional<Value> text = state.global("tostring").call({value});
-    if (text && (text->isString() || text->isNumber())) return text->toString();
+    Value text = state.global("tostring").call({value}).value();
+    if (text.isString() || text.isNumber()) return text.toString();
+
   } catch (const script::ScriptError&) {
   }
   return value.typeName();

@@ -42,10 +42,10 @@ std::vector<WeightedItem> itemsOf(const Value& list) {
   return items;
 }
 
-double numberFrom(const std::optional<Value>& drawn) {
-  if (!drawn || !drawn->isNumber())
+double numberFrom(const script::Answer& drawn) {
+  if (!drawn.value().isNumber())
     script::raise("getRandomItemFromWeightedList: math.Random answered no number");
-  return drawn->toNumber();
+  return drawn.number(0);
 }
 
 // Whole weights keep the whole-number draw from 1 to the total. Any other weights draw a

@@ -11,6 +11,7 @@
 #include "script/Boundary.h"
 #include "script/NativeModule.h"
 #include "script/Paths.h"
+#include "script/Surface.h"
 #include "script/Watchdog.h"
 
 namespace mivella::script {
@@ -42,6 +43,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 // A native module's chunk: its installer behind the exception boundary.
 int runInstaller(Call& call) {
   auto installer = reinterpret_cast<Installer>(lua_touserdata(call.L(), lua_upvalueindex(2)));
+  ModuleScope module(call.state(), std::string(toView(call.L(), lua_upvalueindex(3))));
   installer(call.state());
   return 0;
 }
@@ -50,6 +52,7 @@ int runInstaller(Call& call) {
 int runDataFile(Call& call) {
   lua_State* L = call.L();
   Watchdog::Scope scope(call.state(), toView(L, lua_upvalueindex(3)));
+  ModuleScope module(call.state(), std::string(toView(L, lua_upvalueindex(4))));
   return callWithAllArguments(L, lua_upvalueindex(2));
 }
 
@@ -65,7 +68,8 @@ int kqLoadfile(Call& call) {
 
   if (Installer installer = findNativeModule(name)) {
     lua_pushlightuserdata(L, reinterpret_cast<void*>(installer));
-    pushBinding(L, runInstaller, 1);
+    lua_pushlstring(L, name.data(), name.size());
+    pushBinding(L, runInstaller, 2);
     return 1;
   }
   State& state = State::from(L);
@@ -74,7 +78,9 @@ int kqLoadfile(Call& call) {
     if (auto text = readFile(place)) {
       if (state.loadText(*text, "@" + place.string()) != 0) return lua_error(L);
       lua_pushstring(L, place.c_str());
-      pushBinding(L, runDataFile, 2);
+      lua_pushlstring(L, name.data(), name.size());
+      pushBinding(L, runDataFile, 3);
+
       return 1;
     }
   }

@@ -1,6 +1,7 @@
 #include "script/State.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -108,7 +109,7 @@ ScriptError errorFromStack(lua_State* L) {
 // the call gave none or nil. Inline, with the error path out of line: hooks are called every
 // frame and the wrapper must cost little beside the call itself.
 [[noreturn, gnu::noinline, gnu::cold]] void throwCallError(State* state, int base);
-inline std::optional<Value> finishCall(State* state, int base, int status);
+inline Answer finishCall(State* state, int base, int above, int status);
 
 // ---------------------------------------------------------------------------------------------
 // State
@@ -198,7 +199,7 @@ const Value& State::runOnce(const void* key, std::string_view code, std::string_
   if (auto* kept = attachment(key)) return static_cast<KeptResult&>(*kept).value;
   auto result = run(code, chunkName);
   auto& kept = static_cast<KeptResult&>(attach(key, std::make_unique<KeptResult>()));
-  kept.value = result.value_or(Value());
+  kept.value = result.value();
   return kept.value;
 }
 
@@ -229,27 +230,28 @@ int State::loadText(std::string_view code, const std::string& chunkName) {
   return luaL_loadbuffer(L_, code.data(), code.size(), chunkName.c_str());
 }
 
-std::optional<Value> State::run(std::string_view code, std::string_view chunkName) {
+Answer State::run(std::string_view code, std::string_view chunkName) {
   int base = lua_gettop(L_);
   int handler = messageHandlerIndex(L_, *this);
+  int above = lua_gettop(L_);
   if (loadText(code, std::string(chunkName)) != 0) {
     recoverMemory();
     auto err = errorFromStack(L_);
     lua_settop(L_, base);
     throw err;
   }
-  return finishCall(this, base, lua_pcall(L_, 0, 1, handler));
+  return finishCall(this, base, above, lua_pcall(L_, 0, LUA_MULTRET, handler));
 }
 
-std::optional<Value> State::dofile(std::string_view module) {
+Answer State::dofile(std::string_view module) {
   Value fn = global("dofile");
   if (!fn.isFunction()) {
     // Before "engine/core" has run, the loader itself serves.
     Value kq = global("KQ");
     Value loader = kq.get("loadfile");
-    auto chunk = loader.call({std::string(module), true});
-    if (!chunk || !chunk->isFunction()) return std::nullopt;
-    return chunk->call();
+    Answer chunk = loader.call({std::string(module), true});
+    if (!chunk.value().isFunction()) return Answer(this);
+    return chunk.value().call();
   }
   return fn.call({std::string(module), true});
 }
@@ -279,16 +281,66 @@ Value State::function(Binding fn) {
   return pop();
 }
 
-std::optional<Value> State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
+Answer State::protectedCall(const Value& fn, std::initializer_list<Arg> args) {
   Watchdog::Scope watch(*this, fn);
   try {
     return fn.call(args);
   } catch (const ScriptError& e) {
     noteError(e);
     if (options_.strict) throw;
-    return std::nullopt;
+    return Answer(this);
   }
 }
+
+Value State::classRecord(std::string_view name) { return global("classes").rawget(name); }
+
+void State::superInit(std::string_view className, const Value& self, const Value& desc) {
+  classRecord(className).get("superInit").call({self, desc});
+}
+
+bool State::rawEquals(const Value& a, const Value& b) {
+  a.pushOnto(L_);
+  b.pushOnto(L_);
+  bool same = lua_rawequal(L_, -1, -2) != 0;
+  lua_pop(L_, 2);
+  return same;
+}
+
+void State::setMetatable(const Value& table, const Value& metatable) {
+  table.pushOnto(L_);
+  if (!lua_istable(L_, -1)) {
+    lua_pop(L_, 1);
+    throw ScriptError("setMetatable: " + table.typeName() + " is not a table");
+  }
+  metatable.pushOnto(L_);
+  if (!lua_istable(L_, -1) && !lua_isnil(L_, -1)) {
+    lua_pop(L_, 2);
+    throw ScriptError("setMetatable: a metatable must be a table or nil, not " + metatable.typeName());
+  }
+  lua_setmetatable(L_, -2);
+  lua_pop(L_, 1);
+}
+
+// 53 random bits, so that every fraction is exactly representable.
+double State::randomFraction() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
+
+namespace {
+bool isWhole(double x) { return std::isfinite(x) && std::fmod(x, 1.0) == 0; }
+
+// From first to second: whole bounds draw a whole number, others a real.
+double drawFrom(State& state, double first, double second) {
+  if (isWhole(first) && isWhole(second)) {
+    double count = second - first + 1;
+    double r = std::floor(state.randomFraction() * count);
+    return first + (r >= count ? count - 1 : r);
+  }
+  return first + state.randomFraction() * (second - first);
+}
+}  // namespace
+
+double State::randomBetween(double a, double b) { return drawFrom(*this, std::min(a, b), std::max(a, b)); }
+
+double State::randomUpTo(double n) { return drawFrom(*this, n >= 1 ? 1 : 0, n); }
 
 void State::noteError(const ScriptError& e) {
   print(e.what());
@@ -374,23 +426,24 @@ void State::push(lua_State* L, const Arg& a) {
   }
 }
 
-std::optional<Value> State::takeResult(int base) {
-  // One result slot: a call that gave nothing (or nil) answers nothing; false stays false.
-  std::optional<Value> result;
+Answer State::takeResult(int base, int above) {
+  // The call left all its results above `above`: none answers absent, the first one answers.
+  if (lua_gettop(L_) == above) {
+    lua_settop(L_, base);
+    return Answer(this);
+  }
+  lua_settop(L_, above + 1);
+  Value v(this);
   int t = lua_type(L_, -1);
   if (t == LUA_TNUMBER || t == LUA_TBOOLEAN) {
-    Value& v = result.emplace();
-    v.state_ = this;
     v.type_ = t;
     v.number_ = t == LUA_TNUMBER ? lua_tonumber(L_, -1) : lua_toboolean(L_, -1);
   } else if (t > LUA_TNIL) {
-    Value& v = result.emplace();
-    v.state_ = this;
     v.type_ = kRefType;
     v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);
   }
   lua_settop(L_, base);
-  return result;
+  return Answer(std::move(v), true);
 }
 
 Value State::pop(lua_State* L) {
@@ -526,6 +579,7 @@ namespace {
 // Reads a field of the table v with the key pushKey pushes: through metamethods or raw.
 template <class PushKey>
 Value readField(const Value& v, State* state, PushKey pushKey, bool raw) {
+  if (!state) return Value();  // a nil made in C++, of no state: it has no fields
   lua_State* L = state->L();
   v.pushOnto(L);
   if (!lua_istable(L, -1)) {
@@ -678,6 +732,7 @@ void Value::set(double index, const Arg& value) const {
 }
 
 std::size_t Value::length() const {
+  if (!state_) return 0;
   lua_State* L = state_->L();
   pushOnto(L);
   std::size_t n = lua_objlen(L, -1);
@@ -692,36 +747,39 @@ void throwCallError(State* state, int base) {
   throw err;
 }
 
-inline std::optional<Value> finishCall(State* state, int base, int status) {
+inline Answer finishCall(State* state, int base, int above, int status) {
   if (status != 0) throwCallError(state, base);
-  return state->takeResult(base);
+  return state->takeResult(base, above);
 }
 
-std::optional<Value> Value::call(std::initializer_list<Arg> args) const {
+Answer Value::call(std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
   StackGuard guard(L);
   int base = lua_gettop(L);
   int handler = messageHandlerIndex(L, *state_);
+  int above = lua_gettop(L);
   pushOnto(L);
   for (const auto& a : args) state_->push(a);
-  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()), 1, handler));
+  return finishCall(state_, base, above, lua_pcall(L, static_cast<int>(args.size()), LUA_MULTRET, handler));
 }
 
-std::optional<Value> Value::callMethod(std::string_view name, std::initializer_list<Arg> args) const {
+Answer Value::callMethod(std::string_view name, std::initializer_list<Arg> args) const {
   lua_State* L = state_->L();
   StackGuard guard(L);
   int base = lua_gettop(L);
   int handler = messageHandlerIndex(L, *state_);
+  int above = lua_gettop(L);
   pushOnto(L);
   lua_pushlstring(L, name.data(), name.size());
   lua_gettable(L, -2);
   if (lua_isnil(L, -1)) {
     lua_settop(L, base);
-    return std::nullopt;
+    return Answer(state_);
   }
   lua_insert(L, -2);  // fn, self
   for (const auto& a : args) state_->push(a);
-  return finishCall(state_, base, lua_pcall(L, static_cast<int>(args.size()) + 1, 1, handler));
+  return finishCall(state_, base, above,
+                    lua_pcall(L, static_cast<int>(args.size()) + 1, LUA_MULTRET, handler));
 }
 
 Value Value::tableAt(std::string_view key) const {
@@ -742,8 +800,10 @@ std::vector<Value> Value::items() const {
 }
 
 std::vector<Value> Value::sortedKeys() const {
-  lua_State* L = state_->L();
   std::vector<Value> keys;
+  if (!state_) return keys;
+  lua_State* L = state_->L();
+
   pushOnto(L);
   if (!lua_istable(L, -1)) {
     lua_pop(L, 1);

@@ -22,6 +22,7 @@ namespace mivella::script {
 
 class State;
 class Value;
+class Answer;
 class ClassBuilder;
 
 // A script error carried through C++: the message already names file and line.
@@ -107,11 +108,10 @@ class Value {
   std::optional<Value> functionIn(double index, std::string_view key, Value& holder) const;
   std::size_t length() const;
 
-  // Calls. A call answers the first result, or nothing when the function gave none:
-  // "nothing" and false stay apart.
-  std::optional<Value> call(std::initializer_list<Arg> args = {}) const;
-  // self:name(args): looks the hook up through the object every time; an absent hook answers nothing.
-  std::optional<Value> callMethod(std::string_view name, std::initializer_list<Arg> args = {}) const;
+  // Calls. A call answers its first result; a function that gave none answers absent.
+  Answer call(std::initializer_list<Arg> args = {}) const;
+  // self:name(args): looks the hook up through the object every time; an absent hook answers absent.
+  Answer callMethod(std::string_view name, std::initializer_list<Arg> args = {}) const;
 
   // Natural key order, so that walking a table never depends on the process's string hashing.
   std::vector<Value> sortedKeys() const;
@@ -123,6 +123,8 @@ class Value {
 
  private:
   friend class State;
+  friend class Answer;
+  explicit Value(State* state) : state_(state) {}  // nil, in state
   void release();
   // Nil, booleans and numbers are held inline; everything else by a registry reference,
   // so a hook that answers a flag or a number costs no reference.
@@ -130,6 +132,35 @@ class Value {
   int type_ = 0;  // LUA_TNIL
   int ref_ = -2;  // LUA_NOREF
   double number_ = 0;
+};
+
+// What a call into the script state answers. A data file may replace any hook with one that
+// answers nothing, nil or anything else, so absent, nil and false stay apart and every read
+// has an answer for each of them.
+class Answer {
+ public:
+  Answer() = default;  // absent: for a hook that is not there
+
+  bool absent() const { return !present_; }  // no hook, no result, or an error already reported
+  bool isNil() const { return present_ && value_.isNil(); }                // a nil given
+  bool isFalse() const { return value_.isBoolean() && !value_.toBool(); }  // exactly false
+  bool truthy() const { return static_cast<bool>(value_); }                // script truthiness; absent is not
+  // The number (or numeric text) answered; fallback for anything else.
+  double number(double fallback) const { return value_.toNumber(fallback); }
+  // The text (or number) answered; fallback for anything else.
+  std::string text(std::string fallback) const { return value_.toString(std::move(fallback)); }
+  // The answer as a value: nil when absent.
+
+  const Value& value() const& { return value_; }
+  Value value() && { return std::move(value_); }
+
+ private:
+  friend class State;
+  friend class Value;
+  explicit Answer(State* state) : value_(state) {}
+  Answer(Value value, bool present) : value_(std::move(value)), present_(present) {}
+  Value value_;
+  bool present_ = false;
 };
 
 // The arguments of a C++ function called from scripts.
@@ -195,9 +226,9 @@ class State {
   static State& from(lua_State* L);
 
   // Runs a chunk of text in the global environment; raises ScriptError with file and line.
-  std::optional<Value> run(std::string_view code, std::string_view chunkName = "=(chunk)");
+  Answer run(std::string_view code, std::string_view chunkName = "=(chunk)");
   // Loads a module the way dofile does (native installer or data file), mandatory.
-  std::optional<Value> dofile(std::string_view module);
+  Answer dofile(std::string_view module);
 
   Value global(std::string_view name);
   Value globals();  // the global table itself
@@ -206,10 +237,24 @@ class State {
   Value function(Binding fn);  // a C++ function as a script value (behind the one exception boundary)
   ClassBuilder deriveClass(std::string_view name, std::string_view base);  // keeps an existing record
   ClassBuilder getClass(std::string_view name);                            // raises when absent
+  // The class record by name, read raw from the registry; nil when there is none.
+  Value classRecord(std::string_view name);
+  // className's superInit(self, desc): the base's init run on an object of className.
+  void superInit(std::string_view className, const Value& self, const Value& desc);
+  bool rawEquals(const Value& a, const Value& b);
+  void setMetatable(const Value& table, const Value& metatable);
+
+  // The seeded random source, drawn as the scripts' math.Random draws: a fraction in [0, 1);
+  // randomUpTo(n) from 1 (from 0 when n is below 1; n not a negative whole number) to n;
+  // randomBetween(a, b) from the smaller to the larger. Whole bounds draw a whole number,
+  // others a real.
+  double randomFraction();
+  double randomUpTo(double n);
+  double randomBetween(double a, double b);
 
   // Calls from the frame loop: an error is printed with its traceback and play goes on
   // (under strict, the error is remembered and the run fails).
-  std::optional<Value> protectedCall(const Value& fn, std::initializer_list<Arg> args = {});
+  Answer protectedCall(const Value& fn, std::initializer_list<Arg> args = {});
   const std::vector<std::string>& errors() const { return errors_; }
 
   // The frame loop's call of a per-frame hook, protected the same way: the object is
@@ -255,8 +300,9 @@ class State {
   void push(lua_State* L, const Arg& a);
   Value pop() { return pop(L_); }
   Value pop(lua_State* L);
-  // Internal: the result of a call at the top, or nothing for nil; the stack back at base.
-  std::optional<Value> takeResult(int base);
+  // Internal: the first of the results a call left above index `above`, absent when it left
+  // none; the stack back at base.
+  Answer takeResult(int base, int above);
 
  private:
   lua_State* L_ = nullptr;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/campaign/LevelId.h"
+#include "engine/shift/LevelId.h"
 #include "support/ScriptTest.h"
 
 using mivella::test::ScriptTest;
@@ -102,7 +102,7 @@ TEST_F(CampaignTest, EveryLevelFileNamesAnIdThatPassesTheLevelIdCheck) {
     const std::string file = line.substr(2);
     ASSERT_GT(file.size(), 4u) << line;
     const std::string id = file.substr(0, file.size() - 4);
-    EXPECT_TRUE(mivella::game::isValidLevelId(id)) << id;
+    EXPECT_TRUE(mivella::engine::isValidLevelId(id)) << id;
     EXPECT_TRUE(seen.insert(id).second) << id << " stands in two slots";
     if (line[0] == 'S')
       ++stories;

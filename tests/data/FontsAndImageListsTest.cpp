@@ -211,7 +211,9 @@ TEST_F(ImageListsTest, EveryLanguageListsTheSameImagesWithItsOwnLettering) {
       EXPECT_EQ(std::vector<double>({f.x, f.y, f.w, f.h, f.rx, f.ry, f.sw, f.sh}),
                 std::vector<double>({1, 1, 462, 207, 486, 14, 834, 374}));
     }
-    if (lang == "de") EXPECT_EQ(findResource(state(), "day_ends:gamescene", "")->frames.at(0).sh, 182);
+    if (lang == "de") {
+      EXPECT_EQ(findResource(state(), "day_ends:gamescene", "")->frames.at(0).sh, 182);
+    }
   }
   EXPECT_GE(yesWidths.size(), 4u) << "the lettering's width differs between languages";
 }

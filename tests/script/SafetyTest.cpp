@@ -127,7 +127,8 @@ void* copyDeepChain(void* out) {
     c = copy while c.n do n = n + 1 c = c.n end
     return n == 200000 and c.leaf == 5 and table.contains(t, 5, true) and c ~= t
   )");
-  *static_cast<bool*>(out) = answer && answer->toBool();
+  *static_cast<bool*>(out) = answer.truthy();
+
   return nullptr;
 }
 }  // namespace

@@ -34,14 +34,41 @@ TEST_F(ScriptTest, CompilerIsOnAndOutOfScriptsReach) {
   }
 }
 
-TEST_F(ScriptTest, CallKeepsNothingApartFromFalse) {
-  run("function answersNothing() end function answersFalse() return false end");
-  auto nothing = state().global("answersNothing").call();
-  auto no = state().global("answersFalse").call();
-  EXPECT_FALSE(nothing.has_value());
-  ASSERT_TRUE(no.has_value());
-  EXPECT_TRUE(no->isBoolean());
-  EXPECT_FALSE(no->toBool());
+// A hook may answer nothing, nil, false or anything else; every read has an answer for each.
+TEST_F(ScriptTest, AnAnswerKeepsAbsentNilAndFalseApartAndEveryReadIsSafe) {
+  struct Case {
+    const char* body;
+    bool absent, isNil, isFalse, truthy;
+    double number;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"", true, false, false, false, -1, "fallback"},
+      {"return nil", false, true, false, false, -1, "fallback"},
+      {"return false", false, false, true, false, -1, "fallback"},
+      {"return true", false, false, false, true, -1, "fallback"},
+      {"return 0", false, false, false, true, 0, "0"},
+      {"return '12'", false, false, false, true, 12, "12"},
+      {"return {}", false, false, false, true, -1, "fallback"},
+      {"return nil, 5", false, true, false, false, -1, "fallback"},
+  };
+  for (const auto& c : cases) {
+    run(std::string("function hook() ") + c.body + " end");
+    mivella::script::Answer a = state().global("hook").call();
+    EXPECT_EQ(a.absent(), c.absent) << c.body;
+    EXPECT_EQ(a.isNil(), c.isNil) << c.body;
+    EXPECT_EQ(a.isFalse(), c.isFalse) << c.body;
+    EXPECT_EQ(a.truthy(), c.truthy) << c.body;
+    EXPECT_EQ(a.number(-1), c.number) << c.body;
+    EXPECT_EQ(a.text("fallback"), c.text) << c.body;
+    EXPECT_EQ(a.value().get("x").isNil(), true) << c.body;
+  }
+  // A method the object lacks answers absent as well.
+  run("object = {}");
+  EXPECT_TRUE(state().global("object").callMethod("missing").absent());
+
+  EXPECT_TRUE(mivella::script::Answer().value().get("x").isNil());
+  EXPECT_EQ(state().global("hook").call().value().state(), &state());
 }
 
 // Calls find the message handler at the bottom of the stack; after host code cleared the stack

@@ -43,37 +43,34 @@ std::string ScriptTest::error(const std::string& code) {
   return {};
 }
 
-std::optional<script::Value> ScriptTest::eval(const std::string& expr) {
+script::Answer ScriptTest::eval(const std::string& expr) {
   try {
     return state_->run("return " + expr, "=test");
   } catch (const script::ScriptError& e) {
     ADD_FAILURE() << e.what() << "\n" << e.traceback();
-    return std::nullopt;
+    return {};
   }
 }
 
 double ScriptTest::num(const std::string& expr) {
-  auto v = eval(expr);
-  if (!v || !v->isNumber()) {
+  script::Answer v = eval(expr);
+  if (!v.value().isNumber()) {
     ADD_FAILURE() << "not a number: " << expr;
     return 0;
   }
-  return v->toNumber();
+  return v.number(0);
 }
 
 std::string ScriptTest::str(const std::string& expr) {
-  auto v = eval(expr);
-  if (!v || !(v->isString() || v->isNumber())) {
+  script::Answer v = eval(expr);
+  if (!(v.value().isString() || v.value().isNumber())) {
     ADD_FAILURE() << "not a text: " << expr;
     return {};
   }
-  return v->toString();
+  return v.text("");
 }
 
-bool ScriptTest::truth(const std::string& expr) {
-  auto v = eval(expr);
-  return v && v->toBool();
-}
+bool ScriptTest::truth(const std::string& expr) { return eval(expr).truthy(); }
 
 void ScriptTest::load(const std::string& module) {
   try {

@@ -29,7 +29,8 @@ class ScriptTest : public ::testing::Test {
   script::State& state() { return *state_; }
 
  private:
-  std::optional<script::Value> eval(const std::string& expr);
+  script::Answer eval(const std::string& expr);
+
   std::unique_ptr<script::State> state_;
   std::string printed_;
 };

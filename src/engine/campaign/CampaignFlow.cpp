@@ -36,12 +36,12 @@ Value challengeOf(script::State& s, SlotId id) {
 
 void setText(const Value& dialog, const char* child, const std::string& text) {
   auto label = dialog.callMethod("getChild", {child});
-  if (label && label->isTable()) label->set("text", text);
+  if (label.value().isTable()) label.value().set("text", text);
 }
 
 void setShown(const Value& dialog, const char* child, bool shown) {
   auto node = dialog.callMethod("getChild", {child});
-  if (node && node->isTable()) node->set("visible", shown);
+  if (node.value().isTable()) node.value().set("visible", shown);
 }
 
 // LevelStartDialog:onShow: the slot's title, best score, star scores, challenge and reward.
@@ -158,11 +158,11 @@ void CampaignFlow::fillMap() {
   for (int e = 1; e <= PlayerData::kEpisodes; ++e)
     for (int n = 1; n <= PlayerData::kSlots; ++n) {
       auto button = map.callMethod("getSpriteExt", {buttonName({e, n})});
-      if (!button || !button->isTable()) continue;
+      if (!button.value().isTable()) continue;
       bool open = slotOpen(state_, {e, n});
-      button->set("locked", !open);
-      button->set("clickable", open);
-      button->set("stars", p.progress(e, n).stars);
+      button.value().set("locked", !open);
+      button.value().set("clickable", open);
+      button.value().set("stars", p.progress(e, n).stars);
     }
   int affordable = 0;
   Value items = campaignTable(state_, "houseDesc", "script/Shop");
@@ -173,11 +173,12 @@ void CampaignFlow::fillMap() {
     affordable += price.isNumber() && price.toNumber() <= p.money();
   }
   auto house = map.callMethod("getChild", {"house"});
-  if (!house || !house->isTable()) return;
+  if (!house.value().isTable()) return;
   for (const char* badge : {"collectables_left", "collectables_left_text"})
-    if (auto node = house->callMethod("getChild", {badge}); node && node->isTable()) {
-      node->set("visible", affordable > 0);
-      if (std::string(badge) == "collectables_left_text") node->set("text", std::to_string(affordable));
+    if (auto node = house.value().callMethod("getChild", {badge}); node.value().isTable()) {
+      node.value().set("visible", affordable > 0);
+      if (std::string(badge) == "collectables_left_text")
+        node.value().set("text", std::to_string(affordable));
     }
 }
 
@@ -259,14 +260,14 @@ void CampaignFlow::pressSlot(const std::string& button) {
   Value map = scenes.current();
   auto source = map.callMethod("getSpriteExt", {button});
   scenes.closeDialog("levelStart");
-  scenes.openDialog("levelStart", source ? *source : Value());
+  scenes.openDialog("levelStart", source.value());
 }
 
 std::string CampaignFlow::missingLevel(SlotId slot) {
   Value loadfile = state_.global("KQ").get("loadfile");
   for (const SlotLevel& level : slotLevels(state_, slot.episode, slot.slot)) {
     auto chunk = state_.protectedCall(loadfile, {"script/levels/" + level.id, false});
-    if (!chunk || chunk->isNil()) return level.id;
+    if (chunk.value().isNil()) return level.id;
   }
   return "";
 }
@@ -295,9 +296,9 @@ void CampaignFlow::playSlot() {
   // An episode opens with its title card, which drops in over its first level and goes.
   if (id.slot == 1) {
     Value card = scenes.openDialog("episode", Value());
-    auto title = card.isTable() ? card.callMethod("getChild", {"title"}) : std::nullopt;
-    if (title && title->isTable())
-      title->set("image", "episode_title" + std::to_string(id.episode) + ":gamescene");
+    Value title = card.isTable() ? card.callMethod("getChild", {"title"}).value() : Value();
+    if (title.isTable()) title.set("image", "episode_title" + std::to_string(id.episode) + ":gamescene");
+
     if (card.isTable()) cardUntil_ = engine_.time() + card.get<double>("dialogDuration", kCardMs);
   }
   if (!ShiftSystem::of(state_).enterSlot(id.episode, id.slot)) {

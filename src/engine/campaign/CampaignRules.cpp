@@ -16,7 +16,6 @@ constexpr int kEpisodes = PlayerData::kEpisodes;
 constexpr int kSlots = PlayerData::kSlots;
 constexpr int kRegularShifts = 10;
 
-Value episodes(script::State& s) { return campaignTable(s, "episodeLevels", "script/Episodes"); }
 Value shop(script::State& s, const char* global) { return campaignTable(s, global, "script/Shop"); }
 
 std::optional<SlotId> previous(SlotId at) {

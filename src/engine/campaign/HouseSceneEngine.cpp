@@ -57,9 +57,9 @@ int restoredPercent(script::State& s, const std::string& room) {
 }
 
 void houseFill(script::State& s, const Value& house) {
-  if (auto sign = house.callMethod("getChild", {"house_mode"}); sign && sign->isTable())
-    if (auto money = sign->callMethod("getChild", {"house_money"}); money && money->isTable())
-      money->set("text", toNumberString(PlayerData::of(s).money(), numberSymbols(s)));
+  if (auto sign = house.callMethod("getChild", {"house_mode"}); sign.value().isTable())
+    if (auto money = sign.value().callMethod("getChild", {"house_money"}); money.value().isTable())
+      money.value().set("text", toNumberString(PlayerData::of(s).money(), numberSymbols(s)));
   Value rooms = house.get("housedef"), unlock = campaignTable(s, "houseRoomUnlock", "script/Episodes");
   std::size_t n = rooms.isTable() ? rooms.length() : 0;
   for (std::size_t i = 1; i <= n; ++i) {
@@ -72,8 +72,8 @@ void houseFill(script::State& s, const Value& house) {
     }
     std::string name = id.toString();
     for (const std::string prefix : {"room_", "lock_", "percent_"})
-      if (auto old = house.callMethod("getChild", {prefix + name}); old && old->isTable())
-        old->callMethod("remove");
+      if (auto old = house.callMethod("getChild", {prefix + name}); old.value().isTable())
+        old.value().callMethod("remove");
     double x = room.get<double>("x", 0), y = room.get<double>("y", 0);
     if (!houseRoomOpen(s, name)) {
       Value lock = node(s, house, "Sprite", "lock_" + name, "lock:house", x, y);

@@ -27,7 +27,7 @@ std::string picture(int id) { return "lovemoment_" + std::to_string(id) + ":love
 int init(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("LoveMoment").get("superInit").call({self, desc});
+  s.superInit("LoveMoment", self, desc);
   self.set("age", 0);
   Value d = s.newTable();
   d.set("class", "SpriteExt");
@@ -36,9 +36,10 @@ int init(Call& c) {
   Value at = self.get("floatingThingPos");
   d.set("x", at.isTable() ? at.get<double>("x", 0) : 0);
   d.set("y", at.isTable() ? at.get<double>("y", 0) : 0);
-  auto thing = self.callMethod("newChild", {d});
+  Value thing = self.callMethod("newChild", {d}).value();
   Value hook = self.get("initFloatingThing");
-  if (thing && hook.isFunction()) s.protectedCall(hook, {self, *thing});
+  if (!thing.isNil() && hook.isFunction()) s.protectedCall(hook, {self, thing});
+
   Engine::of(s).record("loveMoment", Engine::of(s).indexOf(self), std::to_string(idOf(self)));
   return 0;
 }
@@ -80,13 +81,13 @@ int itemOnShow(Call& c) {
   if (id <= 0) id = idOf(self);
   self.set("loveMomentId", id);
   if (id <= 0) return 0;  // opened for no keepsake: nothing to show
-  if (auto item = self.callMethod("getChild", {"SPRITE_ITEM"}); item && item->isTable())
-    item->set("image", picture(id));
+  if (auto item = self.callMethod("getChild", {"SPRITE_ITEM"}); item.value().isTable())
+    item.value().set("image", picture(id));
   std::string key = "LOVEMOMENT_" + std::to_string(id);
-  if (auto header = self.callMethod("getChild", {"header_text"}); header && header->isTable())
-    header->set("text", getText(s, key));
-  if (auto desc = self.callMethod("getChild", {"desc_text"}); desc && desc->isTable())
-    desc->set("text", getText(s, key + "_DESC"));
+  if (auto header = self.callMethod("getChild", {"header_text"}); header.value().isTable())
+    header.value().set("text", getText(s, key));
+  if (auto desc = self.callMethod("getChild", {"desc_text"}); desc.value().isTable())
+    desc.value().set("text", getText(s, key + "_DESC"));
   return 0;
 }
 

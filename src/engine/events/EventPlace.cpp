@@ -85,8 +85,7 @@ Value buildEvent(script::State& state, const Value& level, const Value& desc, co
   };
   if (!eventDesc.get("class").isNil() && !eventDesc.get("class").isString())
     return fail("class", "a class name must be a text");
-  if (state.global("classes").rawget(cls).isNil())
-    return fail("class", "no event class is named '" + cls + "'");
+  if (state.classRecord(cls).isNil()) return fail("class", "no event class is named '" + cls + "'");
   Value event;
   std::string problem;
   try {

@@ -24,19 +24,21 @@ void buildChildren(const Value& node, const Value& desc, int depth) {
   for (double i = 1;; ++i) {
     Value item = children.get(i);
     if (!item.isTable()) break;
-    auto child = node.callMethod("newChild", {item});
-    if (child) buildChildren(*child, item, depth + 1);
+    script::Answer child = node.callMethod("newChild", {item});
+    if (!child.value().isNil()) buildChildren(child.value(), item, depth + 1);
   }
 }
 
 // The balloon's settings, then its label and its content as nodes of its own.
 int init(Call& c) {
   Value self = c.value(1), desc = c.value(2);
-  c.state().global("classes").rawget("BalloonDialog").get("superInit").call({self, desc});
+  c.state().superInit("BalloonDialog", self, desc);
   buildChildren(self, desc, 0);
   Value content = desc.isTable() ? desc.get("content") : Value();
   if (content.isTable())
-    if (auto node = self.callMethod("newChild", {content})) buildChildren(*node, content, 1);
+    if (script::Answer node = self.callMethod("newChild", {content}); !node.value().isNil())
+      buildChildren(node.value(), content, 1);
+
   return 0;
 }
 

@@ -28,9 +28,7 @@ constexpr const char* kLostScene = "challengeLost";
 
 std::string slotName(int episode, int slot) { return std::to_string(episode) + "." + std::to_string(slot); }
 
-bool same(State& s, const Value& a, const Value& b) {
-  return s.global("rawequal").call({a, b}).value_or(Value()).toBool();
-}
+bool same(State& s, const Value& a, const Value& b) { return s.global("rawequal").call({a, b}).truthy(); }
 
 // The manager of the level being played, nil at the map.
 Value currentManager(State& s) {
@@ -115,10 +113,10 @@ std::optional<std::string> badParameter(const Value& cls, const Value& entry, st
 Value challengeOf(Call& c) { return c.value(1).rawget("challenge"); }
 
 void callKind(State& s, const Value& challenge, const char* hook, std::initializer_list<script::Arg> args,
-              std::optional<Value>* answer = nullptr) {
+              script::Answer* answer = nullptr) {
   Value fn = challenge.get(hook);
   if (!fn.isFunction()) return;
-  auto result = s.protectedCall(fn, args);
+  script::Answer result = s.protectedCall(fn, args);
   if (answer) *answer = result;
 }
 
@@ -149,9 +147,9 @@ template <const char* Hook>
 int forward(Call& c) {
   Value manager = c.value(1), challenge = challengeOf(c);
   if (!running(manager)) return 0;
-  std::optional<Value> answer;
+  script::Answer answer;
   callKind(c.state(), challenge, Hook, {challenge, c.value(2), c.value(3), c.value(4), c.value(5)}, &answer);
-  return answer ? c.push(*answer) : 0;
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 constexpr char kOnTick[] = "onTick";
@@ -237,7 +235,7 @@ void playLostScene(State& s, const Value& manager) {
   if (manager.get("judgingAtEnd").toBool() || !shift.shiftStarted() || shift.shiftFinished()) return;
   Value tasks = s.global("taskSystem");
   if (!tasks.isTable() || !tasks.get("getAnimationDesc").isFunction()) return;
-  if (!tasks.callMethod("getAnimationDesc", {kLostScene}).value_or(Value()).isTable()) return;
+  if (!tasks.callMethod("getAnimationDesc", {kLostScene}).value().isTable()) return;
   tasks.callMethod("createAnimation", {kLostScene});
 }
 
@@ -364,12 +362,12 @@ Value buildChallenge(State& s, const Value& manager, int episode, int slot) {
   return challenge;
 }
 
-std::optional<Value> tellChallenge(State& s, std::string_view report, const script::Arg& a,
-                                   const script::Arg& b, const script::Arg& c, const script::Arg& d) {
+script::Answer tellChallenge(State& s, std::string_view report, const script::Arg& a, const script::Arg& b,
+                             const script::Arg& c, const script::Arg& d) {
   Value manager = currentManager(s);
-  if (!running(manager)) return std::nullopt;
+  if (!running(manager)) return script::Answer();
   Value fn = manager.get(report);
-  if (!fn.isFunction()) return std::nullopt;
+  if (!fn.isFunction()) return script::Answer();
   return s.protectedCall(fn, {manager, a, b, c, d});
 }
 
@@ -392,10 +390,10 @@ ChallengeOutcome challengeOutcome(const Value& manager) {
 ChallengeOutcome endChallenge(State& s, const Value& manager) {
   if (running(manager)) {
     Value challenge = manager.rawget("challenge");
-    std::optional<Value> answer;
+    script::Answer answer;
     callKind(s, challenge, "onShiftEnd", {challenge}, &answer);
     if (running(manager)) {
-      bool won = answer && answer->isBoolean() ? answer->toBool() : challenge.get("winsAtEnd").toBool();
+      bool won = answer.value().isBoolean() ? answer.truthy() : challenge.get("winsAtEnd").toBool();
       manager.set("judgingAtEnd", true);
       challenge.callMethod(won ? "win" : "lose");
     }

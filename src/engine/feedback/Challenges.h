@@ -34,11 +34,9 @@ script::Value buildChallenge(script::State& state, const script::Value& manager,
 
 // A report of the engine's own components to the current level's challenge (nothing when
 // there is none, or when it is no longer running).
-std::optional<script::Value> tellChallenge(script::State& state, std::string_view report,
-                                           const script::Arg& a = script::Nil{},
-                                           const script::Arg& b = script::Nil{},
-                                           const script::Arg& c = script::Nil{},
-                                           const script::Arg& d = script::Nil{});
+script::Answer tellChallenge(script::State& state, std::string_view report,
+                             const script::Arg& a = script::Nil{}, const script::Arg& b = script::Nil{},
+                             const script::Arg& c = script::Nil{}, const script::Arg& d = script::Nil{});
 
 // Judges a challenge that still runs when its shift ends, then answers its outcome.
 ChallengeOutcome endChallenge(script::State& state, const script::Value& manager);

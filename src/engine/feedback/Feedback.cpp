@@ -77,8 +77,8 @@ void Feedback::recordBalloon(const std::string& kind, std::uint32_t balloon) {
   std::uint32_t owner = engine_.indexOf(self.rawget("owner"));
   std::string text = self.rawget("textId").toString();
   if (text.empty()) {
-    auto label = self.callMethod("getChild", {"message"});
-    if (label && label->isTable()) text = label->get("text").toString();
+    script::Answer label = self.callMethod("getChild", {"message"});
+    if (label.value().isTable()) text = label.value().get("text").toString();
   }
   record(kind, owner == kNoNode ? balloon : owner, text);
 }

@@ -61,13 +61,13 @@ int createOverhead(Call& c) {
   desc.set("image", c.value(2));
   desc.set("doPop", c.value(4));
   desc.set("showDuringStory", c.value(5));
-  auto icon = self.callMethod("newChild", {desc});
-  if (!icon) return c.pushNil();
-  self.set("overhead", *icon);
+  script::Answer icon = self.callMethod("newChild", {desc});
+  if (icon.value().isNil()) return c.pushNil();
+  self.set("overhead", icon.value());
   Feedback::of(s).record("overhead", owner, c.value(2).toString());
   std::string sound = sampleRef(c.value(3));
   if (!sound.empty()) e.recordSound(owner, sound, 0);
-  return c.push(*icon);
+  return c.push(icon.value());
 }
 
 // removeOverhead(animated): an animated removal fades the icon out first.

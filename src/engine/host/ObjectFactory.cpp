@@ -61,14 +61,14 @@ script::Value buildObject(script::State& state, const script::Value& descriptor,
     script::raise("A descriptor must be a table (got a " + descriptor.typeName() + ")");
   Engine& engine = Engine::of(state);
   std::string className = classNameOf(descriptor, defaultClass);
-  script::Value record = state.global("classes").rawget(className);
+  script::Value record = state.classRecord(className);
   if (!record.isTable()) script::raise("Unknown class '" + className + "'");
-  auto native = state.global("getTopMostCppClassName").call({className});
-  std::string nativeClass = native ? native->toString() : "";
+  std::string nativeClass = state.global("getTopMostCppClassName").call({className}).text("");
 
   script::Value object;
   std::uint32_t index = engine.createObject(nativeClass, object);
-  state.global("setmetatable").call({object, record});
+  state.setMetatable(object, record);
+
   if (parent != kNoNode && engine.graph().at(index).isNode && engine.graph().alive(parent))
     engine.graph().attach(index, parent);
   try {

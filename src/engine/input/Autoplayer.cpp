@@ -177,7 +177,7 @@ bool Autoplayer::clickHintArrow() {
     Value mark = object.isTable() ? object.get("needsHintArrow") : Value();
     if (mark.isNil() || !shown(n)) continue;
     // A mark that is a question (a clover's, until the first is plucked) is asked.
-    if (mark.isFunction() && !mark.call({object}).value_or(Value()).toBool()) continue;
+    if (mark.isFunction() && !mark.call({object}).truthy()) continue;
     double i = object.get<double>("hintArrowImportance", 0);
     if (best == kNoNode || i > importance) best = n, importance = i;
   }
@@ -224,7 +224,7 @@ bool Autoplayer::checkOut(const std::vector<Value>& all) {
   if (paying.empty()) return false;
   Value level = state_.global("level");
   Value reg = level.get("register");
-  if (!reg.isTable()) reg = level.callMethod("getObject", {"register"}).value_or(Value());
+  if (!reg.isTable()) reg = level.callMethod("getObject", {"register"}).value();
   std::uint32_t node = engine_.indexOf(reg);
   if (node == kNoNode || !shown(node)) return false;
   clicked(reg, "check out");

@@ -35,7 +35,7 @@ bool Autoplayer::eventUrgent() {
   Value level = state_.global("level");
   Value event = level.isTable() ? level.get("event") : Value();
   if (!event.isTable() || !event.get("started").toBool() || event.get("completed").toBool()) return false;
-  double progress = event.callMethod("getProgress").value_or(Value()).toNumber(1);
+  double progress = event.callMethod("getProgress").number(1);
   double elapsed = level.get<double>("elapsedTimeFraction", 0);
   return (1 - progress) * 0.8 >= 1 - elapsed;
 }
@@ -45,7 +45,7 @@ bool Autoplayer::eventThing(std::uint32_t node, const Value& event) {
   if (!object.isTable() || !shown(node)) return false;
   Value item = object.get("item");
   if (item.isTable() && !item.get("done").toBool() &&
-      event.callMethod("getItemForObject", {object}).value_or(Value()).isTable())
+      event.callMethod("getItemForObject", {object}).value().isTable())
     return true;
   if (object.get("className").toString() == "Clover") return true;
   for (const Value& c : event.get("deliveryCharacters").items())

@@ -40,13 +40,7 @@ int runUntil(Call& c) {
   Value done = c.value(1);
   if (!done.isFunction()) script::raise("headless.runUntil takes a function and a number of milliseconds");
   double maxMs = milliseconds(c, 2, "runUntil");
-  return c.push(frameRunner(c, "runUntil")
-                    .runUntil(
-                        [&] {
-                          auto answer = done.call();
-                          return answer && answer->toBool();
-                        },
-                        maxMs));
+  return c.push(frameRunner(c, "runUntil").runUntil([&] { return done.call().truthy(); }, maxMs));
 }
 
 int click(Call& c) {

@@ -87,8 +87,8 @@ bool Input::isBalloon(std::uint32_t index) {
 }
 
 bool Input::isBalloonClass(std::uint32_t index) {
-  auto record = state_.global("getmetatable").call({engine_.objectOf(index)});
-  script::Value cls = record ? *record : script::Value();
+  script::Value cls = state_.global("getmetatable").call({engine_.objectOf(index)}).value();
+
   for (int depth = 0; cls.isTable() && depth < 64; ++depth) {
     if (cls.rawget("className").toString() == "BalloonDialog") return true;
     cls = cls.rawget("super");

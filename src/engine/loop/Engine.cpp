@@ -81,7 +81,7 @@ bool Engine::isNodeClass(const std::string& nativeClass) {
   auto it = nodeClasses_.find(nativeClass);
   if (it != nodeClasses_.end()) return it->second;
   bool node = false;
-  script::Value record = state_.global("classes").rawget(nativeClass);
+  script::Value record = state_.classRecord(nativeClass);
   for (int depth = 0; record.isTable() && depth < 64 && !node; ++depth) {
     node = record.rawget("className").toString() == "GameNode";
     record = record.rawget("super");
@@ -267,21 +267,22 @@ void Engine::startTimer(std::uint32_t node, double interval, const script::Value
 void Engine::runTimer(Sequence& sequence, int slot, double interval) {
   script::Value fn = kept(slot);
   std::size_t errorsBefore = state_.errors().size();
-  std::optional<script::Value> answer = state_.protectedCall(fn);
+  script::Answer answer = state_.protectedCall(fn);
   if (state_.errors().size() > errorsBefore) return;  // reported; the timer ends
   const std::uint32_t target = sequence.target;
   if (!sequence.alive || !graph_.alive(target) || graph_.at(target).generation != sequence.targetGeneration)
     return;
   double next = interval;
-  if (answer && !answer->isNil()) {
-    if (answer->isBoolean() && !answer->toBool()) return;
-    if (!answer->isNumber()) {
-      reportError("doEvery function must answer a number, false or nothing (answered " + answer->typeName() +
-                  ")");
+  if (!answer.value().isNil()) {
+    if (answer.isFalse()) return;
+    if (!answer.value().isNumber()) {
+      reportError("doEvery function must answer a number, false or nothing (answered " +
+                  answer.value().typeName() + ")");
       return;
     }
-    next = answer->toNumber();
+    next = answer.number(next);
   }
+
   if (std::isnan(next)) {
     reportError("doEvery function must answer a number, false or nothing (answered nan)");
     return;

@@ -28,17 +28,17 @@ int animRun(Call& c) {
   if (c.value(i).isTable()) client = c.value(i++);
   if (c.value(i).isString()) name = c.string(i++);
   if (c.value(i).isTable()) scene = c.value(i);
-  auto group = s.global("KQ").get("anim").get("animation").call({scene, name});
-  if (!group) return c.pushNil();
-  if (!client.isNil()) group->set("client", client);
-  return c.push(*group);
+  Value group = s.global("KQ").get("anim").get("animation").call({scene, name}).value();
+  if (group.isNil()) return c.pushNil();
+  if (!client.isNil()) group.set("client", client);
+  return c.push(group);
 }
 
 Value setupCopy(script::State& s, const Value& t, const std::string& className) {
   if (!t.isTable()) script::raise("KQ.anim.setup needs a table (got a " + t.typeName() + ")");
-  auto copy = s.global("table").get("copy").call({t});
-  copy->set("class", className);
-  return *copy;
+  Value copy = s.global("table").get("copy").call({t}).value();
+  copy.set("class", className);
+  return copy;
 }
 
 int animSetup(Call& c) { return c.push(setupCopy(c.state(), c.value(1), c.string(2))); }

@@ -60,28 +60,6 @@ int setStock(Call& c) {
   if (Stations::Button* b = selfButton(c)) b->stock = std::max(0.0, v), b->displayStock = b->stock;
   return 0;
 }
-int getMaxStock(Call& c) {
-  Stations::Button* b = selfButton(c);
-  return b ? c.push(b->maxStock) : c.pushNil();
-}
-int setMaxStock(Call& c) {
-  double v = c.number(2);
-  if (Stations::Button* b = selfButton(c)) b->maxStock = v;
-  return 0;
-}
-int getUsesStock(Call& c) {
-  Stations::Button* b = selfButton(c);
-  return b ? c.push(b->usesStock) : c.pushNil();
-}
-int setUsesStock(Call& c) {
-  bool v = c.boolean(2);
-  if (Stations::Button* b = selfButton(c)) b->usesStock = v;
-  return 0;
-}
-int getDisplayStock(Call& c) {
-  Stations::Button* b = selfButton(c);
-  return b ? c.push(b->displayStock) : c.pushNil();
-}
 
 // The running state timer: how long the button has been in its state and how long it lasts.
 int getTimer(Call& c) {
@@ -159,8 +137,8 @@ int throwCopy(Call& c) {
   desc.set("baseAnimation", self.get("baseAnimation"));
   desc.set("x", self.get<double>("x", 0));
   desc.set("y", self.get<double>("y", 0));
-  auto copy = layer.callMethod("newChild", {desc});
-  if (!copy || !copy->isTable()) return c.pushNil();
+  Value copy = layer.callMethod("newChild", {desc}).value();
+  if (!copy.isTable()) return c.pushNil();
   Value fly = s.newTable(), gone = s.newTable(), steps = s.newTable();
   fly.set("x", c.number(2, 0));
   fly.set("y", c.number(3, 0));
@@ -168,9 +146,10 @@ int throwCopy(Call& c) {
   gone.set("remove", true);
   steps.set(1, fly);
   steps.set(2, gone);
-  copy->callMethod("animate", {steps});
+  copy.callMethod("animate", {steps});
   Value answer = s.newTable();
-  answer.set("mod", *copy);
+  answer.set("mod", copy);
+
   return c.push(answer);
 }
 
@@ -183,13 +162,13 @@ int setupProductChoiceEffects(Call&) { return 0; }
 int matchFrameTimeTo(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1), duration = c.value(2);
-  if (duration.isString()) duration = self.callMethod("calcValue", {duration, 0}).value_or(Value());
+  if (duration.isString()) duration = self.callMethod("calcValue", {duration, 0}).value();
   std::string image = self.get("baseAnimation").toString();
   if (!image.empty() && image.find(':') == std::string::npos && resourceCount(s) > 0) {
     auto entry = findResource(s, image, self.get<std::string>("defaultSection", "gamescene"));
     if (entry && !entry->frames.empty()) self.set("frameCount", static_cast<double>(entry->frames.size()));
   }
-  s.global("classes").rawget("SpriteExt").get("matchFrameTimeTo").call({self, duration.toNumber(0)});
+  s.classRecord("SpriteExt").get("matchFrameTimeTo").call({self, duration.toNumber(0)});
   return 0;
 }
 
@@ -202,12 +181,14 @@ const script::Method kMethods[] = {{"setIngredientState", setIngredientState},
                                    {"throwCopy", throwCopy},
                                    {"setupProductChoiceEffects", setupProductChoiceEffects},
                                    {"matchFrameTimeTo", matchFrameTimeTo}};
-const script::Property kProperties[] = {{"state", getState, setState},
-                                        {"stock", getStock, setStock},
-                                        {"maxStock", getMaxStock, setMaxStock},
-                                        {"usesStock", getUsesStock, setUsesStock},
-                                        {"displayStock", getDisplayStock, script::kReadOnly},
-                                        {"timer", getTimer, script::kReadOnly}};
+const script::Property kProperties[] = {
+    {"state", getState, setState},
+    {"stock", getStock, setStock},
+    script::field<&selfButton, &Stations::Button::maxStock>("maxStock"),
+    script::field<&selfButton, &Stations::Button::usesStock>("usesStock"),
+    script::readOnlyField<&selfButton, &Stations::Button::displayStock>("displayStock"),
+
+    {"timer", getTimer, script::kReadOnly}};
 
 }  // namespace
 

@@ -109,7 +109,7 @@ void install(script::State& s) {
   script::ClassBuilder sprite = s.getClass("SpriteExt");
   if (sprite.record().rawget("calcValue").isNil()) sprite.methods(kValueMethods);
   s.getClass("Object").methods(kObjectMethods).properties(kObjectProperties);
-  if (s.global("classes").rawget("MivLevel").isTable()) s.getClass("MivLevel").methods(kLevelMethods);
+  if (s.classRecord("MivLevel").isTable()) s.getClass("MivLevel").methods(kLevelMethods);
   installWorkCycle(s);
   installButtonEngine(s);
 }

@@ -35,13 +35,13 @@ Stations::Button* Stations::findButton(std::uint32_t node) {
   return it == buttons_.end() ? nullptr : &it->second;
 }
 
-std::optional<script::Value> Stations::hook(std::uint32_t node, const char* name,
-                                            std::initializer_list<script::Arg> args, bool fromFrame) {
-  script::Value object = engine_.objectOf(node);
-  if (!object.isTable()) return std::nullopt;
-  script::Value fn = object.get(name);
-  if (!fn.isFunction()) return std::nullopt;
+script::Answer Stations::hook(std::uint32_t node, const char* name, std::initializer_list<script::Arg> args,
+                              bool fromFrame) {
   script::State& s = engine_.state();
+  script::Value object = engine_.objectOf(node);
+  if (!object.isTable()) return script::Answer();
+  script::Value fn = object.get(name);
+  if (!fn.isFunction()) return script::Answer();
   if (args.size() == 0) return fromFrame ? s.protectedCall(fn, {object}) : fn.call({object});
   const script::Arg& a = *args.begin();
   return fromFrame ? s.protectedCall(fn, {object, a}) : fn.call({object, a});
@@ -51,8 +51,8 @@ double Stations::value(std::uint32_t node, const char* key, double fallback) {
   script::Value object = engine_.objectOf(node);
   if (!object.isTable()) return fallback;
   if (object.get("calcValue").isFunction()) {
-    auto v = object.callMethod("calcValue", {key, fallback});
-    return v && v->isNumber() ? v->toNumber() : fallback;
+    script::Answer v = object.callMethod("calcValue", {key, fallback});
+    return v.value().isNumber() ? v.number(fallback) : fallback;
   }
   return object.get<double>(key, fallback);
 }

@@ -68,8 +68,9 @@ class Stations final : public Component {
   void reportBadSetting(const script::Value& object, const std::string& key, const std::string& problem);
 
  private:
-  std::optional<script::Value> hook(std::uint32_t node, const char* name,
-                                    std::initializer_list<script::Arg> args, bool fromFrame);
+  script::Answer hook(std::uint32_t node, const char* name, std::initializer_list<script::Arg> args,
+                      bool fromFrame);
+
   double value(std::uint32_t node, const char* key, double fallback);
 
   Engine& engine_;

@@ -13,7 +13,7 @@ using script::Value;
 int init(Call& c) {
   script::State& s = c.state();
   Value task = c.value(1);
-  s.global("classes").rawget("WorkTask").get("superInit").call({task, c.value(2)});
+  s.superInit("WorkTask", task, c.value(2));
   Stations& st = Stations::of(s);
   Engine& e = st.engine();
   std::uint32_t self = e.indexOf(task), target = e.indexOf(task.get("target"));

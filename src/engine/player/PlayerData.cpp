@@ -268,7 +268,7 @@ std::string PlayerData::serialised() {
   script::Value copied = dataOnlyCopier(s)
                              .call({props, "properties", kMaxPropertyDepth,
                                     static_cast<double>(limits.maxBytes / kShortestLine)})
-                             .value_or(script::Value());
+                             .value();
   script::Value data = copied.get("data");
   std::vector<std::string> dropped, tooLarge;
   for (const script::Value& name : copied.get("dropped").items()) dropped.push_back(name.toString());
@@ -281,8 +281,7 @@ std::string PlayerData::serialised() {
   script::Value serialize = s.global("serialize");
   auto write = [&]() {
     t.set("properties", data);
-    auto text = serialize.call({"player", t});
-    return text ? text->toString() : std::string();
+    return serialize.call({"player", t}).text("");
   };
   std::string text = write();
   if (text.size() > limits.maxBytes) {
@@ -294,8 +293,8 @@ std::string PlayerData::serialised() {
     };
     std::vector<Entry> entries;
     for (const script::Value& key : data.sortedKeys()) {
-      auto alone = serialize.call({"player." + propertyPath(key), entryAt(data, key)});
-      entries.push_back({alone ? alone->toString().size() : 0, key});
+      std::string alone = serialize.call({"player." + propertyPath(key), entryAt(data, key)}).text("");
+      entries.push_back({alone.size(), key});
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.size > b.size; });

@@ -101,12 +101,13 @@ std::size_t addResourceList(State& state, const Value& list, std::string_view fi
 
 bool loadCatalogueFile(State& state, std::string_view module) {
   std::string name(module);
-  auto chunk = state.global("KQ").get("loadfile").call({name, false});
-  if (!chunk || chunk->isNil()) return false;
+  Value chunk = state.global("KQ").get("loadfile").call({name, false}).value();
+  if (chunk.isNil()) return false;
   // Each file sets the global anew; clearing it first keeps one file's list from being taken
   // again for the next.
   state.setGlobal("resourceList", script::Nil{});
-  chunk->call();
+  chunk.call();
+
   Value list = state.global("resourceList");
   if (!list.isTable()) script::raise(name + " sets no resourceList");
   addResourceList(state, list, name);

@@ -111,8 +111,7 @@ int findBelow(Call& c, const char* className) {
     if (g.name(n) != name) continue;
     Value object = e.objectOf(n);
     if (className) {
-      auto is = derives.call({object, className});
-      if (!is || !is->toBool()) continue;
+      if (!derives.call({object, className}).truthy()) continue;
     }
     return c.push(object);
   }
@@ -197,16 +196,14 @@ int traverse(Call& c) {
   Value fn = c.value(2);
   std::uint32_t index = e.indexOf(root);
   if (index == kNoNode) return 0;
-  std::optional<Value> found;
+  Value found;
   e.graph().walk(index, [&](std::uint32_t n) {
-    auto answer = fn.call({root, e.objectOf(n)});
-    if (answer && answer->toBool()) {
-      found = std::move(answer);
-      return true;
-    }
-    return false;
+    script::Answer answer = fn.call({root, e.objectOf(n)});
+    if (!answer.truthy()) return false;
+    found = std::move(answer).value();
+    return true;
   });
-  return found ? c.push(*found) : 0;
+  return found.isNil() ? 0 : c.push(found);
 }
 
 const std::vector<script::ViewField> kViewFields = {

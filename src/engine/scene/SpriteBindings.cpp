@@ -220,7 +220,7 @@ int animate(Call& c) {
   for (; end < args.size() && !args[end].isNil(); ++end)
     if (!args[end].isTable()) raiseAtCaller(s, "Must specify each animation as a table");
 
-  auto handle = self.callMethod("beginAnimation", {name});
+  script::Answer handle = self.callMethod("beginAnimation", {name});
   for (std::size_t i = first; i < end; ++i) {
     const Value& arg = args[i];
     if (arg.get(1.0).isNil()) {
@@ -235,7 +235,7 @@ int animate(Call& c) {
     }
     self.callMethod("endSimultaneousAnimation");
   }
-  return handle ? c.push(*handle) : c.pushNil();
+  return c.push(handle.value());
 }
 
 // doEvery(interval, fn): a pause, then fn; its answer decides the next pass.

@@ -61,7 +61,7 @@ int onSceneBuilt(Call& c) {
   Value self = c.value(1);
   self.set("airplaneTimerPaused", false);
   auto scroll = self.callMethod("getChild", {"scroll"});
-  Value world = scroll && scroll->isTable() ? *scroll : self;
+  Value world = scroll.value().isTable() ? scroll.value() : self;
   std::uint32_t worldNode = Engine::of(s).indexOf(world);
   Value positions = self.get("dayPositions");
   std::size_t regions = positions.isTable() ? positions.length() : 0;

@@ -35,7 +35,7 @@ std::string indexed(const std::string& where, const char* key, std::size_t i) {
 
 bool derives(script::State& s, const Value& object, const char* className) {
   auto is = s.protectedCall(s.global("derivesFrom"), {object, className});
-  return is && is->toBool();
+  return is.truthy();
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ Value Scenes::build(const Value& descriptor, std::uint32_t parent, const std::st
   if (!descriptor.isTable()) return refuse("is no descriptor table");
   Value cls = descriptor.get("class");
   if (!cls.isNil() && !cls.isString()) return refuse("key class is no class name");
-  if (cls.isString() && !s.global("classes").rawget(cls.toString()).isTable())
+  if (cls.isString() && !s.classRecord(cls.toString()).isTable())
     return refuse("key class names the unknown class '" + cls.toString() + "'");
   Value setup = descriptor.get("setup");
   if (setup.isString() && !s.global("setups").get(setup.toString()).isTable())

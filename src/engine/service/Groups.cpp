@@ -37,9 +37,7 @@ std::vector<Value> members(const Value& group) {
   return out;
 }
 
-bool same(script::State& s, const Value& a, const Value& b) {
-  return s.global("rawequal").call({a, b}).value_or(Value()).toBool();
-}
+bool same(script::State& s, const Value& a, const Value& b) { return s.rawEquals(a, b); }
 
 }  // namespace
 
@@ -114,7 +112,7 @@ void Groups::startOrdering(const Value& group) {
     description = state()
                       .protectedCall(l.get("generateOrderDescription"),
                                      {l, Value(), Value(), group, group.get("selfExclusive").toBool()})
-                      .value_or(Value());
+                      .value();
   Value order = buildOrder(*this, group, description);
   group.set("order", order);
   group.set("orderTime", engine_.now());
@@ -224,7 +222,7 @@ int Groups::deliver(const Value& group, const Value& worker) {
   Value carried = trays().tray(worker);
   if (!order.isTable() || carried.isNil()) return 0;
   std::size_t before = order.get("allDeliveredProductNames").length();
-  bool empty = order.callMethod("deliver", {group, carried}).value_or(Value()).toBool();
+  bool empty = order.callMethod("deliver", {group, carried}).truthy();
   int taken = int(order.get("allDeliveredProductNames").length() - before);
   if (empty && group.get("state").toString() == "Waiting") orderCompleted(group);
   return taken;
@@ -340,7 +338,7 @@ int groupInit(Call& c) {
   script::State& s = c.state();
   Groups& sv = service(c);
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("CustomerGroup").get("superInit").call({self, desc});
+  s.superInit("CustomerGroup", self, desc);
   Value l = sv.level();
   std::uint32_t layer = l.isTable() ? sv.engine().indexOf(l.get("gameLayer")) : kNoNode;
   Value built = s.newTable();
@@ -380,7 +378,7 @@ int groupWorkStart(Call& c) {
   Value carried = sv.trays().tray(worker);
   Value order = self.get("order");
   if (carried.isNil() || !order.isTable()) return c.push(false);
-  double n = order.callMethod("countItemsToDeliver", {carried}).value_or(Value()).toNumber();
+  double n = order.callMethod("countItemsToDeliver", {carried}).number(0);
   if (task.isTable()) task.set("duration", 0);
   return c.push(n > 0);
 }
@@ -418,7 +416,7 @@ int leaveUnpaid(Call& c) {
 int customerWorkStart(Call& c) {
   Value group = c.value(1).get("group");
   if (!group.isTable()) return c.push(false);
-  return c.push(group.callMethod("onWorkStart", {c.value(2)}).value_or(Value()));
+  return c.push(group.callMethod("onWorkStart", {c.value(2)}).value());
 }
 int customerWorkFinish(Call& c) {
   Value group = c.value(1).get("group");
@@ -428,7 +426,7 @@ int customerWorkFinish(Call& c) {
 
 int overheadClick(Call& c) {
   Value main = c.value(1).get("group").get("main");
-  return c.push(main.isTable() ? main.callMethod("onClick").value_or(Value()) : Value());
+  return c.push(main.isTable() ? main.callMethod("onClick").value() : Value());
 }
 
 int resetStationaryTimer(Call& c) {

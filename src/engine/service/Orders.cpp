@@ -207,7 +207,7 @@ std::string withoutVariants(const std::string& name) {
 std::vector<std::string> offeredVariants(const Value& l, const std::vector<std::string>& step) {
   auto makeable = [&](const std::string& n) {
     return l.isTable() && l.get("isValidProduct").isFunction() &&
-           l.callMethod("isValidProduct", {n, true}).value_or(Value()).toBool();
+           l.callMethod("isValidProduct", {n, true}).truthy();
   };
   std::vector<std::string> offered;
   for (const auto& n : step)
@@ -230,7 +230,7 @@ Value buildOrder(ServicePart& sv, const Value& owner, const Value& description) 
     std::vector<std::string> kept;
     for (const auto& n : names(given.get(double(i)))) {
       bool known = l.isTable() && l.get("isValidProduct").isFunction() &&
-                   l.callMethod("isValidProduct", {n, false}).value_or(Value()).toBool();
+                   l.callMethod("isValidProduct", {n, false}).truthy();
       if (known)
         kept.push_back(n);
       else
@@ -241,7 +241,7 @@ Value buildOrder(ServicePart& sv, const Value& owner, const Value& description) 
   }
   if (steps.length() == 0) steps.set(1, s.newTable());
   Value order = s.newTable();
-  s.global("setmetatable").call({order, s.global("classes").rawget("Order")});
+  s.setMetatable(order, s.classRecord("Order"));
   order.set("owner", owner);
   order.set("steps", steps);
   order.set("stepIndex", 1);

@@ -64,7 +64,7 @@ double factor(ServicePart& sv, const Value& v, double none) {
   if (v.isNumber()) return v.toNumber();
   Value l = sv.level();
   if (v.isTable() && l.isTable() && !l.get("getDifficultyValue").isNil()) {
-    Value r = sv.state().protectedCall(l.get("getDifficultyValue"), {l, v}).value_or(Value());
+    Value r = sv.state().protectedCall(l.get("getDifficultyValue"), {l, v}).value();
     if (r.isNumber() && std::isfinite(r.toNumber())) return r.toNumber();
   }
   return none;
@@ -77,7 +77,7 @@ void applyUpgrades(ServicePart& sv, std::string_view key, const Value& who, doub
   if (!upgrades.isTable() || !player.isTable() || player.get("hasUpgrade").isNil()) return;
   bool additive = key.rfind("tip", 0) == 0;
   for (const Value& id : upgrades.sortedKeys()) {
-    Value owned = s.protectedCall(player.get("hasUpgrade"), {player, id}).value_or(Value());
+    Value owned = s.protectedCall(player.get("hasUpgrade"), {player, id}).value();
     if (!owned.toBool()) continue;
     Value changes = id.isNumber() ? upgrades.get(id.toNumber()) : upgrades.get(id.toString());
     for (std::size_t i = 1; changes.isTable() && i <= changes.length(); ++i) {
@@ -86,10 +86,9 @@ void applyUpgrades(ServicePart& sv, std::string_view key, const Value& who, doub
       Value target = ch.get("object");
       bool applies = target.isNil();
       if (target.isString() && who.isTable())
-        applies =
-            target.toString() == who.get("name").toString() ||
-            (target.toString() == "hero" && s.global("rawequal").call({who, s.global("hero")})->toBool()) ||
-            (target.toString() == "cleaner" && who.get("helperType").toString() == "cleaner");
+        applies = target.toString() == who.get("name").toString() ||
+                  (target.toString() == "hero" && s.rawEquals(who, s.global("hero"))) ||
+                  (target.toString() == "cleaner" && who.get("helperType").toString() == "cleaner");
       for (std::size_t j = 1; target.isTable() && j <= target.length() && who.isTable(); ++j)
         applies = applies || target.get(double(j)).toString() == who.get("name").toString();
       if (!applies) continue;
@@ -188,7 +187,7 @@ void Payment::extendChain(const Value& order, const Value& served, const Value& 
   Value chain = tray.isTable() ? tray.get("chain") : Value();
   if (!chain.isTable()) return;
   for (std::size_t i = 1; i <= chain.length(); ++i)
-    if (state().global("rawequal").call({chain.get(double(i)), served})->toBool()) return;
+    if (state().rawEquals(chain.get(double(i)), served)) return;
   chain.set(double(chain.length() + 1), served);
   std::size_t length = chain.length();
   if (length < 2) return;

@@ -50,8 +50,8 @@ int seatsOf(const Value& station) {
 Value chairOf(Places& s, const Value& station, int i) {
   Value l = s.level();
   if (l.isNil()) return Value();
-  Value chair = l.callMethod("getSpriteExt", {station.get("name").toString() + "_chair" + std::to_string(i)})
-                    .value_or(Value());
+  Value chair =
+      l.callMethod("getSpriteExt", {station.get("name").toString() + "_chair" + std::to_string(i)}).value();
   return chair.isTable() ? chair : Value();
 }
 
@@ -283,8 +283,7 @@ void Places::leavePlace(const Value& group, bool dirty) {
     Value chars = queueOf(state(), counter).get("characters");
     std::vector<Value> kept;
     for (const Value& c : chars.items())
-      if (!c.get("group").isTable() || !state().global("rawequal").call({c.get("group"), group})->toBool())
-        kept.push_back(c);
+      if (!c.get("group").isTable() || !state().rawEquals(c.get("group"), group)) kept.push_back(c);
     counter.set("queue", Value());
     Value q = queueOf(state(), counter);
     q.set("characters", list(state(), kept));
@@ -314,7 +313,7 @@ void Places::leavePlace(const Value& group, bool dirty) {
   Value settings = first.isString() ? l.get("productSettings").get(first.toString()) : Value();
   Value image = l.get("getDirtyStateImage").isNil()
                     ? Value()
-                    : l.callMethod("getDirtyStateImage", {group.get("main"), settings}).value_or(Value());
+                    : l.callMethod("getDirtyStateImage", {group.get("main"), settings}).value();
   station.set("dirtyImage", image);
   setPlate(station, "dirty");
   record("dirty", station, image.toString("plate"));
@@ -399,7 +398,7 @@ int stationWorkStart(Call& c) {
   }
   Value group = station.get("group");
   if (group.isTable() && !group.get("onWorkStart").isNil())
-    return c.push(group.callMethod("onWorkStart", {task}).value_or(Value()));
+    return c.push(group.callMethod("onWorkStart", {task}).value());
   return c.push(false);
 }
 

@@ -26,9 +26,7 @@ Value listOf(script::State& s, const std::vector<Value>& items) {
   return t;
 }
 
-bool same(script::State& s, const Value& a, const Value& b) {
-  return s.global("rawequal").call({a, b}).value_or(Value()).toBool();
-}
+bool same(script::State& s, const Value& a, const Value& b) { return s.rawEquals(a, b); }
 
 double capacity(ServicePart& sv, const Value& tray) {
   return sv.payment().calcValue("maxTraySize", tray.get("owner"));
@@ -41,7 +39,7 @@ void updateFull(ServicePart& sv, const Value& tray) {
 std::string ingredientName(const Value& source) {
   if (!source.isTable()) return source.toString();
   if (!source.get("getIngredientNameForLogic").isNil()) {
-    Value n = source.callMethod("getIngredientNameForLogic").value_or(Value());
+    Value n = source.callMethod("getIngredientNameForLogic").value();
     if (n.isString() && !n.toString().empty()) return n.toString();
   }
   return source.get("ingredientName").toString();

@@ -4,7 +4,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/player/PlayerData.h"
-#include "game/campaign/LevelId.h"
+#include "engine/shift/LevelId.h"
 
 namespace mivella::engine {
 namespace {
@@ -22,7 +22,8 @@ Value slotList(script::State& state, int episode, int slot) {
 Value campaignTable(script::State& state, const char* global, const char* module) {
   Value table = state.global(global);
   if (table.isTable()) return table;
-  Value chunk = *state.global("KQ").get("loadfile").call({module, false});
+  Value chunk = state.global("KQ").get("loadfile").call({module, false}).value();
+
   if (chunk.isFunction()) state.protectedCall(chunk);
   return state.global(global);
 }
@@ -30,7 +31,7 @@ Value campaignTable(script::State& state, const char* global, const char* module
 std::optional<std::string> levelIdOf(std::string_view name) {
   std::string id(name);
   if (id.size() > 4 && id.compare(id.size() - 4, 4, ".lua") == 0) id.resize(id.size() - 4);
-  if (!game::isValidLevelId(id)) return std::nullopt;
+  if (!engine::isValidLevelId(id)) return std::nullopt;
   return id;
 }
 

@@ -59,7 +59,7 @@ bool ShiftSystem::buildLevel(const std::string& id) {
              node.get("name").toString("unnamed") + "): " + e.what());
     }
   }
-  Value hero = level.callMethod("getSpriteExt", {"wrenna"}).value_or(Value());
+  Value hero = level.callMethod("getSpriteExt", {"wrenna"}).value();
   state_.setGlobal("hero", hero);
 
   Value manager = state_.newTable();
@@ -88,9 +88,7 @@ bool ShiftSystem::buildLevel(const std::string& id) {
     // A challenge's one star is eased on the easy difficulty.
     Value factor = desc.get("valueMultipliers").get("star1ChallengeScore");
     if (!factor.isNil())
-      stars[0] *= state_.protectedCall(level.get("getDifficultyValue"), {level, factor})
-                      .value_or(Value())
-                      .toNumber(1);
+      stars[0] *= state_.protectedCall(level.get("getDifficultyValue"), {level, factor}).number(1);
   }
   const char* starKeys[] = {"star1Score", "star2Score", "star3Score"};
   for (std::size_t i = 0; i < stars.size() && i < 3; ++i)

@@ -26,8 +26,7 @@ ShiftSystem& shift(Call& c) { return ShiftSystem::of(c.state()); }
 // left changes nothing.
 bool current(Call& c) {
   Value level = shift(c).level();
-  return level.isTable() && c.value(1).isTable() &&
-         c.state().global("rawequal").call({level, c.value(1)})->toBool();
+  return level.isTable() && c.value(1).isTable() && c.state().rawEquals(level, c.value(1));
 }
 
 int shiftStart(Call& c) {
@@ -93,8 +92,7 @@ int getObjects(Call& c) {
   for (std::uint32_t n = layer; n != kNoNode; n = e.graph().nextInWalk(n, layer)) {
     Value object = e.objectOf(n);
     if (n == layer || !object.isTable()) continue;
-    auto isObject = derivesFrom.call({object, "Object"});
-    if (isObject && isObject->toBool()) out.set(double(out.length() + 1), object);
+    if (derivesFrom.call({object, "Object"}).truthy()) out.set(double(out.length() + 1), object);
   }
   return c.push(out);
 }

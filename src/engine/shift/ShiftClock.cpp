@@ -72,8 +72,7 @@ void ShiftSystem::readTriggerList() {
   Value spawnDelay = level.get("valueMultipliers").get("spawnDelay");
   run_.delayFactor = 1;
   if (!spawnDelay.isNil()) {
-    Value factor =
-        state_.protectedCall(level.get("getDifficultyValue"), {level, spawnDelay}).value_or(Value());
+    Value factor = state_.protectedCall(level.get("getDifficultyValue"), {level, spawnDelay}).value();
     if (factor.isNumber() && std::isfinite(factor.toNumber()) && factor.toNumber() >= 0)
       run_.delayFactor = factor.toNumber();
     else
@@ -113,9 +112,7 @@ void ShiftSystem::fireDueTrigger() {
   if (!name.isString()) {
     report(where + " names no trigger");
   } else {
-    std::optional<Value> veto = state_.protectedCall(level.get("shouldCreateTrigger"), {level, name, entry});
-    bool vetoed = veto && veto->isBoolean() && !veto->toBool();
-    if (!vetoed) {
+    if (!state_.protectedCall(level.get("shouldCreateTrigger"), {level, name, entry}).isFalse()) {
       if (!kKnownTriggers.count(name.toString()) && level.rawget("handleTrigger").isNil())
         report(where + " has the unknown trigger '" + name.toString() + "'");
       state_.protectedCall(level.get("fireTrigger"), {level, name, entry});
@@ -161,10 +158,9 @@ void ShiftSystem::finishShift() {
   const std::uint64_t number = run_.number;
   Value level = run_.object;
   Value create = level.get("createPostShiftAnimation");
-  std::optional<Value> root = create.isNil() ? std::nullopt : state_.protectedCall(create, {level});
+  Value root = create.isNil() ? Value() : state_.protectedCall(create, {level}).value();
   // Without a post-shift flow of its own, the shift still ends.
-  if (run_.number == number && run_.active && (!root || root->isNil()) && !run_.completed)
-    shiftPendingFinish();
+  if (run_.number == number && run_.active && root.isNil() && !run_.completed) shiftPendingFinish();
 }
 
 void ShiftSystem::shiftPendingFinish() {

@@ -76,10 +76,10 @@ void ShiftSystem::record(const std::string& kind, const std::string& ref) {
   engine_.record(kind, run_.active ? run_.node : kNoNode, ref);
 }
 
-std::optional<Value> ShiftSystem::hook(const char* name) {
+script::Answer ShiftSystem::hook(const char* name) {
   Value object = run_.object;
   Value fn = object.get(name);
-  if (fn.isNil()) return std::nullopt;
+  if (fn.isNil()) return script::Answer();
   return state_.protectedCall(fn, {object});
 }
 
@@ -160,7 +160,7 @@ bool ShiftSystem::loadDescription(const std::string& id) {
 
   const std::string sequences = "script/animations/" + id + "_animations";
   try {
-    if (state_.global("KQ").get("loadfile").call({sequences, false}).value_or(Value()).isNil())
+    if (state_.global("KQ").get("loadfile").call({sequences, false}).value().isNil())
       report("Level '" + id + "': no sequence file " + sequences + "; the level plays without sequences");
     loadSequenceFile(state_, id);
   } catch (const script::ScriptError& e) {
@@ -209,8 +209,9 @@ void ShiftSystem::startOpening() {
     return;
   }
   state_.protectedCall(create, {tasks, "initScene"});
-  std::optional<Value> root = state_.protectedCall(create, {tasks, "preShift"});
-  Value atEnd = root && root->isTable() ? root->get("atEnd") : Value();
+  Value root = state_.protectedCall(create, {tasks, "preShift"}).value();
+  Value atEnd = root.isTable() ? root.get("atEnd") : Value();
+
   if (!run_.active || atEnd.isNil()) {
     openingDone();
     return;
@@ -218,7 +219,7 @@ void ShiftSystem::startOpening() {
   Value task = state_.newTable();
   task.set("class", "CallTask");
   task.set("func", state_.function(openingTask));
-  state_.protectedCall(atEnd, {*root, task});
+  state_.protectedCall(atEnd, {root, task});
 }
 
 void ShiftSystem::openingDone() {

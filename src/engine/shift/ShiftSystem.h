@@ -135,7 +135,7 @@ class ShiftSystem final : public Component {
   void startClosing();
   void defer(std::function<void()> action);
   bool report(const std::string& message);  // one message naming level or file; false
-  std::optional<script::Value> hook(const char* name);
+  script::Answer hook(const char* name);
 
   script::State& state_;
   Engine& engine_;

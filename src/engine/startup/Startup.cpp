@@ -122,13 +122,13 @@ void application(Context& c) {
 
 void runStartFile(State& state, Startup& out, const std::string& file, bool optional) {
   Value loadfile = state.global("KQ").get("loadfile");
-  std::optional<Value> chunk;
+  Value chunk;
   try {
-    chunk = loadfile.call({file, false});
+    chunk = loadfile.call({file, false}).value();
   } catch (const script::ScriptError& e) {
     fail("the start-up file '" + file + "' does not load: " + e.what());
   }
-  if (!chunk || chunk->isNil()) {
+  if (chunk.isNil()) {
     if (optional) {
       out.startFiles.push_back({file, true, false});
       return;
@@ -142,7 +142,7 @@ void runStartFile(State& state, Startup& out, const std::string& file, bool opti
     fail("the start-up file '" + file + "' is missing; the configuration requires it" + looked);
   }
   try {
-    chunk->call();
+    chunk.call();
   } catch (const script::ScriptError& e) {
     fail("the start-up file '" + file + "' failed: " + e.what());
   }
@@ -319,17 +319,18 @@ UnitSpace unitSpace(const WindowSettings& w, double windowWidth, double windowHe
 
 Startup startUp(State& state) {
   Startup out;
-  std::optional<Value> list;
+  Value list;
   try {
-    list = state.dofile("script/Application");
+    list = state.dofile("script/Application").value();
   } catch (const script::ScriptError& e) {
     fail(std::string("script/Application: ") + e.what());
   }
-  if (!list || !list->isTable()) fail("script/Application returns no list of components");
+  if (!list.isTable()) fail("script/Application returns no list of components");
 
-  std::size_t n = list->length();
+  std::size_t n = list.length();
   for (std::size_t i = 1; i <= n; ++i) {
-    Value entry = list->get(static_cast<double>(i));
+    Value entry = list.get(static_cast<double>(i));
+
     Value name = entry.isTable() ? entry.rawget("name") : Value();
     if (!name.isString()) fail("component " + std::to_string(i) + " of script/Application has no name");
     Setup setup = findComponent(name.toString());

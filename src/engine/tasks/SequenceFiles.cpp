@@ -40,7 +40,7 @@ int playSequence(Call& c) {
   Engine::of(s).refuseInFrame("headless.playSequence");
   needTaskSystem(s);
   Value system = s.global("taskSystem");
-  Value root = system.callMethod("createAnimation", {c.value(1), c.value(2)}).value_or(Value());
+  Value root = system.callMethod("createAnimation", {c.value(1), c.value(2)}).value();
   if (!root.isTable()) return c.push(false);
   Engine& e = Engine::of(s);
   TaskRuntime& tasks = TaskRuntime::of(s);

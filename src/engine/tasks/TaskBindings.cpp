@@ -48,24 +48,8 @@ int taskTimer(Call& c) {
 // --- the timer ----------------------------------------------------------------------------------
 // A gone task's timer reads nothing.
 
-int timerDuration(Call& c) {
-  auto* t = tasks(c).timerOf(c.value(1));
-  return t ? c.push(t->duration) : c.pushNil();
-}
-int setTimerDuration(Call& c) {
-  double v = c.number(2);
-  if (auto* t = tasks(c).timerOf(c.value(1))) t->duration = v;
-  return 0;
-}
-int timerTime(Call& c) {
-  auto* t = tasks(c).timerOf(c.value(1));
-  return t ? c.push(t->time) : c.pushNil();
-}
-int setTimerTime(Call& c) {
-  double v = c.number(2);
-  if (auto* t = tasks(c).timerOf(c.value(1))) t->time = v;
-  return 0;
-}
+TaskRuntime::Timer* selfTimer(Call& c) { return tasks(c).timerOf(c.value(1)); }
+
 int timerFraction(Call& c) {
   auto* t = tasks(c).timerOf(c.value(1));
   return t ? c.push(t->fraction()) : c.pushNil();
@@ -87,7 +71,7 @@ int timerExpired(Call& c) {
 
 // --- roots, groups and tasks --------------------------------------------------------------------
 
-int answer(Call& c, const std::optional<Value>& v) { return v ? c.push(*v) : c.pushNil(); }
+int answer(Call& c, const std::optional<Value>& v) { return c.push(v.value()); }
 
 Value descriptorArg(Call& c) {
   Value d = c.value(2);
@@ -185,12 +169,14 @@ const script::Method kSystemMethods[] = {{"addTask", addTask},
                                          {"newAnimation", newAnimation},
                                          {"handleTrigger", handleTrigger}};
 const script::Property kSystemProperties[] = {{"skipping", skipping, script::kReadOnly}};
-const script::Property kTimerProperties[] = {{"duration", timerDuration, setTimerDuration},
-                                             {"time", timerTime, setTimerTime},
-                                             {"fraction", timerFraction, script::kReadOnly},
-                                             {"clampedFraction", timerClampedFraction, script::kReadOnly},
-                                             {"infinite", timerInfinite, script::kReadOnly},
-                                             {"expired", timerExpired, script::kReadOnly}};
+const script::Property kTimerProperties[] = {
+    script::field<&selfTimer, &TaskRuntime::Timer::duration>("duration"),
+    script::field<&selfTimer, &TaskRuntime::Timer::time>("time"),
+
+    {"fraction", timerFraction, script::kReadOnly},
+    {"clampedFraction", timerClampedFraction, script::kReadOnly},
+    {"infinite", timerInfinite, script::kReadOnly},
+    {"expired", timerExpired, script::kReadOnly}};
 const script::Property kTaskProperties[] = {{"timer", taskTimer, script::kReadOnly}};
 const script::Method kAnimFunctions[] = {{"animation", animAnimation}};
 

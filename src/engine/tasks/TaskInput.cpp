@@ -46,8 +46,8 @@ bool TaskRuntime::skip(const Value& rootObject) {
         continue;
       }
       if (answeredFalse(task.get("skippable"))) continue;
-      std::optional<Value> answer = hook(task, "skip");
-      if (!valid(r) || answeredFalse(answer)) continue;
+      script::Answer answer = hook(task, "skip");
+      if (!valid(r) || answer.isFalse()) continue;
       // A skipped task is finished as well: its end effect (a place reached, a loop stopped)
       // is a change of state like any other.
       complete(r.id, true);
@@ -77,8 +77,7 @@ bool TaskRuntime::offerClick() {
       running.push_back(refOf(q.tasks.front()));
   for (Ref r : running) {
     if (!valid(r) || el(r.id).phase != Phase::kRunning || el(r.id).approaching) continue;
-    std::optional<Value> taken = hook(objectOf(r.id), "click");
-    if (taken && taken->toBool()) return true;
+    if (hook(objectOf(r.id), "click").truthy()) return true;
   }
   return false;
 }

@@ -13,7 +13,7 @@ using script::Value;
 std::uint32_t TaskRuntime::queueFor(const Value& actor) {
   // Tasks without an actor share one queue of their own.
   double key = 0;
-  if (actor.isTable()) key = identity_.call({actor})->toNumber();
+  if (actor.isTable()) key = identity_.call({actor}).number(0);
   auto it = queueByIdentity_.find(key);
   if (it != queueByIdentity_.end()) return it->second;
   auto q = static_cast<std::uint32_t>(queues_.size());
@@ -29,11 +29,12 @@ std::optional<Value> TaskRuntime::addTask(const Value& descriptor, bool atFront)
   Value actor = task->get("actor");
   if (actor.isString() && !actor.toString().empty()) {
     Value sprite = state_.global("scene").isTable()
-                       ? *state_.global("scene").callMethod("getSpriteExt", {actor})
+                       ? state_.global("scene").callMethod("getSpriteExt", {actor}).value()
+
                        : Value();
     Value level = state_.global("level");
     if (level.isTable() && level.get("resolveSprite").isFunction())
-      sprite = level.callMethod("resolveSprite", {actor}).value_or(Value());
+      sprite = level.callMethod("resolveSprite", {actor}).value();
     if (sprite.isTable()) {
       task->set("actor", sprite);
       actor = sprite;
@@ -78,7 +79,7 @@ void TaskRuntime::cancelTask(const Value& task) {
 
 void TaskRuntime::cancelAllTasksFor(const Value& actor) {
   if (!actor.isTable()) return;
-  auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());
+  auto it = queueByIdentity_.find(identity_.call({actor}).number(0));
   if (it == queueByIdentity_.end()) return;
   std::vector<Ref> tasks;
   for (std::uint32_t id : queues_[it->second].tasks) tasks.push_back(refOf(id));
@@ -88,15 +89,13 @@ void TaskRuntime::cancelAllTasksFor(const Value& actor) {
 
 void TaskRuntime::abortWorkTasksFor(const Value& actor, const Value& target) {
   if (!actor.isTable()) return;
-  auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());
+  auto it = queueByIdentity_.find(identity_.call({actor}).number(0));
   if (it == queueByIdentity_.end()) return;
   Value derivesFrom = state_.global("derivesFrom");
-  Value rawequal = state_.global("rawequal");
   std::vector<Ref> work;
   for (std::uint32_t id : queues_[it->second].tasks) {
     Value task = objectOf(id);
-    auto isWork = derivesFrom.call({task, "WorkTask"});
-    if (isWork && isWork->toBool() && rawequal.call({task.get("target"), target})->toBool())
+    if (derivesFrom.call({task, "WorkTask"}).truthy() && state_.rawEquals(task.get("target"), target))
       work.push_back(refOf(id));
   }
   for (Ref r : work)
@@ -106,7 +105,7 @@ void TaskRuntime::abortWorkTasksFor(const Value& actor, const Value& target) {
 std::vector<Value> TaskRuntime::waitingTasksFor(const Value& actor) {
   std::vector<Value> out;
   if (!actor.isTable()) return out;
-  auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());
+  auto it = queueByIdentity_.find(identity_.call({actor}).number(0));
   if (it == queueByIdentity_.end()) return out;
   for (std::uint32_t id : queues_[it->second].tasks)
     if (el(id).phase == Phase::kPending && el(id).object != kNone) out.push_back(objectOf(id));
@@ -115,7 +114,7 @@ std::vector<Value> TaskRuntime::waitingTasksFor(const Value& actor) {
 
 bool TaskRuntime::hasTaskFor(const Value& actor) {
   if (!actor.isTable()) return false;
-  auto it = queueByIdentity_.find(identity_.call({actor})->toNumber());
+  auto it = queueByIdentity_.find(identity_.call({actor}).number(0));
   if (it == queueByIdentity_.end()) return false;
   for (std::uint32_t id : queues_[it->second].tasks)
     if (el(id).phase == Phase::kPending) return true;

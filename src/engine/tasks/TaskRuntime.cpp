@@ -18,7 +18,7 @@ constexpr int kMaxStartsPerFrame = 10000;
 
 }  // namespace
 
-bool TaskRuntime::answeredFalse(const std::optional<Value>& v) { return v && v->isBoolean() && !v->toBool(); }
+bool TaskRuntime::answeredFalse(const Value& v) { return v.isBoolean() && !v.toBool(); }
 
 TaskRuntime::TaskRuntime(Engine& engine) : engine_(engine), state_(engine.state()) {}
 
@@ -75,11 +75,11 @@ TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
   return &elements_[it->second].timer;
 }
 
-std::optional<Value> TaskRuntime::hook(const Value& object, const char* name,
-                                       std::initializer_list<script::Arg> args) {
-  if (!object.isTable()) return std::nullopt;
+script::Answer TaskRuntime::hook(const Value& object, const char* name,
+                                 std::initializer_list<script::Arg> args) {
+  if (!object.isTable()) return script::Answer();
   Value fn = object.get(name);
-  if (!fn.isFunction()) return std::nullopt;
+  if (!fn.isFunction()) return script::Answer();
   std::vector<script::Arg> all;
   all.reserve(args.size() + 1);
   all.emplace_back(object);
@@ -111,12 +111,14 @@ void TaskRuntime::install() {
     return;
   }
   // Queues are found by their actor, whatever kind of table it is.
-  identity_ = *state_.run(
-      "local ids, n = setmetatable({}, {__mode = 'k'}), 0\n"
-      "return function(t) local id = ids[t] if not id then n = n + 1 id = n ids[t] = id end return id end",
-      "=task queues");
-  setmetatable_ = state_.global("setmetatable");
-  timerClass_ = state_.global("classes").rawget("TaskTimer");
+  identity_ = state_
+                  .run(
+                      "local ids, n = setmetatable({}, {__mode = 'k'}), 0\n"
+                      "return function(t) local id = ids[t] if not id then n = n + 1 id = n ids[t] = id end "
+                      "return id end",
+                      "=task queues")
+                  .value();
+  timerClass_ = state_.classRecord("TaskTimer");
   Value descriptor = state_.newTable();
   descriptor.set("class", "TaskSystem");
   taskSystem_ = buildObject(state_, descriptor, kNoNode, "TaskSystem");
@@ -127,7 +129,7 @@ bool TaskRuntime::isTaskClass(const std::string& className) {
   auto known = taskClasses_.find(className);
   if (known != taskClasses_.end()) return known->second;
   bool isTask = false;
-  Value record = state_.global("classes").rawget(className);
+  Value record = state_.classRecord(className);
   for (int depth = 0; record.isTable() && depth < 64 && !isTask; ++depth) {
     isTask = record.rawget("className").toString() == "Task";
     record = record.rawget("super");
@@ -151,7 +153,8 @@ Value TaskRuntime::timerView(const Value& task) {
     // Not a field of the task: code that copies a task's fields must not carry its timer away.
     Value timer = state_.newTable();
     timer.set("__task", task.rawget("__cpp"));
-    setmetatable_.call({timer, timerClass_});
+    state_.setMetatable(timer, timerClass_);
+
     el(id).timerSlot = engine_.keep(timer);
   }
   return engine_.kept(el(id).timerSlot);
@@ -321,9 +324,9 @@ bool TaskRuntime::resolveActorOf(std::uint32_t id, const Value& task) {
   Value found;
   Value level = state_.global("level");
   if (level.isTable() && level.get("resolveSprite").isFunction())
-    found = level.callMethod("resolveSprite", {actor}).value_or(Value());
+    found = level.callMethod("resolveSprite", {actor}).value();
   else if (state_.global("scene").isTable())
-    found = state_.global("scene").callMethod("getSpriteExt", {actor}).value_or(Value());
+    found = state_.global("scene").callMethod("getSpriteExt", {actor}).value();
   if (found.isTable()) {
     task.set("actor", found);
     return true;
@@ -347,7 +350,7 @@ void TaskRuntime::startTask(std::uint32_t id) {
   Value before = task.get("duration");
   if (before.isNumber()) el(id).timer.duration = before.toNumber();
   std::size_t errors = state_.errors().size();
-  std::optional<Value> answer = hook(task, "start");
+  script::Answer answer = hook(task, "start");
   bool failed = state_.errors().size() > errors;
   if (!valid(ref)) return;
   // A class may set its length inside start, on the task or on its timer.
@@ -356,7 +359,7 @@ void TaskRuntime::startTask(std::uint32_t id) {
     el(id).timer.duration = after.toNumber();
   tellSystem("onTaskStart", task);
   if (!valid(ref) || el(id).phase != Phase::kRunning) return;
-  if (failed || answeredFalse(answer)) {
+  if (failed || answer.isFalse()) {
     complete(id, false);
     return;
   }
@@ -374,9 +377,9 @@ bool TaskRuntime::approach(std::uint32_t id, const Value& task) {
   }
   Value actor = task.get("actor");
   Ref ref = refOf(id);
-  std::optional<Value> target = actor.isTable() ? hook(task, "getWorkTarget") : std::nullopt;
+  Value target = actor.isTable() ? hook(task, "getWorkTarget").value() : Value();
   double x, y;
-  if (!valid(ref) || !target || !pointOf(state_, *target, x, y)) return false;
+  if (!valid(ref) || target.isNil() || !pointOf(state_, target, x, y)) return false;
   el(id).approached = el(id).approaching = true;
   el(id).goalX = x;
   el(id).goalY = y;
@@ -402,8 +405,8 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
   Value fn = task.get("update");
   bool done;
   if (fn.isFunction()) {
-    std::optional<Value> answer = state_.protectedCall(fn, {task, ms});
-    done = answer && answer->toBool();
+    done = state_.protectedCall(fn, {task, ms}).truthy();
+
   } else {
     el(id).timer.time += ms;
     done = el(id).timer.expired();

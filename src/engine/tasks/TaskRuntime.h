@@ -137,7 +137,7 @@ class TaskRuntime final : public Component {
     std::vector<std::uint32_t> tasks;
   };
 
-  static bool answeredFalse(const std::optional<script::Value>& answer);  // false, not nothing
+  static bool answeredFalse(const script::Value& v);  // false, not nil
   std::uint32_t newElement(Kind kind);
   Element& el(std::uint32_t id) { return elements_[id]; }
   Ref refOf(std::uint32_t id) const { return {id, elements_[id].gen}; }
@@ -165,8 +165,8 @@ class TaskRuntime final : public Component {
   void release(std::uint32_t id);
   void advanceQueue(std::uint32_t q, double ms);
   void advanceRoot(std::uint32_t root, double ms);
-  std::optional<script::Value> hook(const script::Value& object, const char* name,
-                                    std::initializer_list<script::Arg> args = {});
+  script::Answer hook(const script::Value& object, const char* name,
+                      std::initializer_list<script::Arg> args = {});
   void tellSystem(const char* name, const script::Value& arg);
   bool resolveActorOf(std::uint32_t id, const script::Value& task);
 
@@ -174,7 +174,8 @@ class TaskRuntime final : public Component {
   script::State& state_;
   script::Value taskSystem_;
   script::Value identity_;  // a script function answering a number per table
-  script::Value setmetatable_, timerClass_;
+  script::Value timerClass_;
+
   std::vector<Element> elements_;
   std::vector<std::uint32_t> freeElements_;
   std::unordered_map<std::uint32_t, std::uint32_t> byObject_;  // graph index -> element

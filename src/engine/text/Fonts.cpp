@@ -132,28 +132,28 @@ const Font* Fonts::font(std::string_view reference) {
   std::string module = moduleOf(reference);
   if (auto it = fonts_.find(module); it != fonts_.end()) return it->second.get();
   auto& slot = fonts_[module];
-  std::optional<Value> desc;
+  script::Answer desc;
   try {
     desc = state_.dofile(module);
   } catch (const script::ScriptError& e) {
     state_.print("Warning: the font " + std::string(reference) + " cannot be read: " + e.what());
     return nullptr;
   }
-  if (!desc || !desc->isTable()) {
+  if (!desc.value().isTable()) {
     state_.print("Warning: " + module + " returns no font descriptor");
     return nullptr;
   }
   auto font = std::make_unique<Font>();
   font->module = module;
-  font->size = numberOr(*desc, "size", 0);
-  font->spacewidth = numberOr(*desc, "spacewidth", 0);
-  font->lineheight = numberOr(*desc, "lineheight", 0);
-  font->charspacing = numberOr(*desc, "charspacing", 0);
+  font->size = numberOr(desc.value(), "size", 0);
+  font->spacewidth = numberOr(desc.value(), "spacewidth", 0);
+  font->lineheight = numberOr(desc.value(), "lineheight", 0);
+  font->charspacing = numberOr(desc.value(), "charspacing", 0);
   if (!(font->size > 0)) {
     state_.print("Warning: " + module + ": key size is no positive number; the font is not used");
     return nullptr;
   }
-  Value chars = desc->get("chars");
+  Value chars = desc.value().get("chars");
   std::size_t n = chars.isTable() ? chars.length() : 0;
   for (std::size_t i = 1; i <= n; ++i) {
     char32_t c = 0;
@@ -164,7 +164,7 @@ const Font* Fonts::font(std::string_view reference) {
     else
       state_.print("Warning: " + module + ": key chars[" + std::to_string(i) + "] " + why + "; left out");
   }
-  Value kerning = desc->get("kerning");
+  Value kerning = desc.value().get("kerning");
   std::size_t groups = kerning.isTable() ? kerning.length() : 0;
   for (std::size_t i = 1; i <= groups; ++i) {
     Value group = kerning.get(static_cast<double>(i));

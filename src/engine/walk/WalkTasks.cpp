@@ -73,9 +73,8 @@ int exitStart(Call& c) {
   if (exit.isTable()) return startWalk(c, exit, "exit");
   Value idx = task.get("exitIdx");
   Value level = c.state().global("level");
-  Value room = level.isTable() && level.get("getRoom").isFunction()
-                   ? level.callMethod("getRoom", {0}).value_or(Value())
-                   : Value();
+  Value room = level.isTable() && level.get("getRoom").isFunction() ? level.callMethod("getRoom", {0}).value()
+                                                                    : Value();
   Value exits = room.isTable() ? room.get("exits") : Value();
   std::size_t count = exits.isTable() ? exits.length() : 0;
   if (idx.isNumber() && idx.toNumber() >= 0 && idx.toNumber() < static_cast<double>(count))

@@ -88,9 +88,8 @@ Value Walking::resolve(const Value& target) {
   script::State& s = engine_.state();
   Value level = s.global("level");
   if (level.isTable() && level.get("resolveSprite").isFunction())
-    return level.callMethod("resolveSprite", {target}).value_or(Value());
-  if (s.global("scene").isTable())
-    return s.global("scene").callMethod("getSpriteExt", {target}).value_or(Value());
+    return level.callMethod("resolveSprite", {target}).value();
+  if (s.global("scene").isTable()) return s.global("scene").callMethod("getSpriteExt", {target}).value();
   return Value();
 }
 
@@ -155,7 +154,7 @@ std::vector<Area> Walking::blockingAreas() {
   std::vector<Area> out;
   Value level = engine_.state().global("level");
   if (!level.isTable() || !level.get("getRoom").isFunction()) return out;
-  Value room = level.callMethod("getRoom", {0}).value_or(Value());
+  Value room = level.callMethod("getRoom", {0}).value();
   Value areas = room.isTable() ? room.get("blockingAreas") : Value();
   if (!areas.isTable()) return out;
   for (std::size_t i = 1, n = areas.length(); i <= n; ++i) {

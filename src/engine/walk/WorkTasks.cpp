@@ -29,17 +29,15 @@ constexpr double kDefaultEntertainDuration = 4000;
 
 // A hook of the object or of the worker, called protected: a failing hook is printed and the
 // work goes on as if it had answered nothing.
-std::optional<Value> hook(script::State& s, const Value& object, const char* name,
-                          std::initializer_list<script::Arg> args, bool* failed = nullptr) {
-  if (!name || !object.isTable()) return std::nullopt;
+script::Answer hook(script::State& s, const Value& object, const char* name,
+                    std::initializer_list<script::Arg> args, bool* failed = nullptr) {
+  if (!name || !object.isTable()) return script::Answer();
   Value fn = object.get(name);
-  if (!fn.isFunction()) return std::nullopt;
+  if (!fn.isFunction()) return script::Answer();
   std::size_t errors = s.errors().size();
-  std::optional<Value> answer;
-  if (args.size() == 1)
-    answer = s.protectedCall(fn, {object, *args.begin()});
-  else
-    answer = s.protectedCall(fn, {object, *args.begin(), *(args.begin() + 1)});
+  script::Answer answer = args.size() == 1
+                              ? s.protectedCall(fn, {object, *args.begin()})
+                              : s.protectedCall(fn, {object, *args.begin(), *(args.begin() + 1)});
   if (failed) *failed = s.errors().size() > errors;
   return answer;
 }
@@ -48,7 +46,7 @@ std::optional<Value> hook(script::State& s, const Value& object, const char* nam
 std::optional<Point> standingPlace(Walking& walking, const Value& task, const Value& object) {
   Value actor = task.get("actor");
   if (task.get("getWorkTarget").isFunction()) {
-    if (auto p = walking.positionOf(task.callMethod("getWorkTarget").value_or(Value()), actor)) return p;
+    if (auto p = walking.positionOf(task.callMethod("getWorkTarget").value(), actor)) return p;
   }
   if (auto p = walking.positionOf(object.get("workPos"), actor)) return p;
   auto p = walking.positionOf(object, actor);
@@ -96,15 +94,14 @@ void beginWork(script::State& s, const Value& task, const Hooks& hooks) {
   Value object = task.get("workObject");
   Value actor = task.get("actor");
   if (hooks.entertains && !task.get("duration").isNumber()) {
-    Value value = actor.get("calcValue").isFunction()
-                      ? actor.callMethod("calcValue", {"entertainDuration", kDefaultEntertainDuration})
-                            .value_or(Value())
-                      : Value();
+    Value value =
+        actor.get("calcValue").isFunction()
+            ? actor.callMethod("calcValue", {"entertainDuration", kDefaultEntertainDuration}).value()
+            : Value();
     task.set("duration", value.isNumber() ? value.toNumber() : kDefaultEntertainDuration);
   }
   bool failed = false;
-  std::optional<Value> answer = hook(s, object, hooks.start, {task}, &failed);
-  bool accepted = !failed && !(answer && answer->isBoolean() && !answer->toBool());
+  bool accepted = !hook(s, object, hooks.start, {task}, &failed).isFalse() && !failed;
   Walk* w = Walking::of(s).find(task);
   if (!w) return;  // the start ended the task
   w->stage = accepted ? Stage::kWorking : Stage::kRefused;
@@ -124,8 +121,8 @@ bool stepWork(script::State& s, Stage stage, const Value& task, const Hooks& hoo
   TaskRuntime& tasks = Walking::of(s).tasks();
   if (TaskRuntime::Timer* timer = tasks.timerOf(task)) timer->time += ms;
   if (stage == Stage::kWorking && hooks.update) {
-    std::optional<Value> answer = hook(s, task.get("workObject"), hooks.update, {task, ms});
-    if (answer && !answer->isNil()) return answer->toBool();
+    script::Answer answer = hook(s, task.get("workObject"), hooks.update, {task, ms});
+    if (!answer.value().isNil()) return answer.truthy();
   }
   TaskRuntime::Timer* timer = tasks.timerOf(task);  // the hook may have ended the task
   return !timer || timer->expired();
@@ -196,8 +193,7 @@ int pendingWorkTaskWithCount(Call& c) {
   Value derivesFrom = s.global("derivesFrom");
   int count = 0;
   for (const Value& task : tasks->waitingTasksFor(c.value(1))) {
-    auto isWork = derivesFrom.call({task, "WorkTask"});
-    if (isWork && isWork->toBool()) ++count;
+    if (derivesFrom.call({task, "WorkTask"}).truthy()) ++count;
   }
   return c.push(count);
 }

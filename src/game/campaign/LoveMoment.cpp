@@ -27,8 +27,8 @@ int start(Call& c) {
   if (self.get("dummy").toBool()) return c.push(false);
   Value player = s.global("player");
   if (player.isTable() && tasks::hasHook(player, "hasLoveMoment")) {
-    auto owned = s.protectedCall(player.get("hasLoveMoment"), {player, self.get("loveMomentId")});
-    if (owned && owned->toBool()) return c.push(true);  // its first update ends it
+    if (s.protectedCall(player.get("hasLoveMoment"), {player, self.get("loveMomentId")}).truthy())
+      return c.push(true);  // its first update ends it
   }
   double startMs = numberOr(self, "startDuration", kStartMs),
          stay = numberOr(self, "loveMomentDuration", kStayMs), endMs = numberOr(self, "endDuration", kEndMs);
@@ -46,8 +46,8 @@ int start(Call& c) {
   Value level = tasks::level(s);
   Value parent =
       level.isTable() && level.get("topLayer").isTable() ? level.get("topLayer") : s.global("scene");
-  auto node = parent.isTable() ? parent.callMethod("newChild", {d}) : std::nullopt;
-  Value made = node && node->isTable() ? *node : Value();
+  Value node = parent.isTable() ? parent.callMethod("newChild", {d}).value() : Value();
+  Value made = node.isTable() ? node : Value();
   self.set("loveMomentNode", made);
   return c.push(made.isTable());
 }
@@ -92,8 +92,9 @@ int initFloatingThing(Call& c) {
   const Value& bind =
       s.runOnce(&kBindKey, "return function(thing, flash) return function() return flash(thing) end end",
                 "=LoveMoment");
-  auto timer = bind.call({thing, s.function(flash)});
-  if (timer) thing.callMethod("doEvery", {0, *timer});
+  Value timer = bind.call({thing, s.function(flash)}).value();
+  if (!timer.isNil()) thing.callMethod("doEvery", {0, timer});
+
   return 0;
 }
 

@@ -24,9 +24,8 @@ int setup(Call& c) {
   State& s = c.state();
   Value self = c.value(1), l = level(s), list = s.newTable();
   double n = 0;
-  for (const Value& o :
-       l.isTable() ? l.callMethod("getObjects").value_or(Value()).items() : std::vector<Value>{})
-    if (o.get("className").toString() == "Mouse" || s.global("derivesFrom").call({o, "Mouse"})->toBool())
+  for (const Value& o : l.isTable() ? l.callMethod("getObjects").value().items() : std::vector<Value>{})
+    if (o.get("className").toString() == "Mouse" || s.global("derivesFrom").call({o, "Mouse"}).truthy())
       list.set(++n, o);
   if (n == 0) {
     self.callMethod("reject", {"class", "the room has no mouse to catch"});
@@ -56,7 +55,7 @@ int tick(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
   bool playing = shiftPlaying(s);
-  double fraction = self.callMethod("shiftFraction").value_or(Value()).toNumber(0);
+  double fraction = self.callMethod("shiftFraction").number(0);
   bool over = fraction * 100 >= self.get<double>("appear", 100);
   for (const Value& m : mice(self)) {
     bool up = m.get("showing").toBool();

@@ -61,7 +61,7 @@ int vipCreated(Call& c) {
   State& s = c.state();
   Value self = c.value(1), group = c.value(2);
   if (self.rawget("vip").isTable() || !shiftPlaying(s)) return 0;
-  if (self.callMethod("shiftFraction").value_or(Value()).toNumber(0) < kVipArrival) return 0;
+  if (self.callMethod("shiftFraction").number(0) < kVipArrival) return 0;
   group.set("isVIP", true);
   self.set("vip", group);
   self.callMethod("setValue", {group.get<double>("mood", kNormal)});

@@ -46,7 +46,7 @@ int earlyTick(Call& c) {
   Value self = c.value(1), l = level(s);
   if (!l.isTable() || !shiftPlaying(s)) return 0;
   double score = l.get<double>("score", 0), star = self.get<double>("goal", 0);
-  double fraction = self.callMethod("shiftFraction").value_or(Value()).toNumber(0);
+  double fraction = self.callMethod("shiftFraction").number(0);
   self.callMethod("setValue", {score});
   if (score >= star)
     self.callMethod("win");

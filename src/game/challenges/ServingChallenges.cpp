@@ -41,7 +41,7 @@ int showShift(Call& c) {
 
 int tickShift(Call& c) {
   Value self = c.value(1);
-  double fraction = self.callMethod("shiftFraction").value_or(Value()).toNumber(0);
+  double fraction = self.callMethod("shiftFraction").number(0);
   double shown = std::min(99.0, std::floor(fraction * 100));
   if (shown != self.get<double>("value", 0)) self.callMethod("setValue", {shown});
   return 0;

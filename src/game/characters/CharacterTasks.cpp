@@ -24,7 +24,7 @@ Value queueTask(script::State& s, const Value& actor, const Value& descriptor) {
   Value tasks = s.global("taskSystem");
   if (!tasks.isTable()) return Value();
   descriptor.set("actor", actor);
-  return tasks.callMethod("addTask", {descriptor}).value_or(Value());
+  return tasks.callMethod("addTask", {descriptor}).value();
 }
 
 void cancelTask(script::State& s, const Value& task) {

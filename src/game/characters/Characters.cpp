@@ -52,7 +52,7 @@ int evaluateAtStationaryPosition(Call& c) {
 
 int stationaryLevelInitialized(Call& c) {
   Value self = c.value(1);
-  Value base = c.state().global("classes").rawget("MivCharacter").get("onLevelInitialized");
+  Value base = c.state().classRecord("MivCharacter").get("onLevelInitialized");
   if (base.isFunction()) base.call({self, c.value(2)});
   if (atWaitPosition(self)) setStationary(self, true);
   return 0;
@@ -133,11 +133,11 @@ int leaveRoom(Call& c) {
     out.set("exitIdx", exit);
   } else {
     Value level = s.global("level");
-    Value room = level.isTable() ? level.callMethod("getRoom", {0}).value_or(Value()) : Value();
+    Value room = level.isTable() ? level.callMethod("getRoom", {0}).value() : Value();
     double n = room.isTable() && room.get("exits").isTable() ? double(room.get("exits").length()) : 0;
     // A room without exits (told when the level began): the customer leaves where it stands.
     if (n <= 0) return 0;
-    out.set("exitIdx", s.global("math").get("Random").call({n}).value_or(Value()).toNumber(1) - 1);
+    out.set("exitIdx", s.randomUpTo(n) - 1);
   }
   queueTask(s, self, out);
   return 0;

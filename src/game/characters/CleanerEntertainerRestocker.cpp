@@ -16,15 +16,11 @@ using script::Value;
 
 constexpr const char* kClass = "CleanerEntertainerRestocker";
 
-Value base(State& s, const char* hook) { return s.global("classes").rawget("StationaryCharacter").get(hook); }
+Value base(State& s, const char* hook) { return s.classRecord("StationaryCharacter").get(hook); }
 
-std::optional<Value> callBase(State& s, const char* hook, std::initializer_list<script::Arg> args) {
+script::Answer callBase(State& s, const char* hook, std::initializer_list<script::Arg> args) {
   Value fn = base(s, hook);
-  return fn.isFunction() ? fn.call(args) : std::nullopt;
-}
-
-bool same(State& s, const Value& a, const Value& b) {
-  return s.global("rawequal").call({a, b}).value_or(Value()).toBool();
+  return fn.isFunction() ? fn.call(args) : script::Answer();
 }
 
 void setDefault(const Value& self, const char* key, const script::Arg& v) {
@@ -41,8 +37,9 @@ int updateHelperType(Call& c) {
   Value level = s.global("level");
   // The level's claim is given up only where it is this helper's: another helper may hold it.
   if (level.isTable()) {
-    if (self.get("isCleaner").toBool() && same(s, level.get("cleaner"), self)) level.set("cleaner", Value());
-    if (self.get("isEntertainer").toBool() && same(s, level.get("entertainer"), self))
+    if (self.get("isCleaner").toBool() && s.rawEquals(level.get("cleaner"), self))
+      level.set("cleaner", Value());
+    if (self.get("isEntertainer").toBool() && s.rawEquals(level.get("entertainer"), self))
       level.set("entertainer", Value());
   }
   std::string type = self.get("helperType").toString();
@@ -72,7 +69,7 @@ int updateHelperType(Call& c) {
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget(kClass).get("superInit").call({self, desc});
+  s.superInit(kClass, self, desc);
   setDefault(self, "helperType", "cleaner");
   Value enter = desc.isTable() ? desc.get("enterFromEntrance") : Value();
   self.set("enterFromEntrance", !(enter.isBoolean() && !enter.toBool()));
@@ -97,7 +94,7 @@ int restockerTick(Call& c) {
   double ms = c.number(2, 0);
   if (!self.get("tick").isNil()) self.callMethod("tick", {ms});
   Value level = s.global("level");
-  if (!level.isTable() || !level.callMethod("isPlaying").value_or(Value()).toBool()) return 0;
+  if (!level.isTable() || !level.callMethod("isPlaying").truthy()) return 0;
   self.set("doRestocking", false);
   Value objects = self.get("objects");
   std::vector<Value> watched;
@@ -157,7 +154,7 @@ int statusDisplayStockChange(Call& c) {
   if (!self.get("isRestocker").toBool() || !alive(obj)) return 0;
   Value objects = self.get("objects");
   for (std::size_t i = 1; objects.isTable() && i <= objects.length(); ++i)
-    if (same(c.state(), objects.get(double(i)), obj)) return 0;
+    if (c.state().rawEquals(objects.get(double(i)), obj)) return 0;
   if (objects.isTable()) objects.set(double(objects.length() + 1), obj);
   return 0;
 }
@@ -167,16 +164,17 @@ int statusDisplayStockChange(Call& c) {
 int allowWork(Call& c) {
   Value self = c.value(1);
   if (self.get("isEntertainer").toBool()) return c.push(false);
-  auto answer = callBase(c.state(), "allowWork", {self, c.value(2)});
-  if (answer) return c.push(*answer);
+  script::Answer answer = callBase(c.state(), "allowWork", {self, c.value(2)});
+  if (!answer.value().isNil()) return c.push(answer.value());
   return c.push(true);
 }
 
 int onClick(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  auto answer = callBase(s, "onClick", {self});
-  if (!self.get("isEntertainer").toBool()) return answer ? c.push(*answer) : 0;
+  script::Answer answer = callBase(s, "onClick", {self});
+  if (!self.get("isEntertainer").toBool()) return answer.value().isNil() ? 0 : c.push(answer.value());
+
   self.set("selected", !self.get("selected").toBool());
   Value walkBack = self.get("walkBackToStationaryPositionTask");
   if (alive(walkBack)) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/events/Event.h"
-#include "game/objects/Growing.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -30,7 +29,7 @@ double left(const Value& obj) { return stepOf(obj).get<double>("numProductsLeft"
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("DeliverEvent").get("superInit").call({self, desc});
+  s.superInit("DeliverEvent", self, desc);
   tasks::setDefault(self, "countItemsToFind", true);
   tasks::setDefault(self, "allProductsAtOnce", false);
   tasks::setDefault(self, "maxItemsInOrderAtTheSameTime", 1);
@@ -60,8 +59,8 @@ int calculateProductsToOrder(Call& c) {
 
 int getNextOrderTime(Call& c) {
   Value self = c.value(1);
-  return c.push(growing::randomBetween(c.state(), self.get<double>("minTimeBetweenOrders", 5000),
-                                       self.get<double>("maxTimeBetweenOrders", 10000)));
+  return c.push(c.state().randomBetween(self.get<double>("minTimeBetweenOrders", 5000),
+                                        self.get<double>("maxTimeBetweenOrders", 10000)));
 }
 
 int itemInitOrder(Call& c) {
@@ -70,8 +69,7 @@ int itemInitOrder(Call& c) {
   bool atOnce = self.get("allProductsAtOnce").toBool();
   if (!atOnce) {
     Value first = self.get("timeBeforeFirstOrder");
-    item.set("nextOrderTimer",
-             first.isNumber() ? first : self.callMethod("getNextOrderTime").value_or(Value()));
+    item.set("nextOrderTimer", first.isNumber() ? first : self.callMethod("getNextOrderTime").value());
     if (!item.get("itemsToOrder").isTable()) item.set("itemsToOrder", s.newTable());
   }
   auto add = [&](const Value& name) {
@@ -88,8 +86,7 @@ int itemInitOrder(Call& c) {
   if (accepted.isTable() && accepted.length() > 0) {
     for (const Value& name : accepted.items()) add(name);
   } else {
-    for (const Value& button : buttons.items())
-      add(button.callMethod("getIngredientNameForLogic").value_or(Value()));
+    for (const Value& button : buttons.items()) add(button.callMethod("getIngredientNameForLogic").value());
   }
   return 0;
 }
@@ -98,7 +95,9 @@ int onInitialized(Call& c) {
   State& s = c.state();
   Value self = c.value(1), l = events::level(s);
   events::base(s, "onInitialized", self);
-  Value buttons = l.callMethod("getSpritesByExactType", {"DeliverButton"}).value_or(s.newTable());
+  Value buttons = l.callMethod("getSpritesByExactType", {"DeliverButton"}).value();
+  if (buttons.isNil()) buttons = s.newTable();
+
   Value kept = s.newTable();
   double n = 0;
   for (const Value& item : self.get("items").items()) {
@@ -119,8 +118,7 @@ int onInitialized(Call& c) {
     obj.set("clickable", true);
     // The filtered list stays the item's too, so showing the target copies no name it cannot make.
     if (item.get("acceptedProducts").isTable()) {
-      Value names =
-          self.callMethod("calculateProductsToOrder", {item.get("acceptedProducts")}).value_or(Value());
+      Value names = self.callMethod("calculateProductsToOrder", {item.get("acceptedProducts")}).value();
       obj.set("acceptedProducts", names);
       item.set("acceptedProducts", names);
     }
@@ -135,7 +133,7 @@ int onInitialized(Call& c) {
 
 int setupChallenge(Call& c) {
   Value self = c.value(1);
-  double total = self.callMethod("getNumItemsTodoTotal").value_or(Value()).toNumber(0);
+  double total = self.callMethod("getNumItemsTodoTotal").number(0);
   events::tellChallenge(c.state(), "setupEventChallenge", {std::max(1.0, total), true});
   return 0;
 }
@@ -154,11 +152,11 @@ int nextProduct(Call& c) {
   State& s = c.state();
   Value self = c.value(1), item = c.value(2), obj = item.isTable() ? item.get("obj") : Value();
   if (!item.isTable() || item.get("done").toBool() || self.get("completed").toBool()) return 0;
-  item.set("nextOrderTimer", self.callMethod("getNextOrderTime").value_or(Value()));
+  item.set("nextOrderTimer", self.callMethod("getNextOrderTime").value());
   Value queue = item.get("itemsToOrder");
   if (queue.isTable() && queue.length() > 0) {
-    double at = growing::randomBetween(s, 1, double(queue.length())).toNumber(1);
-    Value name = s.global("table").get("remove").call({queue, at}).value_or(Value());
+    double at = s.randomBetween(1, double(queue.length()));
+    Value name = s.global("table").get("remove").call({queue, at}).value();
     stepOf(obj).callMethod("addProduct", {name});
     callIf(self, "onNextOrder", {item, name});
   }
@@ -170,7 +168,7 @@ int nextProduct(Call& c) {
 int announceProduct(Call& c) {
   State& s = c.state();
   Value self = c.value(1), item = c.value(2);
-  Value root = self.callMethod("onNewOrderStart").value_or(Value());
+  Value root = self.callMethod("onNewOrderStart").value();
   if (!root.isTable()) root = events::emptySequence(s);
   events::atEnd(s, root, self, "deliver_nextProduct", item);
   return 0;
@@ -214,14 +212,13 @@ int deliverOnWorkStart(Call& c) {
   if (!event.isTable()) return c.push(false);
   event.callMethod("hideHintArrow");
   if (!event.get("started").toBool() || event.get("completed").toBool()) return c.push(false);
-  Value tray = callIf(events::level(s), "getTray", {worker}).value_or(Value());
+  Value tray = callIf(events::level(s), "getTray", {worker}).value();
   Value order = target.get("order");
-  if (!tray.isTable() || !order.isTable() ||
-      order.callMethod("countItemsToDeliver", {tray}).value_or(Value()).toNumber(0) <= 0) {
+  if (!tray.isTable() || !order.isTable() || order.callMethod("countItemsToDeliver", {tray}).number(0) <= 0) {
     target.callMethod("doWrongAnimation", {task});
     return c.push(true);
   }
-  double duration = target.callMethod("getWorkDurationWith", {worker, "work"}).value_or(Value()).toNumber(0);
+  double duration = target.callMethod("getWorkDurationWith", {worker, "work"}).number(0);
   task.set("duration", duration);
   if (duration > 100) {
     if (nonEmptyText(target.get("workSoundId"))) target.callMethod("loopSample", {target.get("workSoundId")});
@@ -238,12 +235,12 @@ int deliverOnWorkFinish(Call& c) {
   State& s = c.state();
   Value target = c.value(1), task = c.value(2), event = s.global("event"), worker = workerOf(task);
   if (!event.isTable()) return 0;
-  Value item = event.callMethod("getItemForObject", {target}).value_or(Value());
+  Value item = event.callMethod("getItemForObject", {target}).value();
   Value order = target.get("order");
   if (!item.isTable() || !order.isTable()) return 0;
-  Value tray = callIf(events::level(s), "getTray", {worker}).value_or(Value());
+  Value tray = callIf(events::level(s), "getTray", {worker}).value();
   double before = left(target);
-  bool emptied = tray.isTable() && order.callMethod("deliver", {item, tray}).value_or(Value()).toBool();
+  bool emptied = tray.isTable() && order.callMethod("deliver", {item, tray}).truthy();
   callIf(target, "updateOrderOverhead");
   double after = left(target);
   callIf(target, "stopLoopSample");
@@ -261,7 +258,7 @@ int deliverOnWorkFinish(Call& c) {
     event.callMethod("onProgress");
   } else if (target.get<double>("showMessageTimer", 0) <= 0) {
     target.set("showMessageTimer", 5000);
-    Value id = event.callMethod("getMessageId", {target}).value_or(Value());
+    Value id = event.callMethod("getMessageId", {target}).value();
     if (tray.isTable() && tray.get("products").length() > 0 && id.isString() && worker.isTable()) {
       Value say = events::task(s, "MessageTask", worker);
       say.set("textId", id);
@@ -312,7 +309,7 @@ int areAllItemsDone(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
   if (self.get("countItemsToFind").toBool()) return c.push(self.get<double>("remainingItemsToFind", 0) <= 0);
-  return c.push(events::base(s, "areAllItemsDone", self).value_or(Value()).toBool());
+  return c.push(events::base(s, "areAllItemsDone", self).truthy());
 }
 
 int getProgress(Call& c) {
@@ -337,13 +334,13 @@ int eventWon(Call& c) {
   auto answer = events::base(s, "eventWon", self);
   for (const Value& item : self.get("items").items())
     if (isNode(item.get("obj"))) item.get("obj").set("clickable", false);
-  return answer ? c.push(*answer) : 0;
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 int buttonInit(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("DeliverButton").get("superInit").call({self, desc});
+  s.superInit("DeliverButton", self, desc);
   self.set("deactivateOnWorkFinish", true);
   Value handler = desc.isTable() ? desc.get("removeTrayHandler") : Value();
   self.set("removeTrayHandler", handler.isNil() ? self : handler);
@@ -380,7 +377,7 @@ void install(State& s) {
   s.setGlobal("DeliverEvent", cls);
   s.deriveClass("DeliverButton", "IngredientButton").methods(kButtonMethods);
   // A target takes an order the way a station does.
-  Value station = s.global("classes").rawget("Station");
+  Value station = s.classRecord("Station");
   auto target = s.deriveClass("DeliverObject", "Object");
   for (const char* m : {"createOrder", "updateOrderOverhead", "removeOverhead"})
     if (station.isTable()) target.record().set(m, station.get(m));

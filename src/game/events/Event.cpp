@@ -35,14 +35,14 @@ void tellChallenge(State& s, std::string_view hook, std::initializer_list<Arg> a
 Value sequence(State& s, const std::string& id, const Arg& params) {
   Value tasks = s.global("taskSystem");
   if (!tasks.isTable() || id.empty()) return Value();
-  if (callIf(tasks, "getAnimationDesc", {id}).value_or(Value()).isNil()) return Value();
-  return callIf(tasks, "createAnimation", {id, params}).value_or(Value());
+  if (callIf(tasks, "getAnimationDesc", {id}).value().isNil()) return Value();
+  return callIf(tasks, "createAnimation", {id, params}).value();
 }
 
 Value emptySequence(State& s) {
   Value anim = s.global("KQ").get("anim");
   Value make = anim.isTable() ? anim.get("animation") : Value();
-  return make.isFunction() ? make.call().value_or(Value()) : Value();
+  return make.isFunction() ? make.call().value() : Value();
 }
 
 namespace {
@@ -90,10 +90,9 @@ Value point(State& s, double x, double y) {
   return p;
 }
 
-std::optional<Value> base(State& s, std::string_view method, const Value& self,
-                          std::initializer_list<Arg> args) {
-  Value fn = s.global("classes").rawget("Event").get(method);
-  if (!fn.isFunction()) return std::nullopt;
+script::Answer base(State& s, std::string_view method, const Value& self, std::initializer_list<Arg> args) {
+  Value fn = s.classRecord("Event").get(method);
+  if (!fn.isFunction()) return script::Answer();
   const Arg* a = args.begin();
   switch (args.size()) {
     case 0:
@@ -142,8 +141,7 @@ void keepItemsOf(State& s, const Value& event, std::initializer_list<const char*
     ++i;
     Value obj = item.isTable() ? item.get("obj") : Value();
     bool fits = false;
-    for (const char* cls : classes)
-      fits = fits || (isNode(obj) && derivesFrom.call({obj, cls}).value_or(Value()).toBool());
+    for (const char* cls : classes) fits = fits || (isNode(obj) && derivesFrom.call({obj, cls}).truthy());
     if (fits) {
       kept.set(++n, item);
       continue;
@@ -173,13 +171,13 @@ Value objOf(const Value& item) { return item.isTable() ? item.get("obj") : Value
 // A node of the level by name: its own child first, else anywhere in its play area.
 Value findNode(State& s, const Value& name) {
   Value l = level(s);
-  Value found = callIf(l, "getChild", {name}).value_or(Value());
-  if (!isNode(found)) found = callIf(l, "getSpriteExt", {name}).value_or(Value());
+  Value found = callIf(l, "getChild", {name}).value();
+  if (!isNode(found)) found = callIf(l, "getSpriteExt", {name}).value();
   return isNode(found) ? found : Value();
 }
 
 bool same(State& s, const Value& a, const Value& b) {
-  return a.isTable() && b.isTable() && rawEqual(s, a, b);
+  return a.isTable() && b.isTable() && s.rawEquals(a, b);
 }
 
 void fade(State& s, const Value& node, double alpha, double ms, bool hideAfter) {
@@ -203,7 +201,7 @@ void playNamed(const Value& obj, const Value& self, const std::string& prefix) {
 }
 
 void sample(State& s, const char* id) {
-  Value sprite = s.global("classes").rawget("SpriteExt");
+  Value sprite = s.classRecord("SpriteExt");
   Value fn = sprite.isTable() ? sprite.get("playSample") : Value();
   if (fn.isFunction()) s.protectedCall(fn, {Nil{}, id});
 }
@@ -213,7 +211,7 @@ void sample(State& s, const char* id) {
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("Event").get("superInit").call({self, desc});
+  s.superInit("Event", self, desc);
   for (auto [key, v] : {std::pair{"autoStart", false},
                         {"initObjectsHidden", false},
                         {"showItemsOnStart", true},
@@ -252,8 +250,8 @@ int onInitialized(Call& c) {
         if (objOf(item).isString() && objOf(item).toString() == node.get("name").toString()) return true;
       return false;
     };
-    for (const Value& node : l.callMethod("getSpritesByExactType", {type}).value_or(Value()).items()) {
-      if (!self.callMethod("getItemForObject", {node}).value_or(Value()).isNil() || named(node)) continue;
+    for (const Value& node : l.callMethod("getSpritesByExactType", {type}).value().items()) {
+      if (!self.callMethod("getItemForObject", {node}).value().isNil() || named(node)) continue;
       Value item = s.newTable();
       item.set("obj", node);
       items.set(double(items.length() + 1), item);
@@ -273,7 +271,7 @@ int onInitialized(Call& c) {
       }
       item.set("obj", found);
     } else if (obj.isTable() && !isNode(obj) && obj.get("traits").isString()) {
-      item.set("obj", callIf(l, "createCharacter", {obj}).value_or(Value()));
+      item.set("obj", callIf(l, "createCharacter", {obj}).value());
     }
     if (self.get("initObjectsHidden").toBool() && isNode(item.get("obj")))
       item.get("obj").set("visible", false);
@@ -281,7 +279,7 @@ int onInitialized(Call& c) {
   }
   self.set("items", kept);
   if (self.get("trackProgress").isNil()) {
-    Value steps = self.callMethod("getNumStepsTodo").value_or(Value());
+    Value steps = self.callMethod("getNumStepsTodo").value();
     self.set("trackProgress", steps.toNumber(1) == 1);
   }
   return 0;
@@ -289,7 +287,7 @@ int onInitialized(Call& c) {
 
 int setupChallenge(Call& c) {
   Value self = c.value(1);
-  double steps = self.callMethod("getNumStepsTodo").value_or(Value()).toNumber(0);
+  double steps = self.callMethod("getNumStepsTodo").number(0);
   tellChallenge(c.state(), "setupEventChallenge", {std::max(1.0, steps), true});
   return 0;
 }
@@ -400,7 +398,10 @@ int preserveItem(Call& c) {
   for (const Value& key : item.sortedKeys()) {
     if (!key.isString() || key.toString() == "obj" || key.toString() == "name") continue;
     Value v = item.get(key.toString());
-    if (v.isTable() && !isNode(v)) v = copy.call({v, true}).value_or(v);
+    if (v.isTable() && !isNode(v)) {
+      Value copied = copy.call({v, true}).value();
+      if (!copied.isNil()) v = copied;
+    }
     obj.set(key.toString(), v);
   }
   return 0;
@@ -468,13 +469,13 @@ int stepDone(Call& c) {
   }
   if (done >= needed) {
     auto answer = self.callMethod("itemDone", {item});
-    return answer ? c.push(*answer) : 0;
+    return answer.value().isNil() ? 0 : c.push(answer.value());
   }
   self.callMethod("scoreItemDone", {item});
   self.callMethod("onProgress");
   sample(s, "sound_event_item_complete");
   auto answer = self.callMethod("onStepDone", {item});
-  return answer ? c.push(*answer) : 0;
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 int itemDone(Call& c) {
@@ -502,7 +503,7 @@ int itemDone(Call& c) {
   self.callMethod("onProgress");
   sample(s, "sound_event_item_complete");
   auto answer = self.callMethod("onItemDone", {item});
-  return answer ? c.push(*answer) : 0;
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 int incItemDone(Call& c) {
@@ -516,17 +517,16 @@ int scoreItemDone(Call& c) {
   Value self = c.value(1), item = c.value(2);
   double score = self.get<double>("scoreOneDone", 0);
   if (!(score > 0)) return 0;
-  Value p = self.callMethod("getFloaterPosition", {objOf(item)}).value_or(Value());
+  Value p = self.callMethod("getFloaterPosition", {objOf(item)}).value();
   scoreFloater(s, "generic", "EVENT_SCORE_ONE_DONE", p.get<double>("x", 512), p.get<double>("y", 300), score);
   return 0;
 }
 
 int onItemDone(Call& c) {
   Value self = c.value(1), item = c.value(2);
-  auto answer = self.callMethod("areAllItemsDone").value_or(Value()).toBool()
-                    ? self.callMethod("eventWon")
-                    : self.callMethod("onStepDone", {item});
-  return answer ? c.push(*answer) : 0;
+  auto answer = self.callMethod("areAllItemsDone").truthy() ? self.callMethod("eventWon")
+                                                            : self.callMethod("onStepDone", {item});
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 int onStepDone(Call& c) {
@@ -543,7 +543,7 @@ int onStepDone(Call& c) {
 
 int areAllItemsDone(Call& c) {
   Value self = c.value(1);
-  double total = self.callMethod("getNumItemsTodoTotal").value_or(Value()).toNumber(0);
+  double total = self.callMethod("getNumItemsTodoTotal").number(0);
   return c.push(self.get<double>("itemsDone", 0) >= total);
 }
 
@@ -557,13 +557,13 @@ int getNumStepsTodo(Call& c) {
     Value obj = objOf(item);
     if (obj.isTable() && obj.get("numSteps").isNumber()) sum += obj.get<double>("numSteps", 0);
   }
-  if (sum == 0) return c.push(self.callMethod("getNumItemsTodoTotal").value_or(Value()).toNumber(0));
+  if (sum == 0) return c.push(self.callMethod("getNumItemsTodoTotal").number(0));
   return c.push(sum);
 }
 
 int getProgress(Call& c) {
   Value self = c.value(1);
-  double n = self.callMethod("getNumStepsTodo").value_or(Value()).toNumber(0);
+  double n = self.callMethod("getNumStepsTodo").number(0);
   double d = 0;
   for (const Value& item : self.get("items").items()) {
     Value obj = objOf(item);
@@ -575,7 +575,7 @@ int getProgress(Call& c) {
 
 int onProgress(Call& c) {
   Value self = c.value(1);
-  tellChallenge(c.state(), "onEventProgress", {self.callMethod("getProgress").value_or(Value()).toNumber(0)});
+  tellChallenge(c.state(), "onEventProgress", {self.callMethod("getProgress").number(0)});
   return 0;
 }
 
@@ -586,7 +586,7 @@ int eventWon(Call& c) {
   Value self = c.value(1), l = level(s);
   double all = self.get<double>("scoreAllDone", 0);
   if (all > 0) {
-    Value p = self.callMethod("getFloaterPosition").value_or(Value());
+    Value p = self.callMethod("getFloaterPosition").value();
     double x = p.get<double>("x", 512), y = p.get<double>("y", 300);
     scoreFloater(s, "eventDone", "EVENT_SCORE_ALL_DONE", x, y + 60, all,
                  self.get<double>("scoreOneDone", 0) > 0 ? 800 : 0);
@@ -672,8 +672,8 @@ int createProgressBar(Call& c) {
     item.set("noProgressBar", true);
     return 0;
   }
-  Value desc = s.global("table").get("copy").call({blueprint, true}).value_or(Value());
-  Value bar = callIf(l, "add", {desc}).value_or(Value());
+  Value desc = s.global("table").get("copy").call({blueprint, true}).value();
+  Value bar = callIf(l, "add", {desc}).value();
   if (!isNode(bar)) return 0;
   Value abs = obj.get("absBarPos");
   if (abs.isTable()) {
@@ -735,7 +735,7 @@ int blinkBar(Call& c) {
   blink.set("fadeOut", ms);
   step.set("blink", blink);
   step.set("loops", -1);
-  bar.set("blink", front.callMethod("animate", {step}).value_or(Value()));
+  bar.set("blink", front.callMethod("animate", {step}).value());
   return 0;
 }
 
@@ -793,7 +793,7 @@ int handleTrigger(Call& c) {
   } else if (name == "showEventItems") {
     self.callMethod("showItems");
   } else if (name == "showEventItem") {
-    Value item = self.callMethod("determineItem", {data}).value_or(Value());
+    Value item = self.callMethod("determineItem", {data}).value();
     if (!item.isTable()) return 0;
     if (data.isTable() && data.get("resetShowForEvent").toBool()) {
       item.set("shownForEvent", false);
@@ -831,7 +831,7 @@ Value determine(State& s, const Value& self, const Value& v, int depth) {
           (isNode(obj) && obj.get("name").toString() == v.toString()))
         return item;
     }
-    node = callIf(level(s), "getSpriteExt", {v}).value_or(Value());
+    node = callIf(level(s), "getSpriteExt", {v}).value();
   }
   if (!node.isTable()) return Value();
   for (const Value& item : items.items())

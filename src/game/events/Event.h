@@ -27,8 +27,8 @@ script::Value callTask(script::State& s, const script::Value& actor, const scrip
                        const char* method, const script::Arg& argument = script::Nil{});
 script::Value point(script::State& s, double x, double y);
 // The Event class's own operation, called on self: what a kind's replacement runs first.
-std::optional<script::Value> base(script::State& s, std::string_view method, const script::Value& self,
-                                  std::initializer_list<script::Arg> args = {});
+script::Answer base(script::State& s, std::string_view method, const script::Value& self,
+                    std::initializer_list<script::Arg> args = {});
 // A score floater of the event: the amount goes to the shift's score and BM_eventScore.
 void scoreFloater(script::State& s, const char* style, const char* textId, double x, double y, double amount,
                   double delay = 0);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/events/Event.h"
-#include "game/objects/Growing.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -24,13 +23,13 @@ using script::Value;
 double difficulty(State& s, const Value& v, double fallback) {
   Value l = events::level(s);
   if (v.isNil() || !l.isTable()) return v.toNumber(fallback);
-  return l.callMethod("getDifficultyValue", {v}).value_or(Value()).toNumber(fallback);
+  return l.callMethod("getDifficultyValue", {v}).number(fallback);
 }
 
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("FindCloversEvent").get("superInit").call({self, desc});
+  s.superInit("FindCloversEvent", self, desc);
   self.set("totalAmountToDo", difficulty(s, self.get("totalAmountToDo"), 1));
   self.set("maxAmountOnScreen", difficulty(s, self.get("maxAmountOnScreen"), 8));
   tasks::setDefault(self, "minAmountOnScreen", 8);
@@ -56,7 +55,7 @@ int addClover(Call& c) {
   Value self = c.value(1), clover = c.value(2);
   Value pool = self.get("availableClovers");
   for (const Value& other : pool.items())
-    if (rawEqual(s, other, clover)) return 0;
+    if (s.rawEquals(other, clover)) return 0;
   pool.set(double(pool.length() + 1), clover);
   Value place = clover.get("cloverPosition");
   if (place.isTable()) {
@@ -75,8 +74,8 @@ int chooseNewSpawnDelay(Call& c) {
   } else if (self.get<double>("cloversAlreadyOnScreen", 0) < self.get<double>("minAmountOnScreen", 8)) {
     self.set("nextCloverDelay", self.get<double>("noCloversDelay", 1500));
   } else {
-    self.set("nextCloverDelay", growing::randomBetween(s, self.get<double>("minCloverDelay", 1000),
-                                                       self.get<double>("maxCloverDelay", 2000)));
+    self.set("nextCloverDelay", s.randomBetween(self.get<double>("minCloverDelay", 1000),
+                                                self.get<double>("maxCloverDelay", 2000)));
   }
   return 0;
 }
@@ -84,15 +83,15 @@ int chooseNewSpawnDelay(Call& c) {
 // Takes entry i out of a list, closing the gap.
 Value takeOut(State& s, const Value& list, double i) {
   Value remove = s.global("table").get("remove");
-  return remove.call({list, i}).value_or(Value());
+  return remove.call({list, i}).value();
 }
 
 void popUp(State& s, const Value& self) {
   Value pool = self.get("availableClovers"), places = self.get("possiblePositions");
-  double i = growing::randomBetween(s, 1, double(pool.length())).toNumber(1);
+  double i = s.randomBetween(1, double(pool.length()));
   double p = self.get("useCorrespondingPositions").toBool() && places.length() >= pool.length()
                  ? i
-                 : growing::randomBetween(s, 1, double(places.length())).toNumber(1);
+                 : s.randomBetween(1, double(places.length()));
   Value clover = takeOut(s, pool, i), place = takeOut(s, places, p);
   self.set("cloversAlreadyOnScreen", self.get<double>("cloversAlreadyOnScreen", 0) + 1);
   clover.set("cloverPosition", place);
@@ -193,7 +192,7 @@ int getNumItemsTodoTotal(Call& c) { return c.push(c.value(1).get<double>("totalA
 
 int onItemDone(Call& c) {
   auto answer = events::base(c.state(), "onItemDone", c.value(1), {c.value(2)});
-  return answer ? c.push(*answer) : 0;
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 int onInitialized(Call& c) {
@@ -206,7 +205,7 @@ int onInitialized(Call& c) {
 int cloverInit(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("Clover").get("superInit").call({self, desc});
+  s.superInit("Clover", self, desc);
   self.set("shadowResource", "");
   self.set("visible", false);
   self.set("clickable", true);

@@ -31,16 +31,16 @@ Value itemOf(const Value& obj) { return obj.isTable() ? obj.get("item") : Value(
 Value workerOf(const Value& task) { return task.isTable() ? task.get("actor") : Value(); }
 
 // A level hook of the handler's role: any answer at all (false included) is the handler's.
-std::optional<Value> levelHook(State& s, const char* hook, std::initializer_list<Arg> args) {
+script::Answer levelHook(State& s, const char* hook, std::initializer_list<Arg> args) {
   Value l = events::level(s);
-  if (!l.isTable() || !l.get(hook).isFunction()) return std::nullopt;
+  if (!l.isTable() || !l.get(hook).isFunction()) return script::Answer();
   return callIf(l, hook, args);
 }
 
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("FixEvent").get("superInit").call({self, desc});
+  s.superInit("FixEvent", self, desc);
   tasks::setDefault(self, "fixAmount", 10000);
   tasks::setDefault(self, "addExclamationMarks", false);
   tasks::setDefault(self, "resetProgressOnCancel", false);
@@ -60,7 +60,7 @@ int onInitialized(Call& c) {
   events::base(s, "onInitialized", self);
   events::keepItemsOf(s, self, {"FixableObject", "ClickFixableObject"});
   Value linked = self.get("linkedObjectForFrameIncrease");
-  if (linked.isString()) self.set("linkedObject", callIf(l, "getObject", {linked}).value_or(Value()));
+  if (linked.isString()) self.set("linkedObject", callIf(l, "getObject", {linked}).value());
   double total = 0;
   for (const Value& item : self.get("items").items()) {
     Value obj = item.get("obj");
@@ -87,7 +87,7 @@ int abortWorkOnRestore(Call& c) {
   State& s = c.state();
   Value item = c.value(1), obj = item.isTable() ? item.get("obj") : Value();
   if (!isNode(obj)) return 0;
-  Value worker = obj.callMethod("getWorkCharacter").value_or(Value());
+  Value worker = obj.callMethod("getWorkCharacter").value();
   if (!worker.isTable()) return 0;
   worker.set("direction", "down");
   callIf(worker, "playDefaultAnimation");
@@ -127,7 +127,7 @@ int showItem(Call& c) {
     obj.callMethod("addTask", {overhead});
   }
   if (self.get("onItemShowFloater").isString()) {
-    Value p = self.callMethod("getFloaterPosition", {obj}).value_or(Value());
+    Value p = self.callMethod("getFloaterPosition", {obj}).value();
     callIf(events::level(s), "createGenericFloater",
            {self.get("onItemShowFloater"), p.get<double>("x", 0), p.get<double>("y", 0)});
   }
@@ -141,11 +141,12 @@ int showItem(Call& c) {
 int fixOnClick(Call& c) {
   State& s = c.state();
   Value obj = c.value(1), event = eventOf(s), item = itemOf(obj);
-  if (auto answer = levelHook(s, "event_onClick", {obj})) return c.push(*answer);
+  if (script::Answer answer = levelHook(s, "event_onClick", {obj}); !answer.value().isNil())
+    return c.push(answer.value());
   if (event.isTable() && event.get("clickSoundId").isString())
     obj.callMethod("playSample", {event.get("clickSoundId")});
   if (item.isTable() && !item.get("done").toBool()) {
-    Value worker = obj.callMethod("getWorkCharacter").value_or(Value());
+    Value worker = obj.callMethod("getWorkCharacter").value();
     if (worker.isTable()) {
       obj.set("clickable", false);
       obj.callMethod("addWorkTaskFor", {worker});
@@ -161,7 +162,8 @@ int fixOnClick(Call& c) {
 int fixOnWorkStart(Call& c) {
   State& s = c.state();
   Value obj = c.value(1), task = c.value(2), event = eventOf(s), item = itemOf(obj), worker = workerOf(task);
-  if (auto answer = levelHook(s, "event_onWorkStart", {obj, task})) return c.push(*answer);
+  if (script::Answer answer = levelHook(s, "event_onWorkStart", {obj, task}); !answer.value().isNil())
+    return c.push(answer.value());
   if (event.isTable()) event.callMethod("hideHintArrow");
   if (item.isTable() && !item.get("done").toBool()) {
     if (worker.isTable()) {
@@ -180,14 +182,16 @@ int fixOnWorkStart(Call& c) {
 int fixOnWorkUpdate(Call& c) {
   State& s = c.state();
   Value obj = c.value(1), task = c.value(2), event = eventOf(s), item = itemOf(obj);
-  if (auto answer = levelHook(s, "event_onWorkUpdate", {obj, task, c.value(3)})) return c.push(*answer);
+  if (script::Answer answer = levelHook(s, "event_onWorkUpdate", {obj, task, c.value(3)});
+      !answer.value().isNil())
+    return c.push(answer.value());
   if (!item.isTable()) return c.push(true);
   double ms = c.number(3, 0);
   item.set("progress", item.get<double>("progress", 0) + ms);
   item.set("totalProgress", item.get<double>("totalProgress", 0) + ms);
   obj.callMethod("updateFixAppearance");
   if (event.isTable()) event.callMethod("onProgress");
-  return c.push(obj.callMethod("shouldTaskEnd", {task}).value_or(Value()).toBool());
+  return c.push(obj.callMethod("shouldTaskEnd", {task}).truthy());
 }
 
 int fixShouldTaskEnd(Call& c) {
@@ -195,7 +199,7 @@ int fixShouldTaskEnd(Call& c) {
   Value obj = c.value(1), task = c.value(2), event = eventOf(s), item = itemOf(obj), l = events::level(s);
   if (!item.isTable() || !event.isTable()) return c.push(true);
   if (item.get<double>("progress", 0) >= item.get<double>("fixAmount", 0)) return c.push(true);
-  Value queued = callIf(s.global("taskSystem"), "hasTaskFor", {workerOf(task)}).value_or(Value());
+  Value queued = callIf(s.global("taskSystem"), "hasTaskFor", {workerOf(task)}).value();
   bool cancel = !(event.get("allowCancel").isBoolean() && !event.get("allowCancel").toBool());
   if (queued.toBool() && cancel) return c.push(true);
   return c.push(event.get("completed").toBool() || (l.isTable() && l.get("hasShiftFinished").toBool()));
@@ -204,7 +208,8 @@ int fixShouldTaskEnd(Call& c) {
 int fixOnWorkFinish(Call& c) {
   State& s = c.state();
   Value obj = c.value(1), task = c.value(2);
-  if (auto answer = levelHook(s, "event_onWorkFinish", {obj, task})) return c.push(*answer);
+  if (script::Answer answer = levelHook(s, "event_onWorkFinish", {obj, task}); !answer.value().isNil())
+    return c.push(answer.value());
   obj.callMethod("onWorkEnd", {task});
   return 0;
 }
@@ -212,7 +217,8 @@ int fixOnWorkFinish(Call& c) {
 int fixOnWorkCancel(Call& c) {
   State& s = c.state();
   Value obj = c.value(1), task = c.value(2);
-  if (auto answer = levelHook(s, "event_onWorkCancel", {obj, task})) return c.push(*answer);
+  if (script::Answer answer = levelHook(s, "event_onWorkCancel", {obj, task}); !answer.value().isNil())
+    return c.push(answer.value());
   obj.callMethod("onWorkEnd", {task});
   return 0;
 }
@@ -295,7 +301,7 @@ int onItemDone(Call& c) {
       obj.set("frame", std::max(0.0, obj.get<double>("frameCount", 1) - 1));
     callIf(obj, "removeOverhead", {true});
   }
-  return answer ? c.push(*answer) : 0;
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 int getProgress(Call& c) {
@@ -303,9 +309,9 @@ int getProgress(Call& c) {
   Value self = c.value(1);
   if (!self.get("trackProgress").toBool()) {
     auto answer = events::base(s, "getProgress", self);
-    return c.push(answer.value_or(Value()).toNumber(0));
+    return c.push(answer.number(0));
   }
-  double n = self.callMethod("getNumStepsTodo").value_or(Value()).toNumber(0);
+  double n = self.callMethod("getNumStepsTodo").number(0);
   if (n <= 0) return c.push(1.0);
   double sum = 0, i = 0;
   for (const Value& item : self.get("items").items()) {

@@ -19,7 +19,7 @@ using script::Value;
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("HiddenObjectEvent").get("superInit").call({self, desc});
+  s.superInit("HiddenObjectEvent", self, desc);
   self.set("matchingItemType", "HiddenObject");
   return 0;
 }
@@ -53,8 +53,7 @@ int hiddenObjectOnClick(Call& c) {
     callIf(player.get("gameStats"), "hiddenObjectFound", {key});
     callIf(trophies, "checkTrophyGoalReached", {19});
   }
-  if (event.isTable())
-    event.callMethod("itemDone", {event.callMethod("getItemForObject", {obj}).value_or(Value())});
+  if (event.isTable()) event.callMethod("itemDone", {event.callMethod("getItemForObject", {obj}).value()});
   if (nonEmptyText(obj.get("workSoundId"))) obj.callMethod("playSample", {obj.get("workSoundId")});
   return c.push(true);
 }
@@ -62,7 +61,7 @@ int hiddenObjectOnClick(Call& c) {
 int hiddenObjectInit(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("HiddenObject").get("superInit").call({self, desc});
+  s.superInit("HiddenObject", self, desc);
   Value priority = desc.isTable() ? desc.get("isInsidePriority") : Value();
   self.set("isInsidePriority", priority.isNumber() ? priority.toNumber() : 10.0);
   return 0;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/events/Event.h"
-#include "game/objects/Growing.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -25,9 +24,7 @@ using script::State;
 using script::Value;
 
 Value eventOf(State& s) { return s.global("event"); }
-double random(State& s, double low, double high) {
-  return growing::randomBetween(s, low, high).toNumber(low);
-}
+double random(State& s, double low, double high) { return s.randomBetween(low, high); }
 double mod(double v, double m) { return m == 0 ? 0 : v - std::floor(v / m) * m; }
 
 // A list from a list or a single value; extra appended when given.
@@ -64,7 +61,7 @@ void queue(const Value& actor, const Value& t) { actor.callMethod("addTask", {t}
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("PackageDeliveryEvent").get("superInit").call({self, desc});
+  s.superInit("PackageDeliveryEvent", self, desc);
   for (const char* key : {"deliveryWaitTime", "timeBetweenDeliveriesMin", "timeBetweenDeliveriesMax"})
     if (!self.get(key).isNumber())
       script::raise(std::string(key) + ": missing; it must be a number of milliseconds");
@@ -138,13 +135,13 @@ int onStart(Call& c) {
   Value start = self.get("deliveryStartPosition"), given = self.get("deliveryCharacter");
   if (given.isTable() && !isNode(given) && given.get("traits").isNil()) {
     for (const Value& entry : given.items()) {
-      Value ch = entry.isString() ? callIf(l, "resolveActor", {entry}).value_or(Value())
-                                  : callIf(l, "createCharacter", {entry}).value_or(Value());
+      Value ch = entry.isString() ? callIf(l, "resolveActor", {entry}).value()
+                                  : callIf(l, "createCharacter", {entry}).value();
       if (entry.isTable()) place(ch, start);
       add(ch, false);
     }
   } else if (given.isString()) {
-    Value ch = callIf(l, "resolveActor", {given}).value_or(Value());
+    Value ch = callIf(l, "resolveActor", {given}).value();
     if (isNode(ch)) {
       self.set("deliveryCharacter", ch);
       place(ch, start);
@@ -152,7 +149,7 @@ int onStart(Call& c) {
     }
   }
   if (!self.get("deliveryCharacterDesc").isNil()) {
-    Value ch = callIf(l, "resolveActor", {self.get("deliveryCharacterDesc")}).value_or(Value());
+    Value ch = callIf(l, "resolveActor", {self.get("deliveryCharacterDesc")}).value();
     if (isNode(ch)) {
       self.set("deliveryCharacter", ch);
       place(ch, start);
@@ -160,7 +157,7 @@ int onStart(Call& c) {
     }
   }
   if (characters.length() == 0 && given.isTable() && !isNode(given)) {
-    Value ch = callIf(l, "createCharacter", {given}).value_or(Value());
+    Value ch = callIf(l, "createCharacter", {given}).value();
     if (isNode(ch)) self.set("deliveryCharacter", ch);
     add(ch, true);
   }
@@ -174,7 +171,7 @@ int onStart(Call& c) {
     ch.set("playIdleAnimations", false);
     ch.set("clickable", false);
   }
-  Value current = self.callMethod("getDeliveryCharacter").value_or(Value());
+  Value current = self.callMethod("getDeliveryCharacter").value();
   if (isNode(current)) self.callMethod("carryDelivery", {current, true});
   self.set("eventState", "waitForNextDelivery");
   return 0;
@@ -200,7 +197,7 @@ int getDeliveryAppearanceIdx(Call& c) {
 Value oneOf(const Value& self, const Value& list) {
   if (!list.isTable() || list.length() == 0) return Value();
   if (list.length() == 1) return list.get(1.0);
-  return list.get(self.callMethod("getDeliveryAppearanceIdx").value_or(Value()).toNumber(1));
+  return list.get(self.callMethod("getDeliveryAppearanceIdx").number(1));
 }
 
 int carryDelivery(Call& c) {
@@ -240,7 +237,7 @@ void beginTrip(State& s, const Value& self) {
   double trip = self.get<double>("numDeliveriesRoundTripCounter", 0) + 1;
   self.set("numDeliveriesRoundTripCounter", trip);
   self.set("numDeliveriesAcceptedThisRound", self.get("numDeliveriesAccepted"));
-  Value ch = self.callMethod("getDeliveryCharacter").value_or(Value());
+  Value ch = self.callMethod("getDeliveryCharacter").value();
   if (!isNode(ch)) return;
   self.callMethod("carryDelivery", {ch, true});
   Value looks = self.get("deliveryAppearances");
@@ -275,7 +272,7 @@ int onDeliveryArrived(Call& c) {
   self.set("pickupTimer", self.get<double>("deliveryWaitTime", 0));
   self.set("eventState", "waitingForPickup");
   if (ch.get("soundId").isString()) {
-    Value sprite = s.global("classes").rawget("SpriteExt");
+    Value sprite = s.classRecord("SpriteExt");
     s.protectedCall(sprite.get("playSample"), {Nil{}, ch.get("soundId")});
   }
   ch.set("clickable", true);
@@ -322,7 +319,7 @@ Value onTick(State& s) {
 
 bool isDeliveryCharacter(State& s, const Value& event, const Value& ch) {
   for (const Value& other : event.get("deliveryCharacters").items())
-    if (rawEqual(s, other, ch)) return true;
+    if (s.rawEquals(other, ch)) return true;
   return false;
 }
 
@@ -330,10 +327,10 @@ int getStorageObject(Call& c) {
   State& s = c.state();
   Value self = c.value(1), l = events::level(s);
   Value named = self.get("storageObject");
-  Value obj = named.isString() ? callIf(l, "getSpriteExt", {named}).value_or(Value()) : Value();
+  Value obj = named.isString() ? callIf(l, "getSpriteExt", {named}).value() : Value();
   if (!isNode(obj) && self.get("storageObjects").isTable()) {
     Value name = self.get("storageObjects").get(self.get<double>("numDeliveriesAccepted", 0));
-    obj = name.isString() ? callIf(l, "getSpriteExt", {name}).value_or(Value()) : Value();
+    obj = name.isString() ? callIf(l, "getSpriteExt", {name}).value() : Value();
   }
   return isNode(obj) ? c.push(obj) : 0;
 }
@@ -348,7 +345,7 @@ int deliveryCharacterOnClick(Call& c) {
   self.set("numDeliveriesAccepted", self.get<double>("numDeliveriesAccepted", 0) + 1);
   ch.set("clickable", false);
   self.callMethod("hideHintArrow");
-  Value storage = self.callMethod("getStorageObject").value_or(Value());
+  Value storage = self.callMethod("getStorageObject").value();
   walkTo(s, hero, self.get("pickupPosition"), false);
   face(s, hero, self.get("deliveryAnimationDirection"));
   queue(hero, callTask(s, hero, self, "onDeliveryWorkStart", ch));
@@ -462,7 +459,7 @@ int itemDone(Call& c) {
   self.callMethod("scoreItemDone", {item});
   callIf(events::level(s), "onEventStepDone", {self, item});
   self.callMethod("onProgress");
-  Value sprite = s.global("classes").rawget("SpriteExt");
+  Value sprite = s.classRecord("SpriteExt");
   s.protectedCall(sprite.get("playSample"), {Nil{}, "sound_event_item_complete"});
   return 0;
 }
@@ -472,7 +469,7 @@ int onItemDone(Call& c) {
   Value self = c.value(1);
   if (self.get("completed").toBool()) return 0;
   auto answer = events::base(s, "onItemDone", self, {Nil{}});
-  return answer ? c.push(*answer) : 0;
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 int getProgress(Call& c) {
@@ -488,7 +485,7 @@ int getFloaterPosition(Call& c) {
   Value self = c.value(1);
   Value at = self.get("floaterPosition");
   if (at.isTable()) return c.push(at);
-  Value ch = self.callMethod("getDeliveryCharacter").value_or(Value());
+  Value ch = self.callMethod("getDeliveryCharacter").value();
   Value p = isNode(ch) ? ch.get("floaterPosition") : Value();
   if (p.isTable()) return c.push(events::point(s, p.get<double>("x", 0), p.get<double>("y", 0)));
   return c.push(events::point(s, ch.get<double>("x", 512), ch.get<double>("y", 300)));

@@ -23,7 +23,7 @@ double visits(const Value& self) { return double(self.get("checkUpDelays").lengt
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("StarfernCheckUpEvent").get("superInit").call({self, desc});
+  s.superInit("StarfernCheckUpEvent", self, desc);
   Value delays = self.get("checkUpDelays");
   if (!delays.isTable() || delays.length() == 0 || !delays.get(1.0).isNumber())
     script::raise("checkUpDelays: missing; it must list the delay of each visit in milliseconds");
@@ -43,10 +43,10 @@ int setupChallenge(Call& c) {
 int beginCheckUpVisit(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  if (self.callMethod("areAllItemsDone").value_or(Value()).toBool()) return 0;
+  if (self.callMethod("areAllItemsDone").truthy()) return 0;
   self.set("checkUpStatus", "checking up");
   if (!self.get("starfern").isTable())
-    self.set("starfern", callIf(events::level(s), "getObject", {"starfern"}).value_or(Value()));
+    self.set("starfern", callIf(events::level(s), "getObject", {"starfern"}).value());
   Value starfern = self.get("starfern");
   if (starfern.isTable())
     starfern.set("onWorkStart", self.get("starfern_onWorkStart"));
@@ -95,7 +95,7 @@ int handleTrigger(Call& c) {
     self.callMethod("scoreItemDone", {item});
     self.callMethod("onProgress");
     // Every visit attended is the event's goal reached.
-    if (!self.get("completed").toBool() && self.callMethod("areAllItemsDone").value_or(Value()).toBool())
+    if (!self.get("completed").toBool() && self.callMethod("areAllItemsDone").truthy())
       self.callMethod("eventWon");
     events::sequence(s, "fernletWalkOut");
   } else if (name == "walkOutComplete") {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/events/Event.h"
-#include "game/objects/Growing.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -27,13 +26,13 @@ Value objOf(const Value& item) { return item.isTable() ? item.get("obj") : Value
 double difficulty(State& s, const Value& v, double fallback) {
   Value l = events::level(s);
   if (v.isNil() || !l.isTable()) return v.toNumber(fallback);
-  return l.callMethod("getDifficultyValue", {v}).value_or(Value()).toNumber(fallback);
+  return l.callMethod("getDifficultyValue", {v}).number(fallback);
 }
 
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("TableOrderEvent").get("superInit").call({self, desc});
+  s.superInit("TableOrderEvent", self, desc);
   for (auto [key, v] : {std::pair{"scorePerDeliveredProduct", 0.0},
                         {"scorePerDelivery", 0.0},
                         {"timeBeforeFirstOrder", 0.0},
@@ -85,7 +84,7 @@ int onInitialized(Call& c) {
     obj.set("orderMaxSlotCount", item.get("maxSlotCount"));
     obj.set("orderMaxHorizontalSlotCount", item.get("maxHorizontalSlotCount"));
     obj.set("numSteps", item.get<double>("numOrdersToDo", 1) * perOrder);
-    item.set("order", obj.callMethod("createOrder").value_or(Value()));
+    item.set("order", obj.callMethod("createOrder").value());
     kept.set(++n, item);
   }
   self.set("items", kept);
@@ -168,13 +167,12 @@ int makeNextOrder(Call& c) {
   State& s = c.state();
   Value self = c.value(1), l = events::level(s);
   if (l.isTable() && l.get<double>("elapsedTimeFraction", 0) >= 1) return 0;
-  self.set("timeUntilNextOrder", growing::randomBetween(s, self.get<double>("shortestTimeBetweenOrders", 0),
-                                                        self.get<double>("longestTimeBetweenOrders", 0)));
+  self.set("timeUntilNextOrder", s.randomBetween(self.get<double>("shortestTimeBetweenOrders", 0),
+                                                 self.get<double>("longestTimeBetweenOrders", 0)));
   std::vector<Value> tables = candidates(self);
   if (tables.empty()) return 0;
   if (self.get("randomizeCustomerOrder").toBool())
-    std::swap(tables[0], tables[static_cast<std::size_t>(
-                             growing::randomBetween(s, 1, double(tables.size())).toNumber(1) - 1)]);
+    std::swap(tables[0], tables[static_cast<std::size_t>(s.randomBetween(1, double(tables.size())) - 1)]);
   makeOrder(s, self, tables[0]);
   return 0;
 }
@@ -200,7 +198,7 @@ int tableOnWorkStart(Call& c) {
   if (!event.isTable()) return c.push(false);
   event.callMethod("hideHintArrow");
   if (!event.get("started").toBool() || event.get("completed").toBool()) return c.push(false);
-  double duration = table.callMethod("getWorkDurationWith", {worker, "work"}).value_or(Value()).toNumber(0);
+  double duration = table.callMethod("getWorkDurationWith", {worker, "work"}).number(0);
   task.set("duration", duration);
   if (duration > 0 && worker.isTable()) {
     if (table.get("workDirection").isString()) worker.set("direction", table.get("workDirection"));
@@ -216,14 +214,14 @@ int tableOnWorkFinish(Call& c) {
   State& s = c.state();
   Value table = c.value(1), task = c.value(2), event = s.global("event"), worker = workerOf(task);
   if (!event.isTable()) return 0;
-  Value item = event.callMethod("getItemForObject", {table}).value_or(Value());
+  Value item = event.callMethod("getItemForObject", {table}).value();
   Value order = item.isTable() ? item.get("order") : Value();
   if (!order.isTable()) {
     callIf(worker, "playDefaultAnimation");
     return 0;
   }
   double before = order.get("currentStep").get<double>("numProductsLeft", 0);
-  Value tray = callIf(events::level(s), "getTray", {worker}).value_or(Value());
+  Value tray = callIf(events::level(s), "getTray", {worker}).value();
   if (before > 0 && tray.isTable()) order.callMethod("deliver", {item, tray});
   double after = order.get("currentStep").get<double>("numProductsLeft", 0);
   callIf(table, "updateOrderOverhead");
@@ -252,7 +250,7 @@ int onDeliver(Call& c) {
   Value self = c.value(1), order = c.value(2), names = c.value(3), owner = c.value(4);
   // Only the event's own tables count, never a customer group.
   Value item = owner.isTable() && isNode(owner.get("obj"))
-                   ? self.callMethod("getItemForObject", {owner.get("obj")}).value_or(Value())
+                   ? self.callMethod("getItemForObject", {owner.get("obj")}).value()
                    : Value();
   if (!item.isTable() || self.get("completed").toBool()) return 0;
   double delivered = names.isTable() ? double(names.length()) : 0;
@@ -286,7 +284,7 @@ int onItemDone(Call& c) {
     callIf(other, "event_onAllDelivered", {item});
   callIf(self, "event_onAllDelivered", {item});
   auto answer = events::base(s, "onItemDone", self, {item});
-  return answer ? c.push(*answer) : 0;
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 int removeDecals(Call& c) {

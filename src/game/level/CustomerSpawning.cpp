@@ -27,12 +27,8 @@ constexpr int kMaxRedraws = 100;
 engine::Places& service(State& s) { return engine::Places::of(s); }
 
 Value fn(State& s, const char* table, const char* name) { return s.global(table).get(name); }
-Value weightedPick(State& s, const Value& t) {
-  return s.global("randomFromWeightedTable").call({t}).value_or(Value());
-}
-double randomTo(State& s, double n) {
-  return fn(s, "math", "Random").call({n}).value_or(Value()).toNumber(1);
-}
+Value weightedPick(State& s, const Value& t) { return s.global("randomFromWeightedTable").call({t}).value(); }
+double randomTo(State& s, double n) { return s.randomUpTo(n); }
 
 Value valueAt(const Value& t, const Value& key) {
   return key.isNumber() ? t.get(key.toNumber()) : t.get(key.toString());
@@ -49,7 +45,7 @@ void push(const Value& list, const script::Arg& v) { list.set(double(list.length
 // A copy for a descriptor: engine objects are kept by reference, other tables copied deeply.
 Value copied(State& s, const Value& v) {
   if (!v.isTable() || !v.rawget("__cpp").isNil()) return v;
-  return fn(s, "table", "copy").call({v}).value_or(Value());
+  return fn(s, "table", "copy").call({v}).value();
 }
 
 // --- the customer-type list --------------------------------------------------------------------
@@ -106,7 +102,7 @@ Value entrance(State& s, const Value& self) {
   point.set("y", 300);
   Value area = self.get("areaId");
   if (!area.isNumber()) return point;
-  Value room = self.callMethod("getRoom", {area}).value_or(Value());
+  Value room = self.callMethod("getRoom", {area}).value();
   Value entrances = room.isTable() ? room.get("entrances") : Value();
   if (!entrances.isTable() || entrances.length() == 0) return point;
   Value e = entrances.get(randomTo(s, double(entrances.length())));
@@ -121,7 +117,7 @@ int groupSize(State& s, const Value& self, const Value& entry, const std::string
   Value sizes = self.get("groupSizeChances");
   Value weights = sizes.get(place);
   if (!weights.isTable()) weights = sizes.get("counter");
-  int most = int(self.callMethod("maxGroupSizeForHandler", {place}).value_or(Value()).toNumber(0));
+  int most = int(self.callMethod("maxGroupSizeForHandler", {place}).number(0));
   if (most <= 0) {
     // A full place is part of play: the entry waits for nobody and the shift goes on.
     Value strictPlace = s.global("ASSERT_GROUP_PLACE");
@@ -138,7 +134,7 @@ int groupSize(State& s, const Value& self, const Value& entry, const std::string
     positive = positive || w.toNumber() > 0;
   }
   if (positive) return int(weightedPick(s, candidates).toNumber(1));
-  Value text = s.global("serialize").call({"groupSizeChances", weights, 0}).value_or(Value());
+  Value text = s.global("serialize").call({"groupSizeChances", weights, 0}).value();
   s.print("Warning! Could not determine group size. Max: " + std::to_string(most) + ", " + text.toString());
   return int(randomTo(s, most));
 }
@@ -267,7 +263,7 @@ int spawnCustomerGroup(Call& c) {
     if (place == "table") customer.set("edible", true);
   }
   group.set("customers", customers);
-  group.set("startMood", self.callMethod("calcValueI", {"startMood"}).value_or(Value()));
+  group.set("startMood", self.callMethod("calcValueI", {"startMood"}).value());
   for (const Value& key : entry.sortedKeys()) {
     if (!key.isString()) continue;
     bool skip = false;
@@ -278,7 +274,7 @@ int spawnCustomerGroup(Call& c) {
   group.set("size", double(customers.length()));
   Value layer = self.get("systemLayer");
   if (!layer.isTable()) return 0;
-  return c.push(layer.callMethod("newChild", {group}).value_or(Value()));
+  return c.push(layer.callMethod("newChild", {group}).value());
 }
 
 // --- orders ------------------------------------------------------------------------------------
@@ -315,13 +311,13 @@ int generateOrderDescription(Call& c) {
     group.set("onlyOneProductCount", 0);
     Value step = s.newTable();
     for (double k = 0; k < perStepCount; ++k) {
-      Value name = self.callMethod("getNewProductFor", {group, chosen}).value_or(Value());
+      Value name = self.callMethod("getNewProductFor", {group, chosen}).value();
       for (int tries = 0; selfExclusive && name.isString() && contains(chosen, name.toString()); ++tries) {
         if (tries >= kMaxRedraws) {
           name = Value();
           break;
         }
-        name = self.callMethod("getNewProductFor", {group, chosen}).value_or(Value());
+        name = self.callMethod("getNewProductFor", {group, chosen}).value();
       }
       if (!name.isString()) continue;
       push(chosen, name);
@@ -395,7 +391,7 @@ int getNewProductFor(Call& c) {
   }
   Value candidates;
   auto draw = [&](const Value& tables) {
-    return self.callMethod("getProductsFromArraysWithComplexity", {tables, weights}).value_or(Value());
+    return self.callMethod("getProductsFromArraysWithComplexity", {tables, weights}).value();
   };
   if (nonEmpty(allowed)) {
     candidates = draw(allowed);
@@ -444,7 +440,7 @@ int getNumTimedProductOrdered(Call& c) {
   double n = 0;
   for (std::size_t i = 1; groups.isTable() && i <= groups.length(); ++i) {
     Value order = groups.get(double(i)).get("order");
-    if (order.isTable()) n += order.callMethod("countProduct", {c.value(2)}).value_or(Value()).toNumber();
+    if (order.isTable()) n += order.callMethod("countProduct", {c.value(2)}).number(0);
   }
   return c.push(n);
 }

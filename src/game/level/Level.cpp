@@ -32,16 +32,16 @@ int fireTrigger(Call& c) {
   Value a = c.value(4), b = c.value(5), d = c.value(6);
   Value event = self.get("event");
   if (event.isTable() && !event.get("handleTrigger").isNil()) {
-    auto answer = event.callMethod("handleTrigger", {name, data, a, b, d});
-    if (answer && answer->toBool()) return c.push(*answer);
+    script::Answer answer = event.callMethod("handleTrigger", {name, data, a, b, d});
+    if (answer.truthy()) return c.push(answer.value());
   }
   Value tasks = s.global("taskSystem");
   if (tasks.isTable() && !tasks.get("handleTrigger").isNil()) {
-    auto answer = tasks.callMethod("handleTrigger", {name, data, a, b, d});
-    if (answer && answer->toBool()) return c.push(*answer);
+    script::Answer answer = tasks.callMethod("handleTrigger", {name, data, a, b, d});
+    if (answer.truthy()) return c.push(answer.value());
   }
-  auto answer = self.callMethod("handleTrigger", {name, data, a, b, d});
-  return answer ? c.push(*answer) : 0;
+  script::Answer answer = self.callMethod("handleTrigger", {name, data, a, b, d});
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 
 // --- names -------------------------------------------------------------------------------------
@@ -54,8 +54,8 @@ int resolveSprite(Call& c) {
   if (text == "hero") return c.push(c.state().global("hero"));
   if (text == "game") return c.push(self.get("gameLayer"));
   if (text == "level") return c.push(self);
-  auto found = self.callMethod("getSpriteExt", {text});
-  return found ? c.push(*found) : 0;
+  script::Answer found = self.callMethod("getSpriteExt", {text});
+  return found.value().isNil() ? 0 : c.push(found.value());
 }
 
 // A character made for a sequence is marked so; while sequences are tested, one still at the
@@ -71,7 +71,7 @@ void markCreated(State& s, const Value& self, const Value& character) {
 }
 
 Value resolveSpriteOf(const Value& self, const Value& name) {
-  return self.callMethod("resolveSprite", {name}).value_or(Value());
+  return self.callMethod("resolveSprite", {name}).value();
 }
 
 Value resolve(State& s, const Value& self, Value value, const Value& params, bool allowParse) {
@@ -89,7 +89,7 @@ Value resolve(State& s, const Value& self, Value value, const Value& params, boo
       Value desc = s.newTable();
       desc.set("traits", value);
       desc.set("name", value);
-      Value character = self.callMethod("createCharacter", {desc}).value_or(Value());
+      Value character = self.callMethod("createCharacter", {desc}).value();
       markCreated(s, self, character);
       return character;
     }
@@ -98,7 +98,7 @@ Value resolve(State& s, const Value& self, Value value, const Value& params, boo
     std::string text = value.toString();
     std::size_t first = text.find_first_not_of(" \t\r\n");
     if (allowParse && first != std::string::npos && text[first] == '{') {
-      Value parsed = s.global("tryParse").call({value}).value_or(Value());
+      Value parsed = s.global("tryParse").call({value}).value();
       if (!parsed.isNil()) {
         Value again = resolve(s, self, parsed, params, false);
         return again.isNil() ? parsed : again;
@@ -114,7 +114,7 @@ Value resolve(State& s, const Value& self, Value value, const Value& params, boo
       Value sprite = resolveSpriteOf(self, key);
       if (!sprite.isNil()) return sprite;
     }
-    Value character = self.callMethod("createCharacter", {value}).value_or(Value());
+    Value character = self.callMethod("createCharacter", {value}).value();
     markCreated(s, self, character);
     return character;
   }
@@ -135,12 +135,12 @@ int createCharacter(Call& c) {
   Value table = s.global("table");
   Value types = self.get("characterTypes");
   Value base = types.isTable() ? types.get("default") : Value();
-  Value merged = base.isTable() ? *table.get("copy").call({base}) : s.newTable();
+  Value merged = base.isTable() ? table.get("copy").call({base}).value() : s.newTable();
   Value traits = desc.get("traits");
   Value type = types.isTable() && traits.isString() ? types.get(traits.toString()) : Value();
   if (type.isTable()) table.get("copy_into").call({merged, type});
   table.get("copy_into").call({merged, desc});
-  Value character = self.callMethod("add", {merged}).value_or(Value());
+  Value character = self.callMethod("add", {merged}).value();
   if (character.isTable() && !character.get("onCreated").isNil()) character.callMethod("onCreated");
   return c.push(character);
 }
@@ -245,7 +245,7 @@ int createGenericFloater(Call& c) {
   desc.set("x", c.value(3));
   desc.set("y", c.value(4));
   desc.set("align", "center");
-  return c.push(c.value(1).callMethod("createFloater", {desc}).value_or(Value()));
+  return c.push(c.value(1).callMethod("createFloater", {desc}).value());
 }
 
 // The handlers answer two values, handled and halt; a script call keeps both.
@@ -259,13 +259,15 @@ std::pair<Value, bool> askTrayHandler(State& s, const Value& handler, const Valu
   auto* ask = static_cast<TrayAsk*>(s.attachment(&kTrayAskKey));
   if (!ask) {
     auto made = std::make_unique<TrayAsk>();
-    made->both = *s.run(
-        "return function(o, t, p) local h, halt = o:onRemoveProductFromTray(t, p) return {h, halt} end",
-        "=level");
+    made->both =
+        s.run("return function(o, t, p) local h, halt = o:onRemoveProductFromTray(t, p) return {h, halt} end",
+              "=level")
+            .value();
+
     ask = static_cast<TrayAsk*>(&s.attach(&kTrayAskKey, std::move(made)));
   }
   Value both = ask->both;
-  Value answers = both.call({handler, tray, product}).value_or(Value());
+  Value answers = both.call({handler, tray, product}).value();
   return {answers.get(1), answers.get(2).toBool()};
 }
 
@@ -304,7 +306,7 @@ const script::Method kGlobals[] = {{"getInterpolatedEmbedValue", getInterpolated
 void install(State& s) {
   s.getClass("Level").methods(kMethods);
   script::addFunctions(s, s.global("_G"), kGlobals);
-  Value tray = s.global("classes").rawget("Tray");
+  Value tray = s.classRecord("Tray");
   if (tray.isTable()) s.setGlobal("Tray", tray);
 }
 

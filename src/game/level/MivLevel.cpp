@@ -18,15 +18,14 @@ using script::Call;
 using script::State;
 using script::Value;
 
-Value levelClass(State& s) { return s.global("classes").rawget("Level"); }
+Value levelClass(State& s) { return s.classRecord("Level"); }
 
 std::string levelName(State& s) { return engine::ShiftSystem::of(s).levelId(); }
 
 // --- set-up ------------------------------------------------------------------------------------
 
 int init(Call& c) {
-  Value record = c.state().global("classes").rawget("MivLevel");
-  record.get("superInit").call({c.value(1), c.value(2)});
+  c.state().superInit("MivLevel", c.value(1), c.value(2));
   return 0;
 }
 
@@ -47,7 +46,7 @@ int initializeLevel(Call& c) {
   for (const Value& key : settings.sortedKeys()) {
     if (!key.isString()) continue;
     Value own = settings.get(key.toString());
-    Value merged = *table.get("copy").call({defaults});
+    Value merged = table.get("copy").call({defaults}).value();
     if (own.isTable()) table.get("copy_into").call({merged, own});
     settings.set(key.toString(), merged);
   }
@@ -55,7 +54,7 @@ int initializeLevel(Call& c) {
   for (std::size_t i = 1; possible.isTable() && i <= possible.length(); ++i) {
     Value name = possible.get(static_cast<double>(i));
     if (!name.isString() || !settings.get(name.toString()).isNil()) continue;
-    Value merged = *table.get("copy").call({defaults});
+    Value merged = table.get("copy").call({defaults}).value();
     // A product the room never described (an intermediate, say) has no complexity to be
     // ordered by: it may be made, never ordered.
     merged.set("orderable", false);
@@ -115,7 +114,7 @@ int shouldCreateTrigger(Call& c) {
 void spawn(State& s, const Value& self, const Value& data) {
   Value params = data.get("params");
   if (params.isString()) {
-    Value parsed = s.global("tryParse").call({params}).value_or(Value());
+    Value parsed = s.global("tryParse").call({params}).value();
     if (parsed.isTable())
       for (const Value& key : parsed.sortedKeys()) {
         if (key.isString())
@@ -127,7 +126,7 @@ void spawn(State& s, const Value& self, const Value& data) {
   // A reserved group whose call was not answered does not come.
   Value clock = data.get("clockSprite");
   if (clock.isTable() && !clock.get("reservationSuccess").toBool()) return;
-  Value group = self.callMethod("spawnCustomerGroup", {data}).value_or(Value());
+  Value group = self.callMethod("spawnCustomerGroup", {data}).value();
   if (!group.isTable()) return;
   if (!group.get("onInitialized").isNil()) group.callMethod("onInitialized");
   Value fromList = data.get("fromCustomerList");
@@ -136,7 +135,7 @@ void spawn(State& s, const Value& self, const Value& data) {
 }
 
 void fadeTray(State& s, const Value& self, const Value& data, double alpha) {
-  Value tray = self.callMethod("getTray", {s.global("hero")}).value_or(Value());
+  Value tray = self.callMethod("getTray", {s.global("hero")}).value();
   if (!tray.isTable() || tray.get("animate").isNil()) return;
   Value step = s.newTable();
   step.set("alpha", alpha);
@@ -164,7 +163,7 @@ int handleTrigger(Call& c) {
       levelClass(s).get("handleTrigger").call({self, c.value(2), data});
       return 0;
     }
-    Value object = self.callMethod("resolveSprite", {target}).value_or(Value());
+    Value object = self.callMethod("resolveSprite", {target}).value();
     if (!object.isTable()) {
       engine::Engine::of(s).reportError("Level '" + levelName(s) +
                                         "': the trigger 'object' names no object '" +
@@ -205,7 +204,7 @@ int resolveSprite(Call& c) {
   Value name = c.value(2);
   if (name.isString() && (name.toString() == "cleaner" || name.toString() == "entertainer"))
     return c.push(self.get(name.toString()));
-  return c.push(levelClass(c.state()).get("resolveSprite").call({self, name}).value_or(Value()));
+  return c.push(levelClass(c.state()).get("resolveSprite").call({self, name}).value());
 }
 
 int onDeliver(Call& c) {
@@ -215,8 +214,8 @@ int onDeliver(Call& c) {
     self.callMethod("onProductsDelivered", {order, products, owner});
   Value event = s.global("event");
   if (event.isTable() && !event.get("onDeliver").isNil()) {
-    auto answer = event.callMethod("onDeliver", {order, products, owner});
-    if (answer && answer->isBoolean() && answer->toBool()) return c.push(true);
+    script::Answer answer = event.callMethod("onDeliver", {order, products, owner});
+    if (answer.value().isBoolean() && answer.truthy()) return c.push(true);
   }
   return 0;
 }
@@ -243,9 +242,9 @@ int getObjectThatCanMakeIngredient(Call& c) {
   Value found;
   walkNodes(s, c.value(1).get("gameLayer"), {false, false}, [&](const Value& node) {
     if (node.get("getObjectThatCanMakeIngredient").isNil()) return false;
-    Value maker = node.callMethod("getObjectThatCanMakeIngredient", {ingredient}).value_or(Value());
+    Value maker = node.callMethod("getObjectThatCanMakeIngredient", {ingredient}).value();
     if (!maker.isTable() || maker.get("getFirstObjectInUseChain").isNil()) return false;
-    Value target = maker.callMethod("getFirstObjectInUseChain", {product}).value_or(Value());
+    Value target = maker.callMethod("getFirstObjectInUseChain", {product}).value();
     if (!target.toBool()) return false;
     found = target;
     return true;

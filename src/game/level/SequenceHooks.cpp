@@ -71,11 +71,11 @@ int onAnimationFinished(Call& c) {
   if (reset == "default") {
     for (const char* global : {"hero", "cleaner", "entertainer"}) resetEmotion(s.global(global));
   } else if (reset == "all") {
-    Value actors = root.callMethod("getActors").value_or(Value());
+    Value actors = root.callMethod("getActors").value();
     for (const Value& key : actors.sortedKeys())
       resetEmotion(key.isNumber() ? actors.get(key.toNumber()) : actors.get(key.toString()));
   } else {
-    resetEmotion(self.callMethod("resolveSprite", {reset}).value_or(Value()));
+    resetEmotion(self.callMethod("resolveSprite", {reset}).value());
   }
   return 0;
 }
@@ -87,13 +87,13 @@ int removeSpecialEmotions(Call& c) {
   Value self = c.value(1);
   Value tasks = s.global("taskSystem");
   if (!tasks.isTable() || tasks.get("getAnimationDesc").isNil()) return 0;
-  Value desc = tasks.callMethod("getAnimationDesc", {c.value(2)}).value_or(Value());
+  Value desc = tasks.callMethod("getAnimationDesc", {c.value(2)}).value();
   Value actors = desc.isTable() ? desc.get("actors") : Value();
   Value cleaner = self.get("cleaner");
   if (!actors.isTable() || !cleaner.isTable()) return 0;
   for (const Value& key : actors.sortedKeys()) {
     Value actor = key.isNumber() ? actors.get(key.toNumber()) : actors.get(key.toString());
-    if (actor.isString()) actor = self.callMethod("resolveSprite", {actor}).value_or(Value());
+    if (actor.isString()) actor = self.callMethod("resolveSprite", {actor}).value();
     if (!actor.isTable() || actor.get("name").isNil() ||
         actor.get("name").toString() != cleaner.get("name").toString())
       continue;
@@ -144,7 +144,7 @@ int afterEndSequence(Call& c) {
   Value tasks = s.global("taskSystem");
   Value root;
   if (level.get("postShiftWanted").toBool() && tasks.isTable() && !tasks.get("createAnimation").isNil())
-    root = tasks.callMethod("createAnimation", {"postShift"}).value_or(Value());
+    root = tasks.callMethod("createAnimation", {"postShift"}).value();
   if (!root.isTable()) {
     level.callMethod("shiftPendingFinish");
     return 0;
@@ -167,11 +167,11 @@ int createPostShiftAnimation(Call& c) {
   Value event = s.global("event");
   Value root;
   if (event.isTable() && !event.get("onShiftFinish").isNil())
-    root = event.callMethod("onShiftFinish").value_or(Value());
+    root = event.callMethod("onShiftFinish").value();
   if (!root.isTable() || root.get("atEnd").isNil()) {
     Value anim = s.global("KQ").get("anim");
     Value make = anim.isTable() ? anim.get("animation") : Value();
-    root = make.isNil() ? Value() : make.call().value_or(Value());
+    root = make.isNil() ? Value() : make.call().value();
   }
   // Without a task system no root ever ends: the decision is taken now.
   if (s.global("taskSystem").isTable() && queueCall(s, root, afterEndSequence)) return c.push(root);
@@ -239,7 +239,7 @@ int onReservationCreated(Call& c) {
   Value self = c.value(1);
   Value phone = self.get("reservationPhone");
   if (phone.isString()) {
-    Value node = self.callMethod("getSpriteExt", {phone}).value_or(Value());
+    Value node = self.callMethod("getSpriteExt", {phone}).value();
     if (!node.isTable()) {
       engine::Engine::of(s).reportError("Level '" + engine::ShiftSystem::of(s).levelId() +
                                         "': no phone named '" + phone.toString() + "' takes the reservation");
@@ -339,7 +339,7 @@ int createWaterDrip(Call& c) {
                                                 {"x", startX},
                                                 {"y", startY},
                                                 {"defaultCycles", 1}})})
-                   .value_or(Value());
+                   .value();
   if (!drop.isTable()) return 0;
   drop.callMethod("playAnimation", {"", 0});
   drop.set("floor", floor);

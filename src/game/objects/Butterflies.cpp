@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/objects/Growing.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -20,7 +19,7 @@ using script::Value;
 
 double unit(State& s, const char* getter, double fallback) {
   Value fn = s.global("KQ").get(getter);
-  return fn.isFunction() ? fn.call()->toNumber(fallback) : fallback;
+  return fn.isFunction() ? fn.call().number(fallback) : fallback;
 }
 double unitWidth(State& s) { return unit(s, "getUnitWidth", 2048); }
 double unitHeight(State& s) { return unit(s, "getUnitHeight", 1536); }
@@ -41,7 +40,7 @@ const Range kRanges[] = {
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("Butterflies").get("superInit").call({self, desc});
+  s.superInit("Butterflies", self, desc);
   tasks::setDefault(self, "numButterflies", 4);
   tasks::setDefault(self, "numButterflyTypes", 5);
   tasks::setDefault(self, "secondsToFastForward", 60);
@@ -56,7 +55,7 @@ int init(Call& c) {
 }
 
 double draw(State& s, const Value& self, const Range& r) {
-  return growing::randomBetween(s, self.get<double>(r.low, 0), self.get<double>(r.high, 0)).toNumber(0);
+  return s.randomBetween(self.get<double>(r.low, 0), self.get<double>(r.high, 0));
 }
 
 void placeOnWave(const Value& b) {
@@ -69,14 +68,15 @@ void placeOnWave(const Value& b) {
 int resetButterfly(Call& c) {
   State& s = c.state();
   Value self = c.value(1), b = c.value(2);
-  double type = growing::randomBetween(s, 1, self.get<double>("numButterflyTypes", 5)).toNumber(1);
+  double type = s.randomBetween(1, self.get<double>("numButterflyTypes", 5));
   b.set("image", "butterfly" + std::to_string(static_cast<int>(type)) + ":room1");
   b.set("sineWaveBaseY", draw(s, self, kRanges[2]));
   b.set("sineWaveFrequency", draw(s, self, kRanges[0]));
   b.set("sineWaveAmplitude", draw(s, self, kRanges[1]));
   double speed = draw(s, self, kRanges[3]), reappear = draw(s, self, kRanges[4]);
   b.set("timeBeforeReappear", reappear);
-  bool right = s.global("math").get("Random").call({2})->toNumber(1) == 1;
+  bool right = s.randomUpTo(2) == 1;
+
   b.set("goingRight", right);
   double away = reappear * speed / 1000;
   if (right) {
@@ -125,7 +125,7 @@ int onPreInitializeLevel(Call& c) {
     desc.set("class", "SpriteExt");
     desc.set("anchor", "center");
     desc.set("floor", 300);
-    Value b = layer.callMethod("addChild", {desc}).value_or(Value());
+    Value b = layer.callMethod("addChild", {desc}).value();
     if (!b.isTable()) break;
     b.set("frameTime", 100);
     self.callMethod("resetButterfly", {b});

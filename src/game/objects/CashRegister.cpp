@@ -31,7 +31,7 @@ std::vector<Value> queueOf(const Value& counter) {
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("CashRegister").get("superInit").call({self, desc});
+  s.superInit("CashRegister", self, desc);
   self.set("clickable", true);
   return 0;
 }
@@ -46,7 +46,7 @@ int onLevelInitialized(Call& c) {
     std::string key = "counter" + std::to_string(i);
     Value name = self.get(key);
     if (name.isNil()) continue;
-    Value counter = callIf(level, "getObject", {name}).value_or(Value());
+    Value counter = callIf(level, "getObject", {name}).value();
     if (counter.isTable())
       counters.set(static_cast<double>(counters.length() + 1), counter);
     else
@@ -75,7 +75,7 @@ int onWorkStart(Call& c) {
   State& s = c.state();
   Value self = c.value(1), task = c.value(2);
   callClass(s, "Object", "onWorkStart", {self, task});
-  for (const Value& counter : (self.callMethod("getCounters").value_or(Value())).items())
+  for (const Value& counter : (self.callMethod("getCounters").value()).items())
     for (const Value& customer : queueOf(counter))
       if (paying(groupOf(customer))) {
         callIf(s.global("hints"), "successfulSequence", {"checkout customers"});
@@ -89,7 +89,7 @@ int onWorkFinish(Call& c) {
   Value self = c.value(1), task = c.value(2), level = tasks::level(s);
   callClass(s, "Object", "onWorkFinish", {self, task});
   callIf(level, "onCashRegisterStart", {self});
-  std::vector<Value> counters = (self.callMethod("getCounters").value_or(Value())).items();
+  std::vector<Value> counters = (self.callMethod("getCounters").value()).items();
   Value groups = s.newTable();
   double n = 0;
   for (const Value& counter : counters) {
@@ -108,8 +108,8 @@ int onWorkFinish(Call& c) {
   if (n >= 2) {
     static const double kDefaults[] = {10, 20, 30};
     int size = static_cast<int>(std::min(n, 4.0));
-    combo = self.callMethod("calcValue", {"comboCheckout" + std::to_string(size), kDefaults[size - 2]})
-                ->toNumber(0);
+    combo =
+        self.callMethod("calcValue", {"comboCheckout" + std::to_string(size), kDefaults[size - 2]}).number(0);
   }
   if (n >= 3) {
     callIf(level, "BM_incCombo3Person");

@@ -59,7 +59,7 @@ std::string append(const Value& self) {
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("Cooker").get("superInit").call({self, desc});
+  s.superInit("Cooker", self, desc);
   tasks::setDefault(self, "productAppend", "ready");
   tasks::setDefault(self, "hashReplace", "-");
   Value jump = self.get("doThrowJump");
@@ -70,7 +70,7 @@ int init(Call& c) {
 Value nodeNamed(State& s, const Value& self, const char* key) {
   Value name = self.get(key);
   if (!name.isString()) return name;
-  Value node = callIf(tasks::level(s), "getSpriteExt", {name}).value_or(Value());
+  Value node = callIf(tasks::level(s), "getSpriteExt", {name}).value();
   if (!node.isTable())
     engine::Stations::of(s).reportBadSetting(self, key, "no object is named '" + name.toString() + "'");
   return node.isTable() ? node : Value();
@@ -138,7 +138,7 @@ int getNewProductAppend(Call& c) { return c.push(append(c.value(1))); }
 int getNewProductName(Call& c) { return c.push(c.value(2).toString() + append(c.value(1))); }
 
 bool levelStarts(State& s, const std::string& name) {
-  return isTruthy(callIf(tasks::level(s), "isValidProductOrStart", {name, false}));
+  return callIf(tasks::level(s), "isValidProductOrStart", {name, false}).truthy();
 }
 
 int notifyOnWorkStart(Call& c) {
@@ -151,7 +151,7 @@ int notifyOnWorkStart(Call& c) {
   if (used.isBoolean() && !used.toBool()) return c.push(false);
   Value tray = buttons::trayOf(s, actor);
   if (!self.get("dummyProducts").toBool()) {
-    if (tray.isTable() && !isTruthy(tray.callMethod("makesValidProductOrStart", {actor, cooked})))
+    if (tray.isTable() && !tray.callMethod("makesValidProductOrStart", {actor, cooked}).truthy())
       return c.pushNil();
     if (!hasFreeSlot(self)) {
       if (!levelStarts(s, raw)) return c.push(false);
@@ -222,7 +222,7 @@ int notifyOnCommit(Call& c) {
       Value slot = slots.get(i);
       if (slot.isNil()) break;
       if (isFree(slot) &&
-          isTruthy(self.callMethod("handleButtonCommit", {i, slot, cooked, c.value(5), c.value(6)})))
+          self.callMethod("handleButtonCommit", {i, slot, cooked, c.value(5), c.value(6)}).truthy())
         result = true;
     }
   } else {
@@ -230,15 +230,15 @@ int notifyOnCommit(Call& c) {
       Value slot = slots.get(i);
       if (slot.isNil()) break;
       if (!isFree(slot)) continue;
-      result = isTruthy(self.callMethod("handleButtonCommit", {i, slot, cooked, c.value(5), c.value(6)}));
+      result = self.callMethod("handleButtonCommit", {i, slot, cooked, c.value(5), c.value(6)}).truthy();
       break;
     }
   }
   Value tray = buttons::trayOf(s, actor);
   if (result && tray.isTable()) {
-    double n = tray.callMethod("getCurrentIngredientCount", {actor})->toNumber(0);
+    double n = tray.callMethod("getCurrentIngredientCount", {actor}).number(0);
     for (double i = 1; i <= n; ++i)
-      callIf(tray.callMethod("getIngredientSource", {actor, i}).value_or(Value()), "defaultOnCommit",
+      callIf(tray.callMethod("getIngredientSource", {actor, i}).value(), "defaultOnCommit",
              {name, c.value(5), c.value(6)});
     tray.callMethod("clearCurrentIngredients", {actor});
   }
@@ -266,7 +266,7 @@ bool isSlot(State& s, const Value& self, const Value& object) {
   for (double i = 1; slots.isTable(); ++i) {
     Value slot = slots.get(i);
     if (slot.isNil()) break;
-    if (rawEqual(s, slot, object)) return true;
+    if (s.rawEquals(slot, object)) return true;
   }
   return false;
 }
@@ -276,7 +276,7 @@ int getObjectInUseChainOf(Call& c) {
   Value self = c.value(1);
   if (!isSlot(s, self, c.value(2))) return c.pushNil();
   auto found = callClass(s, "IngredientButton", "getFirstObjectInUseChain_traverse", {self, c.value(3)});
-  return found ? c.push(*found) : c.pushNil();
+  return c.push(found.value());
 }
 
 bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
@@ -302,11 +302,11 @@ int getObjectThatCanMakeIngredient(Call& c) {
   Value level = tasks::level(s);
   Value found;
   walkNodes(s, level.isTable() ? level.get("gameLayer") : Value(), {false, false}, [&](const Value& node) {
-    if (rawEqual(s, node, self) || !node.get("getNotifyObject").isFunction()) return false;
-    if (!rawEqual(s, node.callMethod("getNotifyObject", {Value()}).value_or(Value()), self)) return false;
+    if (s.rawEquals(node, self) || !node.get("getNotifyObject").isFunction()) return false;
+    if (!s.rawEquals(node.callMethod("getNotifyObject", {Value()}).value(), self)) return false;
     auto maker = callIf(node, "getObjectThatCanMakeIngredient", {base});
-    if (!isTruthy(maker)) return false;
-    found = *maker;
+    if (!maker.truthy()) return false;
+    found = maker.value();
     return true;
   });
   return c.push(found);
@@ -315,7 +315,7 @@ int getObjectThatCanMakeIngredient(Call& c) {
 int tapInit(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("TapButton").get("superInit").call({self, desc});
+  s.superInit("TapButton", self, desc);
   self.set("activateOnBecomeAvailable", desc.isTable() ? desc.rawget("activateOnBecomeAvailable") : Value());
   return 0;
 }
@@ -332,7 +332,7 @@ int tapCanBeUsedInChain(Call& c) {
   Value self = c.value(1);
   std::string state = self.get("state").toString();
   return c.push(self.get("clickable").toBool() && (state == "inactive" || state == "available") &&
-                isTruthy(self.callMethod("checkStock")));
+                self.callMethod("checkStock").truthy());
 }
 
 const script::Method kCooker[] = {{"init", init},

@@ -1,23 +1,12 @@
 // The module "script/objects/Grow": an ingredient button that shows its preparation by growing
 // from a start scale to an end scale drawn for each growth, with a squash-and-stretch pop when
 // it starts and when it ripens, and a shrink while it decays.
-#include "game/objects/Growing.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
 #include "script/NativeModule.h"
 
 namespace mivella::game {
-
-namespace growing {
-
-using script::Value;
-
-Value randomBetween(script::State& s, double low, double high) {
-  return s.global("math").get("Random").call({low, high}).value_or(Value());
-}
-
-}  // namespace growing
 
 namespace {
 
@@ -46,7 +35,7 @@ Value popScript(State& s) {
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("Grow").get("superInit").call({self, desc});
+  s.superInit("Grow", self, desc);
   tasks::setDefault(self, "startGrowScale", 0);
   tasks::setDefault(self, "endGrowScaleMin", 1);
   tasks::setDefault(self, "endGrowScaleMax", 1);
@@ -72,8 +61,8 @@ int onStartPreparing(Call& c) {
   double start = self.get<double>("startGrowScale", 0);
   self.set("scale", start);
   if (self.get("popOnPrepare").toBool() && start > 0) self.callMethod("doPop", {start});
-  self.set("endGrowScale", growing::randomBetween(s, self.get<double>("endGrowScaleMin", 1),
-                                                  self.get<double>("endGrowScaleMax", 1)));
+  self.set("endGrowScale",
+           s.randomBetween(self.get<double>("endGrowScaleMin", 1), self.get<double>("endGrowScaleMax", 1)));
   return 0;
 }
 

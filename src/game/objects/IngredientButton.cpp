@@ -19,35 +19,34 @@ namespace buttons {
 using script::Value;
 
 Value notifyOf(const Value& self, const Value& actor) {
-  return objects::callIf(self, "getNotifyObject", {actor}).value_or(Value());
+  return objects::callIf(self, "getNotifyObject", {actor}).value();
 }
 
-std::optional<Value> askNotify(const Value& self, const Value& actor, std::string_view hook,
-                               std::initializer_list<script::Arg> args) {
+script::Answer askNotify(const Value& self, const Value& actor, std::string_view hook,
+                         std::initializer_list<script::Arg> args) {
   Value notify = notifyOf(self, actor);
-  if (!notify.isTable() || !notify.get(hook).isFunction()) return std::nullopt;
+  if (!notify.isTable() || !notify.get(hook).isFunction()) return script::Answer();
   return notify.callMethod(hook, args);
 }
 
 Value trayOf(script::State& s, const Value& actor) {
-  return objects::callIf(tasks::level(s), "getTray", {actor}).value_or(Value());
+  return objects::callIf(tasks::level(s), "getTray", {actor}).value();
 }
 
 bool levelAccepts(script::State& s, const Value& name, bool flag) {
-  return objects::isTruthy(objects::callIf(tasks::level(s), "isValidProduct", {name, flag}));
+  return objects::callIf(tasks::level(s), "isValidProduct", {name, flag}).truthy();
 }
 
 // Each status object in order; the first answer that is not absent ends the walk and is kept.
-std::optional<Value> askStatus(const Value& self, std::string_view hook,
-                               std::initializer_list<script::Arg> args) {
+script::Answer askStatus(const Value& self, std::string_view hook, std::initializer_list<script::Arg> args) {
   Value list = self.get("statusObjects");
   for (double i = 1; list.isTable(); ++i) {
     Value listener = list.get(i);
     if (listener.isNil()) break;
-    auto answer = objects::callIf(listener, hook, args);
-    if (!objects::isAbsent(answer)) return answer;
+    script::Answer answer = objects::callIf(listener, hook, args);
+    if (!answer.value().isNil()) return answer;
   }
-  return std::nullopt;
+  return script::Answer();
 }
 
 void tellStatus(const Value& self, std::string_view hook, std::initializer_list<script::Arg> args) {
@@ -73,8 +72,6 @@ constexpr const char* kClass = "IngredientButton";
 
 Value actorOf(const Value& task) { return task.isTable() ? task.get("actor") : Value(); }
 
-int pushAnswer(Call& c, const std::optional<Value>& answer) { return answer ? c.push(*answer) : c.pushNil(); }
-
 // A script helper made once per state: a pause of ms on a node, then its shown stock rises.
 const char kRiseKey = 0;
 Value delayedDisplayRise(State& s) {
@@ -95,7 +92,7 @@ void fillFlag(const Value& self, const Value& desc, const char* key) {
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget(kClass).get("superInit").call({self, desc});
+  s.superInit(kClass, self, desc);
   if (!self.get("statusObjects").isTable()) self.set("statusObjects", s.newTable());
   fillDefault(self, desc, "workAnimation", "work");
   fillDefault(self, desc, "workDirection", "up");
@@ -127,7 +124,7 @@ int init(Call& c) {
   fillDefault(self, desc, "needsToBeValidProduct", false);
   if (self.get("ingredientName").isNil())
     self.set("ingredientName",
-             self.callMethod("getIngredientNameFromResource", {self.get("baseAnimation")}).value_or(Value()));
+             self.callMethod("getIngredientNameFromResource", {self.get("baseAnimation")}).value());
   self.callMethod("onDisplayStockChange");
   return 0;
 }
@@ -141,7 +138,7 @@ int onLevelInitialized(Call& c) {
   engine::Stations& st = engine::Stations::of(s);
   Value id = self.get("notifyObjectId");
   if (id.isString()) {
-    Value notify = callIf(level, "getSpriteExt", {id}).value_or(Value());
+    Value notify = callIf(level, "getSpriteExt", {id}).value();
     self.set("notifyObject", notify.isTable() ? notify : Value());
     if (!notify.isTable())
       st.reportBadSetting(self, "notifyObjectId", "no object is named '" + id.toString() + "'");
@@ -151,7 +148,7 @@ int onLevelInitialized(Call& c) {
     std::string key = "statusObject" + std::to_string(i);
     Value name = self.get(key);
     if (!name.isString()) continue;
-    Value node = callIf(level, "getSpriteExt", {name}).value_or(Value());
+    Value node = callIf(level, "getSpriteExt", {name}).value();
     if (node.isTable())
       list.set(static_cast<double>(list.length() + 1), node);
     else
@@ -183,7 +180,7 @@ void playStateAnimation(const Value& self, const Value& name, const Value& cycle
 
 int onStartPreparing(Call& c) {
   Value self = c.value(1);
-  if (!isAbsent(askStatus(self, "status_onStartPreparing", {self}))) return 0;
+  if (!askStatus(self, "status_onStartPreparing", {self}).value().isNil()) return 0;
   if (tasks::unlessFalse(self.get("doPrepareAnimation")))
     playStateAnimation(self, self.get("prepareAnimation"), self.get("prepareCycles"),
                        self.get("prepareFrameTime"), script::Nil{}, "prepareDuration");
@@ -196,7 +193,7 @@ int onBecomeAvailable(Call& c) {
   Value self = c.value(1);
   bool fromTimer = c.boolean(2);
   auto handled = askStatus(self, "status_onBecomeAvailable", {self});
-  if (!isAbsent(handled)) return pushAnswer(c, handled);
+  if (!handled.value().isNil()) return c.push(handled.value());
   self.set("visible", true);
   Value notify = notifyOf(self, Value());
   if (self.get("autoProcessOnBecomeAvailable").toBool() && notify.isTable()) {
@@ -219,7 +216,7 @@ int onDecay(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
   auto handled = askStatus(self, "status_onDecay", {self});
-  if (!isAbsent(handled)) return pushAnswer(c, handled);
+  if (!handled.value().isNil()) return c.push(handled.value());
   if (tasks::unlessFalse(self.get("doDecayAnimation")))
     playStateAnimation(self, self.get("decayAnimation"), self.get("decayCycles"), self.get("decayFrameTime"),
                        "stay", "decayDuration");
@@ -237,7 +234,7 @@ int onDecay(Call& c) {
 int onDeactivate(Call& c) {
   Value self = c.value(1);
   auto handled = askStatus(self, "status_onDeactivate", {self});
-  if (!isAbsent(handled)) return pushAnswer(c, handled);
+  if (!handled.value().isNil()) return c.push(handled.value());
   callIf(notifyOf(self, Value()), "notify_onDeactivate");
   if (self.get("doInactiveAnimation").toBool()) {
     self.callMethod("playAnimation", {"inactive", 0, self.get("inactiveFrameTime")});
@@ -254,7 +251,7 @@ int updateStatusObjects(Call& c) {
 
 int onClick(Call& c) {
   Value self = c.value(1);
-  if (isAbsent(askNotify(self, Value(), "notify_onClick", {self})))
+  if (askNotify(self, Value(), "notify_onClick", {self}).value().isNil())
     callClass(c.state(), "Object", "onClick", {self});
   return c.push(true);
 }
@@ -262,7 +259,7 @@ int onClick(Call& c) {
 int allowWork(Call& c) {
   Value self = c.value(1), actor = c.value(2);
   auto answer = askNotify(self, actor, "notify_allowWork", {self, actor});
-  if (!isAbsent(answer)) return c.push(*answer);
+  if (!answer.value().isNil()) return c.push(answer.value());
   if (self.get("deactivateOnWorkFinish").toBool() && self.get<double>("workTaskCount", 0) > 0)
     return c.push(false);
   return c.push(true);
@@ -275,13 +272,13 @@ int allowIngredientWork(Call& c) {
   if (used.isBoolean() && !used.toBool()) return c.push(false);
   Value tray = trayOf(s, actor);
   if (tray.isTable() && self.get("mustBeStartOfCompound").toBool() &&
-      tray.callMethod("getCurrentIngredientCount", {actor})->toNumber(0) > 0) {
+      tray.callMethod("getCurrentIngredientCount", {actor}).number(0) > 0) {
     tray.callMethod("clearCurrentIngredients", {actor});
     return c.push(true);
   }
   Value name = self.get("ingredientName");
   if (name.isNil()) return c.push(false);
-  if (tray.isTable() && !isTruthy(tray.callMethod("makesValidProductOrStart", {actor, name})))
+  if (tray.isTable() && !tray.callMethod("makesValidProductOrStart", {actor, name}).truthy())
     return c.push(false);
   return c.push(true);
 }
@@ -293,21 +290,21 @@ int onWorkStart(Call& c) {
   callClass(s, "Object", "onWorkStart", {self, task});
   self.set("isDoingWrongAnimation", false);
   self.callMethod("stopLoopSample");
-  if (!isTruthy(self.callMethod("checkStock"))) {
+  if (!self.callMethod("checkStock").truthy()) {
     self.callMethod("playSample", {"sound_no_stock:sound"});
     self.callMethod("doWrongAnimation", {task});
     return c.push(false);
   }
-  if (!isTruthy(self.callMethod("checkTrayAvailable", {task}))) {
+  if (!self.callMethod("checkTrayAvailable", {task}).truthy()) {
     self.callMethod("doWrongAnimation", {task, "trayfull"});
     callIf(trayOf(s, actor), "doBlink", {true});
     return c.push(false);
   }
   if (Value level = tasks::level(s); level.isTable()) level.set("timesClickedWithFullTray", 0);
-  bool allowed = isTruthy(self.callMethod("allowIngredientWork", {actor}));
+  bool allowed = self.callMethod("allowIngredientWork", {actor}).truthy();
   if (!self.get("needsToBeValidProduct").toBool() || allowed) {
     auto decided = self.callMethod("onWorkStart_doNotify", {task});
-    if (!isAbsent(decided)) return c.push(*decided);
+    if (!decided.value().isNil()) return c.push(decided.value());
   }
   if (self.get("state").toString() != "available") return c.push(false);
   if (!allowed) {
@@ -324,10 +321,10 @@ int checkTrayAvailable(Call& c) {
   Value self = c.value(1), task = c.value(2);
   Value actor = actorOf(task);
   auto answer = askNotify(self, actor, "notify_checkTrayAvailable", {self, task});
-  if (!isAbsent(answer)) return c.push(*answer);
+  if (!answer.value().isNil()) return c.push(answer.value());
   Value tray = trayOf(s, actor);
   if (!tray.isTable() || !tray.get("full").toBool()) return c.push(true);
-  return c.push(!isTruthy(tray.callMethod("makesValidProduct", {actor, self.get("ingredientName")})));
+  return c.push(!tray.callMethod("makesValidProduct", {actor, self.get("ingredientName")}).truthy());
 }
 
 int startIngredient(Call& c) {
@@ -342,26 +339,26 @@ int startIngredient(Call& c) {
 
 int onWorkStartDoNotify(Call& c) {
   Value self = c.value(1), task = c.value(2);
-  return pushAnswer(c, askNotify(self, actorOf(task), "notify_onWorkStart", {self, task}));
+  return c.push(askNotify(self, actorOf(task), "notify_onWorkStart", {self, task}).value());
 }
 int onWorkFinishDoNotify(Call& c) {
   Value self = c.value(1), task = c.value(2);
-  return pushAnswer(c, askNotify(self, actorOf(task), "notify_onWorkFinish", {self, task}));
+  return c.push(askNotify(self, actorOf(task), "notify_onWorkFinish", {self, task}).value());
 }
 
 int onWorkUpdate(Call& c) {
   Value self = c.value(1), task = c.value(2);
-  return pushAnswer(c, askNotify(self, actorOf(task), "notify_onWorkUpdate", {self, task, c.value(3)}));
+  return c.push(askNotify(self, actorOf(task), "notify_onWorkUpdate", {self, task, c.value(3)}).value());
 }
 
 // The compound's name, after every source that offers getProductToCommit had its say.
 Value productName(const Value& tray, const Value& actor, const Value& list) {
-  Value name = tray.callMethod("getCurrentIngredients", {actor}).value_or(Value());
+  Value name = tray.callMethod("getCurrentIngredients", {actor}).value();
   for (double i = 1; list.isTable(); ++i) {
     Value source = list.get(i);
     if (source.isNil()) break;
     auto replaced = callIf(source, "getProductToCommit", {name});
-    if (!isAbsent(replaced)) name = *replaced;
+    if (!replaced.value().isNil()) name = replaced.value();
   }
   return name;
 }
@@ -373,32 +370,32 @@ int onWorkFinish(Call& c) {
   callClass(s, "Object", "onWorkFinish", {self, task});
   self.callMethod("stopLoopSample");
   auto finished = self.callMethod("onWorkFinish_doNotify", {task});
-  if (!isAbsent(finished)) return c.push(*finished);
+  if (!finished.value().isNil()) return c.push(finished.value());
   Value actor = actorOf(task);
   if (actor.isNil()) actor = s.global("hero");
   Value tray = trayOf(s, actor);
-  std::optional<Value> result = flag(s, false);
+  Value result = flag(s, false);
   if (tray.isTable()) {
-    result = tray.callMethod("commitIngredient", {actor, self});
-    if (isTruthy(result)) {
+    result = tray.callMethod("commitIngredient", {actor, self}).value();
+    if (result.toBool()) {
       Value name, list;
       if (self.get("dummyProducts").toBool()) {
         name = self.get("ingredientName");
         list = s.newTable();
         list.set(1, self);
       } else {
-        list = tray.callMethod("getCurrentIngredientList", {actor}).value_or(Value());
+        list = tray.callMethod("getCurrentIngredientList", {actor}).value();
         name = productName(tray, actor, list);
       }
-      Value at = tray.callMethod("getProductScreenPos", {actor, self}).value_or(Value());
+      Value at = tray.callMethod("getProductScreenPos", {actor, self}).value();
       Value x = at.isTable() ? at.get("x") : Value(), y = at.isTable() ? at.get("y") : Value();
       std::size_t n = list.isTable() ? list.length() : 0;
       for (std::size_t i = 1; i <= n; ++i) {
         Value source = list.get(static_cast<double>(i));
         if (source.isTable() && source.get("onCommit").isFunction())
-          result = source.callMethod("onCommit", {task, name, x, y, i == n});
+          result = source.callMethod("onCommit", {task, name, x, y, i == n}).value();
       }
-      if (isAbsent(result)) {
+      if (result.isNil()) {
         if (levelAccepts(s, name, true)) {
           tray.callMethod("commitProduct", {actor, name, at, self});
           result = flag(s, true);
@@ -406,10 +403,11 @@ int onWorkFinish(Call& c) {
           result = flag(s, true);
         }
       }
-      if (isTruthy(result)) tray.callMethod("clearCurrentIngredients", {actor});
+      if (result.toBool()) tray.callMethod("clearCurrentIngredients", {actor});
     }
   }
-  self.callMethod("defaultOnWorkFinish", {task, result ? *result : Value()});
+  self.callMethod("defaultOnWorkFinish", {task, result});
+
   return 0;
 }
 
@@ -421,7 +419,7 @@ int onCommit(Call& c) {
   if (notify.isTable() && (!self.get("needsToBeValidProduct").toBool() || valid) && c.boolean(6) &&
       notify.get("notify_onCommit").isFunction()) {
     auto answer = notify.callMethod("notify_onCommit", {task, self, name, c.value(4), c.value(5)});
-    if (!isAbsent(answer)) return c.push(*answer);
+    if (!answer.value().isNil()) return c.push(answer.value());
   }
   if (valid) self.callMethod("defaultOnCommit", {name, c.value(4), c.value(5)});
   return c.pushNil();

@@ -14,17 +14,18 @@ namespace mivella::game::buttons {
 
 // The notify object chosen for an actor (absent: none).
 script::Value notifyOf(const script::Value& self, const script::Value& actor);
-// The notify object's hook with args; nothing when there is no notify object or it lacks the hook.
-std::optional<script::Value> askNotify(const script::Value& self, const script::Value& actor,
-                                       std::string_view hook, std::initializer_list<script::Arg> args);
+// The notify object's hook with args; absent when there is no notify object or it lacks the hook.
+script::Answer askNotify(const script::Value& self, const script::Value& actor, std::string_view hook,
+                         std::initializer_list<script::Arg> args);
 script::Value trayOf(script::State& s, const script::Value& actor);  // the level's tray of the actor, or nil
 // Whether the level knows the name as a product (flag true) or as one at all (flag false).
 bool levelAccepts(script::State& s, const script::Value& name, bool flag);
 
 // Each status object in order, with the hook; askStatus stops at the first answer that is not
 // absent and answers it.
-std::optional<script::Value> askStatus(const script::Value& self, std::string_view hook,
-                                       std::initializer_list<script::Arg> args);
+script::Answer askStatus(const script::Value& self, std::string_view hook,
+                         std::initializer_list<script::Arg> args);
+
 void tellStatus(const script::Value& self, std::string_view hook, std::initializer_list<script::Arg> args);
 
 // Reports, once each, a product no product of the level is made of (the button then stays out

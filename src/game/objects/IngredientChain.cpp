@@ -23,7 +23,6 @@ using script::State;
 using script::Value;
 
 Value actorOf(const Value& task) { return task.isTable() ? task.get("actor") : Value(); }
-int pushAnswer(Call& c, const std::optional<Value>& answer) { return answer ? c.push(*answer) : c.pushNil(); }
 
 // --- as a notify object ---------------------------------------------------------------------------
 
@@ -36,7 +35,7 @@ int notifySourceName(Call& c) { return c.push(c.value(2).get("ingredientName"));
 int restockStart(Call& c) {
   Value self = c.value(1), source = c.value(2), task = c.value(3);
   if (source.get("state").toString() != "available") return c.push(false);
-  if (!isTruthy(source.callMethod("allowIngredientWork_forNotifyObject", {actorOf(task)})))
+  if (!source.callMethod("allowIngredientWork_forNotifyObject", {actorOf(task)}).truthy())
     return c.push(false);
   if (self.get("usesStock").toBool() && !self.get("allowRestockOverload").toBool() &&
       self.get<double>("stock", 0) >= self.get<double>("maxStock", 0)) {
@@ -58,8 +57,8 @@ int restock(Call& c) {
   Value center = self.get("center");
   double x = center.isTable() ? center.get<double>("x", self.get<double>("x", 0)) : self.get<double>("x", 0);
   double y = center.isTable() ? center.get<double>("y", self.get<double>("y", 0)) : self.get<double>("y", 0);
-  Value flight = source.callMethod("throwCopy", {x, y, level.isTable() ? level.get("topLayer") : Value()})
-                     .value_or(Value());
+  Value flight =
+      source.callMethod("throwCopy", {x, y, level.isTable() ? level.get("topLayer") : Value()}).value();
   if (swapped) source.set("baseAnimation", image);
   double worth = source.get<double>("worth", 1);
   self.callMethod("incStock", {worth});
@@ -76,7 +75,7 @@ int restock(Call& c) {
 int nameFor(Call& c, const char* hook) {
   Value self = c.value(1);
   auto named = askNotify(self, Value(), hook, {self});
-  if (named && !named->isNil() && !(named->isBoolean() && !named->toBool())) return c.push(*named);
+  if (!named.value().isNil() && !(named.value().isBoolean() && !named.truthy())) return c.push(named.value());
   Value own = self.get("ingredientName");
   return own.isNil() ? c.push("") : c.push(own);
 }
@@ -96,7 +95,7 @@ int getProductCenter(Call& c) { return c.push(c.value(1).get("center")); }
 int isValidProductForCommit(Call& c) {
   Value self = c.value(1), task = c.value(2);
   auto answer = askNotify(self, actorOf(task), "notify_isValidProductForCommit", {task, self, c.value(3)});
-  return isAbsent(answer) ? c.push(false) : c.push(*answer);
+  return answer.value().isNil() ? c.push(false) : c.push(answer.value());
 }
 
 int setIngredientAndResource(Call& c) {
@@ -162,21 +161,21 @@ int getIngredientNameFromResource(Call& c) {
 int getObjectThatCanMakeIngredient(Call& c) {
   State& s = c.state();
   Value self = c.value(1), name = c.value(2);
-  if (isFalse(askNotify(self, Value(), "notify_getObjectThatCanMakeIngredient", {self, name})))
+  if (askNotify(self, Value(), "notify_getObjectThatCanMakeIngredient", {self, name}).isFalse())
     return c.pushNil();
-  return rawEqual(s, self.get("ingredientName"), name) ? c.push(self) : c.pushNil();
+  return s.rawEquals(self.get("ingredientName"), name) ? c.push(self) : c.pushNil();
 }
 
 int canBeUsedInChain(Call& c) {
   Value self = c.value(1);
   return c.push(self.get("clickable").toBool() && self.get("state").toString() == "available" &&
-                isTruthy(self.callMethod("checkStock")));
+                self.callMethod("checkStock").truthy());
 }
 
 int blocksUseChain(Call& c) {
   Value self = c.value(1);
   return c.push(!self.get("clickable").toBool() && self.get("state").toString() == "prepare" &&
-                isTruthy(self.callMethod("checkStock")));
+                self.callMethod("checkStock").truthy());
 }
 
 // The buttons whose chain answer is being worked out: a notify chain that leads back to one of
@@ -193,8 +192,8 @@ ChainWalk& chainWalk(State& s) {
 int getFirstObjectInUseChain(Call& c) {
   State& s = c.state();
   Value self = c.value(1), product = c.value(2);
-  if (isTruthy(self.callMethod("canBeUsedInChain"))) return c.push(self);
-  if (isTruthy(self.callMethod("blocksUseChain"))) return c.pushNil();
+  if (self.callMethod("canBeUsedInChain").truthy()) return c.push(self);
+  if (self.callMethod("blocksUseChain").truthy()) return c.pushNil();
   double handle = self.get<double>("__cpp", -1);
   ChainWalk& walk = chainWalk(s);
   if (!walk.open.insert(handle).second) {
@@ -205,7 +204,7 @@ int getFirstObjectInUseChain(Call& c) {
   }
   auto answer = self.callMethod("getFirstObjectInUseChain_traverse", {product});
   walk.open.erase(handle);
-  return pushAnswer(c, answer);
+  return c.push(answer.value());
 }
 
 // Run with an owner: the first node of the game layer, other than the owner, that the owner
@@ -218,10 +217,10 @@ int getFirstObjectInUseChainTraverse(Call& c) {
   if (!layer.isTable()) return c.pushNil();
   Value found;
   walkNodes(s, layer, {false, false}, [&](const Value& node) {
-    if (rawEqual(s, node, owner)) return false;
+    if (s.rawEquals(node, owner)) return false;
     auto answer = callIf(node, "getObjectInUseChainOf", {owner, product});
-    if (!isTruthy(answer)) return false;
-    found = *answer;
+    if (!answer.truthy()) return false;
+    found = answer.value();
     return true;
   });
   return c.push(found);
@@ -231,8 +230,8 @@ int getObjectInUseChainOf(Call& c) {
   State& s = c.state();
   Value self = c.value(1), object = c.value(2);
   Value notify = notifyOf(self, Value());
-  if (!notify.isTable() || !rawEqual(s, notify, object)) return c.pushNil();
-  return pushAnswer(c, self.callMethod("getFirstObjectInUseChain", {c.value(3)}));
+  if (!notify.isTable() || !s.rawEquals(notify, object)) return c.pushNil();
+  return c.push(self.callMethod("getFirstObjectInUseChain", {c.value(3)}).value());
 }
 
 const script::Method kMethods[] = {

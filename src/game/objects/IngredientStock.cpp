@@ -46,7 +46,7 @@ int onDisplayStockChange(Call& c) {
   for (double i = 1; list.isTable(); ++i) {
     Value listener = list.get(i);
     if (listener.isNil()) break;
-    if (isTruthy(callIf(listener, "status_onDisplayStockChange", {self}))) return 0;
+    if (callIf(listener, "status_onDisplayStockChange", {self}).truthy()) return 0;
   }
   callClass(s, "Object", "onDisplayStockChange", {self});
   return 0;
@@ -58,7 +58,7 @@ int onRemoveProductFromTray(Call& c) {
   Value handler = self.get("removeTrayHandler");
   if (handler.isString()) handler = handler.toString() == "self" ? self : tasks::resolveSprite(s, handler);
   auto handled = callIf(handler, "handleRemoveProductFromTray", {c.value(2), c.value(3)});
-  c.push(isAbsent(handled) ? flag(s, false) : *handled);
+  c.push(handled.value().isNil() ? flag(s, false) : handled.value());
   c.push(false);
   return 2;
 }
@@ -66,7 +66,7 @@ int onRemoveProductFromTray(Call& c) {
 int handleRemoveProductFromTray(Call& c) {
   State& s = c.state();
   Value self = c.value(1), tray = c.value(2), product = c.value(3);
-  Value trayClass = s.global("classes").rawget("Tray");
+  Value trayClass = s.classRecord("Tray");
   if (!trayClass.isTable()) trayClass = s.global("Tray");
   Value products = s.newTable();
   products.set(1, product);

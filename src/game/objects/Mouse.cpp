@@ -1,7 +1,6 @@
 // The module "script/objects/Mouse": a hidden mouse that pops up now and then for a few
 // seconds; clicking it while it is up gives a bonus shown by a floater, is reported to the
 // challenge or counted for the player, and marks the level.
-#include "game/objects/Growing.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -47,7 +46,7 @@ int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
   if (desc.isTable() && desc.rawget("defaultSection").isNil()) desc.set("defaultSection", "gamescene");
-  s.global("classes").rawget("Mouse").get("superInit").call({self, desc});
+  s.superInit("Mouse", self, desc);
   tasks::setDefault(self, "baseAnimation", "mouse");
   tasks::setDefault(self, "moveType", "pop_up");
   tasks::setDefault(self, "hitType", "hit");
@@ -74,15 +73,15 @@ int init(Call& c) {
   self.set("isInsidePriority", 99999);
   self.set("shadowResource", "");
   self.callMethod("pickNewShowDelay");
-  Value miv = s.global("classes").rawget("MivLevel");
+  Value miv = s.classRecord("MivLevel");
   self.set("onTick", miv.isTable() ? miv.get("mouseTick") : Value());
   return 0;
 }
 
 int pickNewShowDelay(Call& c) {
   Value self = c.value(1);
-  self.set("showDelay", growing::randomBetween(c.state(), self.get<double>("minShowDelay", 25000),
-                                               self.get<double>("maxShowDelay", 60000)));
+  self.set("showDelay", c.state().randomBetween(self.get<double>("minShowDelay", 25000),
+                                                self.get<double>("maxShowDelay", 60000)));
   return 0;
 }
 
@@ -97,7 +96,7 @@ int doShow(Call& c) {
   shown.set("visible", true);
   shown.set("showing", true);
   squeak.set("sound", "mouse_squeak:sound");
-  wait.set("duration", self.callMethod("calcValue", {"mouseShowTime", 5000})->toNumber(5000));
+  wait.set("duration", self.callMethod("calcValue", {"mouseShowTime", 5000}).number(5000));
   Value list = s.newTable();
   list.set(1, shown);
   list.set(2, squeak);
@@ -149,7 +148,7 @@ int onClick(Call& c) {
   }
   callIf(level, "createFloater", {floater});
   Value challenge = level.isTable() ? level.get("challengeManager") : Value();
-  if (!isTruthy(callIf(challenge, "onMouseFound", {self}))) callIf(s.global("player"), "foundMouse");
+  if (!callIf(challenge, "onMouseFound", {self}).truthy()) callIf(s.global("player"), "foundMouse");
   if (level.isTable()) {
     level.set("foundMouse", true);
     callIf(level, "BM_mouseScore", {score});

@@ -134,8 +134,10 @@ Value showMessage(script::State& s, const Value& owner, const Value& desc) {
   if (d.get("text").isNil()) setDefault(d, "textId", "");
   if (d.get("dialogId").isNil()) {
     Value id = d.get("textId");
-    if (id.isNil()) id = *s.global("math").get("Random").call({1, 999999});
-    d.set("dialogId", id);
+    if (id.isNil())
+      d.set("dialogId", s.randomBetween(1, 999999));
+    else
+      d.set("dialogId", id);
   }
   setDefault(d, "tipType", "point");
   setDefault(d, "tipSide", "center");
@@ -148,10 +150,11 @@ Value showMessage(script::State& s, const Value& owner, const Value& desc) {
     setDefault(content, "y", 10);
     setDefault(content, "class", "Sprite");
   }
-  auto dlg = owner.callMethod("newChild", {balloonSettings(s, owner, d, labelOf(s, d, width, scale))});
-  if (!dlg) return Value();
-  auto answer = owner.callMethod("setupBalloonDialog", {*dlg, d});
-  return answer ? *answer : *dlg;
+  Value dlg =
+      owner.callMethod("newChild", {balloonSettings(s, owner, d, labelOf(s, d, width, scale))}).value();
+  if (dlg.isNil()) return Value();
+  Value answer = owner.callMethod("setupBalloonDialog", {dlg, d}).value();
+  return answer.isNil() ? dlg : answer;
 }
 
 Value button(script::State& s, const char* name, const Value& image, double x, const char* anchor,
@@ -182,10 +185,10 @@ Value buttonContent(script::State& s, std::initializer_list<Value> buttons) {
 int clickButtonOnSkip(Call& c, const char* name) {
   Value balloon = c.value(1);
   if (!balloon.isTable()) return 0;
-  auto found = balloon.callMethod("getSpriteExt", {name});
-  if (!found || !hasHook(*found, "onClick")) return 0;
-  auto answer = found->callMethod("onClick");
-  return answer ? c.push(*answer) : 0;
+  Value found = balloon.callMethod("getSpriteExt", {name}).value();
+  if (!hasHook(found, "onClick")) return 0;
+  script::Answer answer = found.callMethod("onClick");
+  return answer.value().isNil() ? 0 : c.push(answer.value());
 }
 int skipByOk(Call& c) { return clickButtonOnSkip(c, "ok"); }
 int skipByNo(Call& c) { return clickButtonOnSkip(c, "no"); }
@@ -235,7 +238,7 @@ Value balloonOf(Value node) {
 bool asks(const Value& object, const char* hook, std::initializer_list<Arg> args) {
   if (!hasHook(object, hook)) return false;
   auto answer = object.callMethod(hook, args);
-  return answer && answer->toBool();
+  return answer.truthy();
 }
 
 int routeClick(Call& c) {
@@ -251,7 +254,7 @@ int routeClick(Call& c) {
   bool handled = asks(desc.get("task"), "onMessageClick", {command, dialogId, owner});
   if (!handled && owner.isTable()) {
     auto answer = owner.callMethod("onMessageClick", {command, dialogId});
-    handled = answer && answer->toBool();
+    handled = answer.truthy();
   }
   if (!handled) handled = asks(s.global("level"), "onMessageClick", {command, dialogId, owner});
   if (!handled) handled = asks(s.global("event"), "onMessageClick", {command, dialogId, owner});

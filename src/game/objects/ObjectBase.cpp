@@ -11,19 +11,18 @@ namespace objects {
 
 using script::Value;
 
-std::optional<Value> callClass(script::State& s, std::string_view className, std::string_view method,
-                               std::initializer_list<script::Arg> args) {
-  Value fn = s.global("classes").rawget(className).get(method);
-  if (!fn.isFunction()) return std::nullopt;
+script::Answer callClass(script::State& s, std::string_view className, std::string_view method,
+                         std::initializer_list<script::Arg> args) {
+  Value fn = s.classRecord(className).get(method);
+  if (!fn.isFunction()) return script::Answer();
   return fn.call(args);
 }
 
 // The hook is looked up once: these calls run for every listener on every frame.
-std::optional<Value> callIf(const Value& self, std::string_view method,
-                            std::initializer_list<script::Arg> args) {
-  if (!self.isTable()) return std::nullopt;
+script::Answer callIf(const Value& self, std::string_view method, std::initializer_list<script::Arg> args) {
+  if (!self.isTable()) return script::Answer();
   Value fn = self.get(method);
-  if (!fn.isFunction()) return std::nullopt;
+  if (!fn.isFunction()) return script::Answer();
   const script::Arg* a = args.begin();
   switch (args.size()) {
     case 0:
@@ -41,15 +40,7 @@ std::optional<Value> callIf(const Value& self, std::string_view method,
   }
 }
 
-bool isAbsent(const std::optional<Value>& answer) { return !answer || answer->isNil(); }
-bool isFalse(const std::optional<Value>& answer) {
-  return answer && answer->isBoolean() && !answer->toBool();
-}
-bool isTruthy(const std::optional<Value>& answer) { return answer && answer->toBool(); }
 bool nonEmptyText(const Value& v) { return v.isString() && !v.toString().empty(); }
-bool rawEqual(script::State& s, const Value& a, const Value& b) {
-  return s.global("rawequal").call({a, b})->toBool();
-}
 
 Value flag(script::State& s, bool b) {
   Value holder = s.newTable();
@@ -82,7 +73,7 @@ int emptyHook(Call&) { return 0; }
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("Object").get("superInit").call({self, desc});
+  s.superInit("Object", self, desc);
   setDefault(self, "workSoundId", "");
   setDefault(self, "workSoundLooping", false);
   setDefault(self, "wrongDuration", 800);
@@ -116,7 +107,7 @@ int onLevelInitialized(Call& c) {
     std::string key = "additionalClick" + std::to_string(i);
     Value name = self.get(key);
     if (!name.isString()) continue;
-    Value linked = callIf(level, "getObject", {name}).value_or(Value());
+    Value linked = callIf(level, "getObject", {name}).value();
     if (!linked.isTable()) {
       engine::Stations::of(s).reportBadSetting(self, key, "no object is named '" + name.toString() + "'");
       continue;
@@ -133,19 +124,19 @@ int onLevelInitialized(Call& c) {
 int onClick(Call& c) {
   Value self = c.value(1);
   auto taken = self.callMethod("cpp_onClick");
-  if (!isTruthy(taken)) self.callMethod("onClickAddWorkTask");
-  return taken ? c.push(*taken) : c.pushNil();
+  if (!taken.truthy()) self.callMethod("onClickAddWorkTask");
+  return c.push(taken.value());
 }
 
 int onClickAddWorkTask(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  Value worker = self.callMethod("getWorkCharacter").value_or(Value());
+  Value worker = self.callMethod("getWorkCharacter").value();
   if (!worker.isTable()) return 0;
-  if (!isTruthy(self.callMethod("allowWork", {worker}))) return 0;
+  if (!self.callMethod("allowWork", {worker}).truthy()) return 0;
   Value level = theLevel(s);
   Value entertainer = level.isTable() ? level.get("entertainer") : Value();
-  if (entertainer.isTable() && rawEqual(s, entertainer, worker)) {
+  if (entertainer.isTable() && s.rawEquals(entertainer, worker)) {
     worker.callMethod("addTask", {taskDescriptor(s, "EntertainTask", self)});
     Value hints = s.global("hints");
     callIf(hints, "successfulSequence", {"entertainer"});
@@ -169,11 +160,11 @@ int getWorkCharacter(Call& c) {
   if (character.isTable()) {
     if (character.get("blockWork").toBool()) return c.pushNil();
     Value active = character.get("isWorkActive");
-    if (active.isFunction()) active = active.call({character}).value_or(Value());
+    if (active.isFunction()) active = active.call({character}).value();
     if (tasks::unlessFalse(active)) return c.push(character);
   }
   auto chosen = self.callMethod("cpp_getWorkCharacter");
-  return chosen ? c.push(*chosen) : c.pushNil();
+  return c.push(chosen.value());
 }
 
 int allowWork(Call& c) { return c.push(true); }
@@ -182,7 +173,7 @@ int addWorkTaskFor(Call& c) {
   State& s = c.state();
   Value self = c.value(1), worker = c.value(2);
   auto before = callIf(theLevel(s), "beforeAddWorkTaskOnClick", {self, worker});
-  if (isTruthy(before)) return c.push(*before);
+  if (before.truthy()) return c.push(before.value());
   if (worker.isTable()) worker.callMethod("addTask", {taskDescriptor(s, "WorkTask", self)});
   return c.pushNil();
 }
@@ -191,7 +182,7 @@ int onWorkStart(Call& c) {
   Value self = c.value(1), task = c.value(2);
   if (task.isTable()) callIf(task.get("actor"), "playDefaultAnimation");
   auto answer = self.callMethod("cpp_onWorkStart", {task});
-  return answer ? c.push(*answer) : c.pushNil();
+  return c.push(answer.value());
 }
 
 int defaultOnWorkStart(Call& c) {
@@ -205,7 +196,7 @@ int defaultOnWorkStart(Call& c) {
   std::string keyword = c.string(3, "work");
   Value actor = task.isTable() ? task.get("actor") : Value();
   double duration =
-      c.isNil(4) ? self.callMethod("getWorkDurationWith", {actor, keyword})->toNumber(0) : c.number(4);
+      c.isNil(4) ? self.callMethod("getWorkDurationWith", {actor, keyword}).number(0) : c.number(4);
   if (task.isTable()) task.set("duration", duration);
   if (duration > 0) self.callMethod("playAnimationWithKeyword", {keyword, actor, duration});
   return 0;
@@ -214,10 +205,10 @@ int defaultOnWorkStart(Call& c) {
 int getWorkDurationWith(Call& c) {
   Value self = c.value(1), actor = c.value(2);
   std::string keyword = c.string(3, "work");
-  double base = self.callMethod("calcValue", {keyword + "Duration"})->toNumber(0);
+  double base = self.callMethod("calcValue", {keyword + "Duration"}).number(0);
   double multiplier = 1;
   if (actor.isTable() && actor.get("calcValue").isFunction())
-    multiplier = actor.callMethod("calcValue", {"actorWorkDurationMultiplier", 1})->toNumber(1);
+    multiplier = actor.callMethod("calcValue", {"actorWorkDurationMultiplier", 1}).number(1);
   return c.push(base * multiplier);
 }
 
@@ -312,7 +303,7 @@ int addTasks(Call& c) {
   if (!taskSystem.isTable()) return c.push(s.newTable());
   Value wrapped;
   if (taskSystem.get("wrapSingleTable").isFunction()) {
-    wrapped = taskSystem.callMethod("wrapSingleTable", {t}).value_or(Value());
+    wrapped = taskSystem.callMethod("wrapSingleTable", {t}).value();
   } else if (t.isTable() && t.get(1.0).isTable()) {
     wrapped = t;
   } else {
@@ -328,7 +319,7 @@ int addTasks(Call& c) {
   }
   if (taskSystem.get("addTasks").isFunction()) {
     auto made = taskSystem.callMethod("addTasks", {list});
-    return c.push(made && made->isTable() ? *made : s.newTable());
+    return c.push(made.value().isTable() ? made.value() : s.newTable());
   }
   // The engine's own task system queues one descriptor at a time.
   Value made = s.newTable();
@@ -337,13 +328,13 @@ int addTasks(Call& c) {
     Value desc = list.get(i);
     if (desc.isNil()) break;
     auto task = taskSystem.callMethod("addTask", {desc});
-    if (task && !task->isNil()) made.set(++n, *task);
+    if (!task.value().isNil()) made.set(++n, task.value());
   }
   return c.push(made);
 }
 
 int addTask(Call& c) {
-  Value made = c.value(1).callMethod("addTasks", {c.value(2)}).value_or(Value());
+  Value made = c.value(1).callMethod("addTasks", {c.value(2)}).value();
   return made.isTable() ? c.push(made.get(1.0)) : c.pushNil();
 }
 

@@ -18,16 +18,13 @@ void installObjectBase(script::State& s, const script::Value& objectClass);
 namespace objects {
 // className's own implementation of a method, called on self (a class's half that a
 // subclass or an object has replaced).
-std::optional<script::Value> callClass(script::State& s, std::string_view className, std::string_view method,
-                                       std::initializer_list<script::Arg> args);
-// self:method(args) when self has that method; nothing otherwise.
-std::optional<script::Value> callIf(const script::Value& self, std::string_view method,
-                                    std::initializer_list<script::Arg> args = {});
-bool isAbsent(const std::optional<script::Value>& answer);  // no answer, or nil
-bool isFalse(const std::optional<script::Value>& answer);   // exactly false
-bool isTruthy(const std::optional<script::Value>& answer);
+script::Answer callClass(script::State& s, std::string_view className, std::string_view method,
+                         std::initializer_list<script::Arg> args);
+// self:method(args) when self has that method; absent otherwise.
+script::Answer callIf(const script::Value& self, std::string_view method,
+                      std::initializer_list<script::Arg> args = {});
 bool nonEmptyText(const script::Value& v);
-bool rawEqual(script::State& s, const script::Value& a, const script::Value& b);
+
 script::Value flag(script::State& s, bool b);  // true or false as a script value
 }  // namespace objects
 

@@ -22,11 +22,11 @@ int init(Call& c) {
   Value self = c.value(1), desc = c.value(2);
   self.set("progress", 0);
   self.set("maxPercentage", 99);
-  s.global("classes").rawget("ProgressBar").get("superInit").call({self, desc});
+  s.superInit("ProgressBar", self, desc);
   self.set("horizontal", tasks::unlessFalse(self.get("horizontal")));
   for (const char* part : {"back", "front", "label"}) {
     Value child = desc.isTable() ? desc.rawget(part) : Value();
-    if (child.isTable()) self.set(part, self.callMethod("newChild", {child}).value_or(Value()));
+    if (child.isTable()) self.set(part, self.callMethod("newChild", {child}).value());
   }
   tasks::setDefault(self, "startClip", 0);
   tasks::setDefault(self, "endClip", 0);

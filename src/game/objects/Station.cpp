@@ -28,7 +28,7 @@ void relay(const Value& self, const char* hook, std::initializer_list<script::Ar
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("Table").get("superInit").call({self, desc});
+  s.superInit("Table", self, desc);
   if (!self.get("statusObjects").isTable()) self.set("statusObjects", s.newTable());
   return 0;
 }
@@ -43,7 +43,7 @@ int onLevelInitialized(Call& c) {
     std::string key = "statusObject" + std::to_string(i);
     Value name = self.get(key);
     if (!name.isString()) continue;
-    Value display = callIf(level, "getSpriteExt", {name}).value_or(Value());
+    Value display = callIf(level, "getSpriteExt", {name}).value();
     if (display.isTable())
       list.set(static_cast<double>(list.length() + 1), display);
     else
@@ -83,7 +83,7 @@ int getWorkCharacter(Call& c) {
   Value self = c.value(1), level = tasks::level(s);
   Value entertainer = level.isTable() ? level.get("entertainer") : Value();
   if (entertainer.isTable() && entertainer.get("selected").toBool()) return c.push(entertainer);
-  Value worker = callClass(s, "Object", "getWorkCharacter", {self}).value_or(Value());
+  Value worker = callClass(s, "Object", "getWorkCharacter", {self}).value();
   if (self.get("plateState").toString() != "dirty") return c.push(worker);
   if (worker.isTable() && worker.get("helperType").toString() == "cleaner") return c.push(worker);
   Value cleaner = level.isTable() ? level.get("cleaner") : Value();
@@ -129,12 +129,12 @@ int makeReservationWith(Call& c) {
     desc.set("workPos", self.get("workPos"));
     desc.set("clickable", true);
     signOperations(s).call({desc, self});
-    sign = self.callMethod("newChild", {desc}).value_or(Value());
+    sign = self.callMethod("newChild", {desc}).value();
     self.set("reservationSign", sign);
   }
   if (!sign.isTable()) return 0;
   sign.set("state", "available");
-  Value trayClass = s.global("classes").rawget("Tray");
+  Value trayClass = s.classRecord("Tray");
   Value products = s.newTable();
   products.set(1, product);
   if (trayClass.isTable() && trayClass.get("removeProductsToTarget").isFunction())

@@ -52,7 +52,7 @@ int statusInit(Call& c) {
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("StatusObject").get("superInit").call({self, desc});
+  s.superInit("StatusObject", self, desc);
   tasks::setDefault(self, "startState", "inactive");
   std::string start = self.get("startState").toString();
   if (!isStatus(start)) {
@@ -97,7 +97,7 @@ int statusUpdate(Call& c) {
   Value self = c.value(1), source = c.value(4);
   std::string state = c.string(2, "");
   bool init = c.boolean(3);
-  if (!init && !isTruthy(self.callMethod("shouldShowState", {state}))) return 0;
+  if (!init && !self.callMethod("shouldShowState", {state}).truthy()) return 0;
   self.set("curStatus", state);
   callIf(self, "cancelAnimations");
   self.set("visible", setting(self, state, "Visible").toBool());
@@ -132,7 +132,7 @@ int statusUpdate(Call& c) {
   if (!init) showSound(self, state, source);
   if (!source.isTable()) return 0;
   for (int i = 1; i <= 5; ++i) {
-    if (!rawEqual(s, source.get("additionalClick" + std::to_string(i)), self)) continue;
+    if (!s.rawEquals(source.get("additionalClick" + std::to_string(i)), self)) continue;
     self.set("clickable", source.get("clickable").toBool() && source.get("visible").toBool() &&
                               source.get<double>("alpha", 1) > 0);
     break;
@@ -164,7 +164,7 @@ int onDisplayStockChange(Call& c) {
   Value self = c.value(1), object = c.value(2);
   if (!object.isTable() || !object.get("usesStock").toBool()) return c.pushNil();
   const char* state = "stocked";
-  if (!isTruthy(object.callMethod("checkStock")))
+  if (!object.callMethod("checkStock").truthy())
     state = "stockEmpty";
   else if (object.get<double>("stock", 0) == object.get<double>("maxStock", 0))
     state = "maxStock";

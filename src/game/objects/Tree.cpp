@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/objects/Stations.h"
-#include "game/objects/Growing.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
@@ -24,14 +23,12 @@ using script::Value;
 std::string stateOf(const Value& fruit) { return fruit.get("state").toString(); }
 
 // A start index drawn uniformly from 1 to n.
-int randomStart(State& s, std::size_t n) {
-  return static_cast<int>(s.global("math").get("Random").call({static_cast<double>(n)})->toNumber(1));
-}
+int randomStart(State& s, std::size_t n) { return static_cast<int>(s.randomUpTo(static_cast<double>(n))); }
 
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("Tree").get("superInit").call({self, desc});
+  s.superInit("Tree", self, desc);
   for (const char* key : {"regrowDelayMin", "regrowDelayMax", "regrowDelay", "rotationMin", "rotationMax"})
     tasks::setDefault(self, key, 0);
   tasks::setDefault(self, "startFruitAvailable", true);
@@ -45,8 +42,8 @@ int init(Call& c) {
 
 int resetRegrowDelay(Call& c) {
   Value self = c.value(1);
-  self.set("regrowDelay", growing::randomBetween(c.state(), self.get<double>("regrowDelayMin", 0),
-                                                 self.get<double>("regrowDelayMax", 0)));
+  self.set("regrowDelay", c.state().randomBetween(self.get<double>("regrowDelayMin", 0),
+                                                  self.get<double>("regrowDelayMax", 0)));
   return 0;
 }
 
@@ -70,7 +67,7 @@ int showFruit(Call& c) {
   State& s = c.state();
   Value self = c.value(1), fruit = c.value(2);
   if (self.get("doRepositionFruits").toBool()) {
-    double idx = self.callMethod("getNewFruitPosIdx")->toNumber(-1);
+    double idx = self.callMethod("getNewFruitPosIdx").number(-1);
     if (idx < 0) return 0;
     fruit.set("treeIdx", idx);
     Value at = self.get("growPositions").get(idx);
@@ -86,10 +83,11 @@ int showFruit(Call& c) {
     fruit.set("x", x);
     fruit.set("y", y);
   }
-  fruit.set("rotation", growing::randomBetween(s, self.get<double>("rotationMin", 0),
-                                               self.get<double>("rotationMax", 0)));
+  fruit.set("rotation",
+            s.randomBetween(self.get<double>("rotationMin", 0), self.get<double>("rotationMax", 0)));
   if (self.get("allowFlipFruit").toBool()) {
-    bool flipped = s.global("math").get("Random").call({1000})->toNumber(0) < 500;
+    bool flipped = s.randomUpTo(1000) < 500;
+
     fruit.set("flipGrowth", flipped);
     fruit.set("scaleX", flipped ? -1 : 1);
   } else {
@@ -109,7 +107,7 @@ int onLevelInitialized(Call& c) {
     std::string key = "fruit" + std::to_string(i);
     Value name = self.get(key);
     if (name.isNil()) continue;
-    Value fruit = callIf(level, "getSpriteExt", {name}).value_or(Value());
+    Value fruit = callIf(level, "getSpriteExt", {name}).value();
     if (!fruit.isTable()) {
       engine::Stations::of(s).reportBadSetting(self, key, "no object is named '" + name.toString() + "'");
       continue;
@@ -213,7 +211,7 @@ int onWorkStart(Call& c) {
     return c.push(false);
   }
   auto answer = callClass(s, "IngredientButton", "onWorkStart", {self, task});
-  return answer ? c.push(*answer) : c.pushNil();
+  return c.push(answer.value());
 }
 
 int defaultOnWorkStart(Call& c) {
@@ -252,7 +250,7 @@ int onWorkUpdate(Call& c) {
   double n = static_cast<double>(self.get("todoFruits").items().size());
   self.callMethod("commitFruits", {task, std::floor(n * std::min(1.0, f))});
   auto answer = callClass(s, "IngredientButton", "onWorkUpdate", {self, task, c.value(3)});
-  return answer ? c.push(*answer) : c.pushNil();
+  return c.push(answer.value());
 }
 
 int onWorkFinish(Call& c) {
@@ -272,7 +270,7 @@ int getObjectThatCanMakeIngredient(Call& c) {
   if (!self.get("pickIndividual").toBool()) return c.pushNil();
   Value preparing;
   for (const Value& fruit : self.get("fruits").items()) {
-    if (!rawEqual(s, fruit.get("ingredientName"), name)) continue;
+    if (!s.rawEquals(fruit.get("ingredientName"), name)) continue;
     if (stateOf(fruit) == "available") return c.push(fruit);
     if (stateOf(fruit) == "prepare") preparing = fruit;
   }

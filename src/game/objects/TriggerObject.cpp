@@ -19,7 +19,7 @@ using script::Value;
 int init(Call& c) {
   State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  s.global("classes").rawget("TriggerObject").get("superInit").call({self, desc});
+  s.superInit("TriggerObject", self, desc);
   tasks::setDefault(self, "triggerPrefix", "trigger");
   self.set("active", tasks::unlessFalse(self.get("active")));
   self.set("charactersInside", s.newTable());
@@ -44,7 +44,7 @@ int onTick(Call& c) {
   Value level = tasks::level(s);
   if (!self.get("active").toBool() || !level.isTable()) return 0;
   Value before = self.get("charactersInside"), now = s.newTable();
-  Value characters = callIf(level, "getCharacters").value_or(Value());
+  Value characters = callIf(level, "getCharacters").value();
   for (double i = 1; characters.isTable(); ++i) {
     Value who = characters.get(i);
     if (who.isNil()) break;

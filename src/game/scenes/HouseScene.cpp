@@ -16,8 +16,8 @@ int layout(Call& c) {
   Value self = c.value(1);
   double w = unitWidth(c.state());
   for (const char* name : {"button_zoomOut", "button_back"})
-    if (auto b = self.callMethod("getChild", {name}); b && b->isTable()) b->set("x", w - 200);
-  if (auto b = self.callMethod("getChild", {"gamecenter"}); b && b->isTable()) b->set("x", w - 100);
+    if (auto b = self.callMethod("getChild", {name}); b.value().isTable()) b.value().set("x", w - 200);
+  if (auto b = self.callMethod("getChild", {"gamecenter"}); b.value().isTable()) b.value().set("x", w - 100);
   return 0;
 }
 

@@ -33,7 +33,7 @@ int layout(Call& c) {
   double sx = source.get<double>("screenX", 0), sy = source.get<double>("screenY", 0);
   double width = self.get<double>("width", 0), height = self.get<double>("height", 0);
   auto found = self.callMethod("getChild", {"arrow"});
-  Value arrow = found ? *found : Value();
+  Value arrow = found.value();
   double x;
   if (sx < uw / 2) {
     x = sx + kGap;

@@ -27,7 +27,7 @@ Value sprite(State& s, const Value& parent, const char* image, double x, double 
   d.set("y", y);
   if (anchor) d.set("anchor", anchor);
   auto made = parent.callMethod("newChild", {d});
-  return made ? *made : Value();
+  return made.value();
 }
 
 void turn(State& s, const Value& wheel) {

@@ -21,9 +21,9 @@ int layout(Call& c) {
   self.set("x", w / 2);
   self.set("y", h / 2);
   auto sub = self.callMethod("getChild", {"sub"});
-  if (sub && sub->isTable()) {
-    sub->set("x", (w / 2) / scale);
-    sub->set("y", (h / 2) / scale);
+  if (sub.value().isTable()) {
+    sub.value().set("x", (w / 2) / scale);
+    sub.value().set("y", (h / 2) / scale);
   }
   return 0;
 }

@@ -15,7 +15,7 @@ Value fromLevel(script::State& s, const char* lookup, const Value& name) {
   Value l = level(s);
   if (!hasHook(l, lookup)) return Value();
   auto found = l.callMethod(lookup, {name});
-  return found && found->isTable() ? *found : Value();
+  return found.value().isTable() ? found.value() : Value();
 }
 
 // --- stations and seats ------------------------------------------------------------------------
@@ -41,7 +41,7 @@ int placeCustomerStart(Call& c) {
 
 int sitInit(Call& c) {
   Value self = c.value(1), desc = c.value(2);
-  superInit(c.state(), "SitTask", self, desc);
+  c.state().superInit("SitTask", self, desc);
   self.set("chairId", self.get("chair"));
   return 0;
 }
@@ -89,10 +89,11 @@ int setAppearanceStart(Call& c) {
   Value selectionId = self.get("selectionId");
   if (!selectionId.isNil()) {
     Value player = s.global("player");
-    auto chosen = hasHook(player, "getUpgradeSelection")
-                      ? player.callMethod("getUpgradeSelection", {selectionId})
-                      : std::nullopt;
-    std::string selection = chosen && chosen->isString() ? chosen->toString() : "";
+    Value chosen = hasHook(player, "getUpgradeSelection")
+                       ? player.callMethod("getUpgradeSelection", {selectionId}).value()
+                       : Value();
+    std::string selection = chosen.isString() ? chosen.toString() : "";
+
     if (!selection.empty()) value = selection;
   }
   if (hasHook(actor, "setAppearance"))
@@ -118,7 +119,7 @@ int allowIdleAnimationsStart(Call& c) {
 int stationaryWalkInit(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  superInit(s, "WalkToStationaryPositionTask", self, desc);
+  s.superInit("WalkToStationaryPositionTask", self, desc);
   Value character = fromLevel(s, "getCharacter", desc.get("actor"));
   Value wait = character.isTable() ? character.get("waitPosition") : Value();
   if (wait.isTable()) {
@@ -131,7 +132,7 @@ int stationaryWalkInit(Call& c) {
 int upgradesWalkInit(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  superInit(s, "UpgradesWalkToTask", self, desc);
+  s.superInit("UpgradesWalkToTask", self, desc);
   Value exit = self.get("exitPosition");
   if (!exit.isTable()) {
     exit = s.newTable();
@@ -193,7 +194,7 @@ int resetWalkSpeedStart(Call& c) {
 int restockInit(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  superInit(s, "RestockTask", self, desc);
+  s.superInit("RestockTask", self, desc);
   Value obj = self.get("obj");
   if (obj.isString()) {
     obj = fromLevel(s, "getObject", obj);
@@ -240,7 +241,7 @@ int restockWorkTarget(Call& c) { return c.push(pointOf(c.state(), c.value(1).get
 int stopFerrisInit(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1), desc = c.value(2);
-  superInit(s, "StopFerrisTask", self, desc);
+  s.superInit("StopFerrisTask", self, desc);
   setDefault(self, "target", "ferris");
   self.set("wheel", fromLevel(s, "getObject", self.get("target")));
   return 0;

@@ -15,7 +15,7 @@ Value actorOf(const Value& self) { return self.get("actor"); }
 // not compile.
 Value compileStatement(script::State& s, const Value& text) {
   auto fn = s.global("tryParse").call({"function(actor, task, ...) " + text.toString() + "\nend"});
-  return fn && fn->isFunction() ? *fn : Value();
+  return fn.value().isFunction() ? fn.value() : Value();
 }
 
 Value callableByName(script::State& s, const Value& object, const Value& self, const Value& name) {
@@ -77,7 +77,7 @@ int setStart(Call& c) {
   Value values = self.get("values");
   if (values.isString()) {
     auto parsed = s.global("tryParseAsTable").call({values, target});
-    values = parsed && parsed->isTable() ? *parsed : Value();
+    values = parsed.value().isTable() ? parsed.value() : Value();
   }
   if (values.isTable()) copyFields(values, target, true);
   return c.push(false);
@@ -106,7 +106,7 @@ int removeStart(Call& c) {
   return c.push(false);
 }
 
-Value spriteExt(script::State& s) { return s.global("classes").rawget("SpriteExt"); }
+Value spriteExt(script::State& s) { return s.classRecord("SpriteExt"); }
 
 int playSoundStart(Call& c) {
   script::State& s = c.state();

@@ -19,7 +19,7 @@ Value particleNode(script::State& s, const Value& l) {
   desc.set("class", "SpriteExt");
   desc.set("floor", kParticleFloor);
   auto made = l.callMethod("add", {desc});
-  node = made ? *made : Value();
+  node = made.value();
   l.set("particleNode", node);
   return node;
 }
@@ -72,14 +72,15 @@ int particleStart(Call& c) {
   desc.set("removeWhenFinished", unlessFalse(self.get("removeWhenFinished")));
   for (const char* key : {"maxIdleTime", "loop", "speedMultiplier"}) desc.set(key, self.get(key));
   auto effect = parent.callMethod("newChild", {desc});
-  if (!effect || !effect->isTable()) return c.push(false);
-  self.set("particleEffect", *effect);
+  if (!effect.value().isTable()) return c.push(false);
+  self.set("particleEffect", effect.value());
   Value initial = self.get("initialTime");
-  if (!initial.isNil() && hasHook(*effect, "addInitialTime")) effect->callMethod("addInitialTime", {initial});
-  if (self.get("neverIdle").toBool() && hasHook(*effect, "neverMaxIdleTime"))
-    effect->callMethod("neverMaxIdleTime");
+  if (!initial.isNil() && hasHook(effect.value(), "addInitialTime"))
+    effect.value().callMethod("addInitialTime", {initial});
+  if (self.get("neverIdle").toBool() && hasHook(effect.value(), "neverMaxIdleTime"))
+    effect.value().callMethod("neverMaxIdleTime");
   engine::Engine& e = engine::Engine::of(s);
-  e.recordParticle(e.indexOf(*effect), library, self.get("effect").toString(), x, y);
+  e.recordParticle(e.indexOf(effect.value()), library, self.get("effect").toString(), x, y);
   return c.push(self.get("wait").toBool());
 }
 
@@ -107,11 +108,12 @@ void stopEmitting(const Value& effect) {
 int removeParticleStart(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1), l = level(s);
-  auto found = hasHook(l, "getChild") ? l.callMethod("getChild", {self.get("name")}) : std::nullopt;
-  if (!found || gone(*found)) return c.push(false);  // already gone by itself
-  self.set("particleEffect", *found);
-  if (unlessFalse(self.get("stopEmitting"))) stopEmitting(*found);
-  self.set("startAlpha", found->get<double>("alpha", 1));
+  Value found = hasHook(l, "getChild") ? l.callMethod("getChild", {self.get("name")}).value() : Value();
+  if (found.isNil() || gone(found)) return c.push(false);  // already gone by itself
+  self.set("particleEffect", found);
+  if (unlessFalse(self.get("stopEmitting"))) stopEmitting(found);
+  self.set("startAlpha", found.get<double>("alpha", 1));
+
   return c.push(true);
 }
 

@@ -42,7 +42,7 @@ Value worldPos(script::State& s, const Value& target) {
   Value l = level(s);
   if (hasHook(l, "targetToWorldPos")) {
     auto p = l.callMethod("targetToWorldPos", {target});
-    if (p && p->isTable()) return pointOf(s, *p);
+    if (p.value().isTable()) return pointOf(s, p.value());
   }
   return pointOf(s, target);
 }
@@ -155,7 +155,7 @@ int interpolateFinish(Call& c) {
 double course(const Value& shape, double f) {
   if (shape.isFunction()) {
     auto v = shape.call({f});
-    return v ? v->toNumber(1) : 1;
+    return v.number(1);
   }
   std::string word = shape.isString() ? shape.toString() : "";
   if (word == "increase") return f;
@@ -183,10 +183,7 @@ int shakeStart(Call& c) {
   return c.push(true);
 }
 
-double randomWithin(script::State& s, double reach) {
-  auto v = s.global("math").get("Random").call({-reach, reach});
-  return v ? v->toNumber(0) : 0;
-}
+double randomWithin(script::State& s, double reach) { return s.randomBetween(-reach, reach); }
 
 int shakeUpdate(Call& c) {
   script::State& s = c.state();
@@ -230,12 +227,12 @@ int moveScreenStart(Call& c) {
     desc.set("baseAnimation", image);
     desc.set("floor", self.get("floor"));
     auto sprite = l.callMethod("add", {desc});
-    if (sprite && sprite->isTable()) {
-      double size = sprite->get<double>(axis[0] == 'x' ? "width" : "height", 0);
+    if (sprite.value().isTable()) {
+      double size = sprite.value().get<double>(axis[0] == 'x' ? "width" : "height", 0);
       // Placed just beyond the side it comes from.
-      sprite->set(axis, far ? (axis[0] == 'x' ? kScreenWidth : kScreenHeight) : -size);
+      sprite.value().set(axis, far ? (axis[0] == 'x' ? kScreenWidth : kScreenHeight) : -size);
       setDefault(self, "distance", size);
-      self.set("imageSprite", *sprite);
+      self.set("imageSprite", sprite.value());
     }
   }
   double distance = self.get<double>("distance", 0);
@@ -300,7 +297,7 @@ int moveScreenSkip(Call& c) {
 
 int playAnimationInit(Call& c) {
   Value self = c.value(1);
-  superInit(c.state(), "PlayAnimationTask", self, c.value(2));
+  c.state().superInit("PlayAnimationTask", self, c.value(2));
   setDefault(self, "cycles", 0);
   setDefault(self, "whenFinished", "stay");
   setDefault(self, "frameTime", 150);
@@ -335,7 +332,7 @@ int playAnimationUpdate(Call& c) {
   if (t.isTable() && !t.get("infinite").toBool() && !t.get("expired").toBool()) return c.push(false);
   if (!self.get("wait").toBool() || gone(actor)) return c.push(true);
   auto cycling = actor.callMethod("isCyclingAnimation");
-  return c.push(!(cycling && cycling->toBool()));
+  return c.push(!(cycling.truthy()));
 }
 
 int playAnimationSkip(Call& c) {

@@ -26,7 +26,7 @@ void hideClickPrompt(script::State& s) {
 void storyInit(Call& c, const char* className) {
   script::State& s = c.state();
   Value self = c.value(1);
-  superInit(s, className, self, c.value(2));
+  s.superInit(className, self, c.value(2));
   self.set("barsAnimated", unlessFalse(self.get("barsAnimated")));
   self.set("showBars", unlessFalse(self.get("showBars")));
   if (self.get("duration").isNil()) self.set("duration", s.global("storyBarsDuration").toNumber(900));
@@ -61,7 +61,7 @@ bool needsInput(const std::string& type) {
 int messageInit(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1);
-  superInit(s, "MessageTask", self, c.value(2));
+  s.superInit("MessageTask", self, c.value(2));
   setDefault(self, "msgType", "message");
   setDefault(self, "tipType", "point");
   setDefault(self, "tipSide", "center");
@@ -104,8 +104,7 @@ int messageStart(Call& c) {
                      : type == "yesno" ? "showYesNoMessage"
                      : type == "input" ? "showInputMessage"
                                        : "showMessageDialog";
-  auto dlg = hasHook(actor, show) ? actor.callMethod(show, {self}) : std::nullopt;
-  self.set("dlg", dlg ? *dlg : Value());
+  self.set("dlg", hasHook(actor, show) ? actor.callMethod(show, {self}).value() : Value());
   if (takesClicks(self)) showClickPrompt(s);
   return keepOpen ? c.push(true) : 0;
 }
@@ -114,9 +113,10 @@ int messageUpdate(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1), actor = actorOf(self);
   bool due = baseUpdate(s, "MessageTask", self, c.number(2, 0));
-  auto found = hasHook(actor, "findMessageDialog") ? actor.callMethod("findMessageDialog", {balloonKey(self)})
-                                                   : std::nullopt;
-  bool open = found && found->isTable() && !found->rawget("__deleted").toBool();
+  Value found = hasHook(actor, "findMessageDialog")
+                    ? actor.callMethod("findMessageDialog", {balloonKey(self)}).value()
+                    : Value();
+  bool open = found.isTable() && !found.rawget("__deleted").toBool();
   if (self.get("needsUserInput").toBool() || self.get("needsClick").toBool()) due = false;
   bool keepOpen = self.get("keepOpen").toBool();
   if (due && !keepOpen && hasHook(actor, "hideMessageDialog"))
@@ -142,12 +142,11 @@ int messageSkip(Call& c) {
   if (self.get("keepOpen").toBool()) return c.push(true);
   if (!actor.isTable()) return 0;
   bool refused = false;
-  auto balloon = hasHook(actor, "findMessageDialog")
-                     ? actor.callMethod("findMessageDialog", {balloonKey(self)})
-                     : std::nullopt;
-  if (balloon && hasHook(*balloon, "onTaskSkip")) {
-    auto answer = balloon->callMethod("onTaskSkip");
-    refused = answer && answer->isBoolean() && !answer->toBool();
+  Value balloon = hasHook(actor, "findMessageDialog")
+                      ? actor.callMethod("findMessageDialog", {balloonKey(self)}).value()
+                      : Value();
+  if (hasHook(balloon, "onTaskSkip")) {
+    refused = balloon.callMethod("onTaskSkip").isFalse();
   }
   if (hasHook(actor, "removeMessageDialog")) actor.callMethod("removeMessageDialog", {balloonKey(self)});
   hideClickPrompt(s);
@@ -173,8 +172,7 @@ int removeMessageUpdate(Call& c) {
   if (id.isNil()) return c.push(true);
   hideText(self);
   if (!hasHook(actor, "findMessageDialog")) return c.push(true);
-  auto found = actor.callMethod("findMessageDialog", {id});
-  return c.push(!found || found->isNil());
+  return c.push(actor.callMethod("findMessageDialog", {id}).value().isNil());
 }
 
 int removeMessageSkip(Call& c) {
@@ -255,7 +253,7 @@ int removeOverheadStart(Call& c) {
 
 int optionChooseInit(Call& c) {
   Value self = c.value(1);
-  superInit(c.state(), "OptionChooseTask", self, c.value(2));
+  c.state().superInit("OptionChooseTask", self, c.value(2));
   self.set("skippable", false);
   return 0;
 }
@@ -272,10 +270,10 @@ int optionChooseStart(Call& c) {
   }
   desc.set("class", "OptionChooseDialog");
   Value scene = s.global("scene");
-  auto dialog = hasHook(scene, "newChild") ? scene.callMethod("newChild", {desc}) : std::nullopt;
-  self.set("dialog", dialog ? *dialog : Value());
-  if (!dialog || !dialog->isTable()) hideClickPrompt(s);
-  return c.push(dialog && dialog->isTable());
+  Value dialog = hasHook(scene, "newChild") ? scene.callMethod("newChild", {desc}).value() : Value();
+  self.set("dialog", dialog);
+  if (!dialog.isTable()) hideClickPrompt(s);
+  return c.push(dialog.isTable());
 }
 
 // The prompt shown with the dialog goes with it.

@@ -27,7 +27,7 @@ Value black(script::State& s) {
 int fadeInit(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1);
-  superInit(s, "FadeScreenTask", self, c.value(2));
+  s.superInit("FadeScreenTask", self, c.value(2));
   for (const char* key : {"fadeIn", "fadeDelay", "fadeOut"}) setDefault(self, key, 0);
   setDefault(self, "width", kCoverWidth);
   setDefault(self, "height", kCoverHeight);
@@ -38,7 +38,7 @@ int fadeInit(Call& c) {
   if (color.isNil()) color = black(s);
   if (color.isString()) {
     auto parsed = s.global("tryParseAsTable").call({color});
-    color = parsed && parsed->isTable() ? *parsed : Value();
+    color = parsed.value().isTable() ? parsed.value() : Value();
   }
   if (!color.isTable()) color = Value();
   self.set("color", color);
@@ -63,7 +63,7 @@ Value coverOf(script::State& s, const Value& self, const Value& layer) {
   for (const char* lookup : {"getChild", "getSpriteExt"}) {
     if (name.isNil() || !hasHook(scene, lookup)) break;
     auto found = scene.callMethod(lookup, {name});
-    if (found && found->isTable()) return *found;
+    if (found.value().isTable()) return found.value();
   }
   Value desc;
   Value blueprint = self.get("blueprint");
@@ -77,7 +77,7 @@ Value coverOf(script::State& s, const Value& self, const Value& layer) {
     desc.set("class", "Sprite");
   }
   auto cover = layer.callMethod("newChild", {desc});
-  return cover ? *cover : Value();
+  return cover.value();
 }
 
 int fadeStart(Call& c) {
@@ -150,7 +150,7 @@ double unitSize(script::State& s, const char* fn, double fallback) {
   Value f = s.global("KQ").get(fn);
   if (!f.isFunction()) return fallback;
   auto v = f.call();
-  return v ? v->toNumber(fallback) : fallback;
+  return v.number(fallback);
 }
 
 // Fills the unit width and stands centred.
@@ -183,7 +183,7 @@ int videoEndReached(Call& c) {
 
 int movieInit(Call& c) {
   Value self = c.value(1);
-  superInit(c.state(), "PlayMovieTask", self, c.value(2));
+  c.state().superInit("PlayMovieTask", self, c.value(2));
   setDefault(self, "clickTimes", 0);
   setDefault(self, "maxClickTimes", 10);
   setDefault(self, "videoEnded", false);
@@ -202,13 +202,13 @@ int movieStart(Call& c) {
   desc.set("height", 2048.0 / 16 * 9);
   desc.set("movieTask", self);
   auto video = s.global("scene").callMethod("newChild", {desc});
-  if (!video || !video->isTable()) return c.push(false);
-  video->set("customStream", "MUSIC_intro:music");
-  video->set("onEndReached", s.function(videoEndReached));
-  video->set("layout", s.function(videoLayout));
-  video->callMethod("layout");
-  self.set("video", *video);
-  video->callMethod("play");
+  if (!video.value().isTable()) return c.push(false);
+  video.value().set("customStream", "MUSIC_intro:music");
+  video.value().set("onEndReached", s.function(videoEndReached));
+  video.value().set("layout", s.function(videoLayout));
+  video.value().callMethod("layout");
+  self.set("video", video.value());
+  video.value().callMethod("play");
   return c.push(true);
 }
 

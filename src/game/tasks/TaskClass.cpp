@@ -4,8 +4,6 @@ namespace mivella::game::tasks {
 
 namespace {
 
-Value classRecord(script::State& s, std::string_view name) { return s.global("classes").rawget(name); }
-
 // A chunk compiled once per state: the call of a function with a data list's items.
 const char kCallWithListKey = 0;
 
@@ -19,15 +17,11 @@ Value callWithList(script::State& s) {
 
 }  // namespace
 
-void superInit(script::State& s, std::string_view className, const Value& self, const Value& desc) {
-  classRecord(s, className).get("superInit").call({self, desc});
-}
-
-std::optional<Value> baseStep(script::State& s, std::string_view className, std::string_view step,
-                              const Value& self, std::initializer_list<Arg> args) {
-  Value base = classRecord(s, className).rawget("super");
+script::Answer baseStep(script::State& s, std::string_view className, std::string_view step,
+                        const Value& self, std::initializer_list<Arg> args) {
+  Value base = s.classRecord(className).rawget("super");
   Value fn = base.isTable() ? base.get(step) : Value();
-  if (!fn.isFunction()) return std::nullopt;
+  if (!fn.isFunction()) return script::Answer();
   switch (args.size()) {
     case 0:
       return fn.call({self});
@@ -37,8 +31,7 @@ std::optional<Value> baseStep(script::State& s, std::string_view className, std:
 }
 
 bool baseUpdate(script::State& s, std::string_view className, const Value& self, double ms) {
-  auto done = baseStep(s, className, "update", self, {ms});
-  return done && done->toBool();
+  return baseStep(s, className, "update", self, {ms}).truthy();
 }
 
 bool skipping(script::State& s) {
@@ -62,7 +55,7 @@ Value resolveSprite(script::State& s, const Value& v) {
   Value l = level(s);
   if (!hasHook(l, "resolveSprite")) return Value();
   auto found = l.callMethod("resolveSprite", {v});
-  return found ? *found : Value();
+  return found.value();
 }
 
 Value timer(const Value& self) { return self.get("timer"); }
@@ -75,7 +68,7 @@ double clampedFraction(const Value& self) {
 double ease(const Value& curve, double f) {
   if (curve.isFunction()) {
     auto eased = curve.call({f});
-    return eased ? eased->toNumber(f) : f;
+    return eased.number(f);
   }
   std::string word = curve.isString() ? curve.toString() : "";
   if (word == "easeIn") return f * f;

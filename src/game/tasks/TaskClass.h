@@ -15,12 +15,10 @@ using script::Arg;
 using script::Call;
 using script::Value;
 
-// className's superInit with the task and its descriptor: afterwards every key of the
-// descriptor is a field of the task.
-void superInit(script::State& s, std::string_view className, const Value& self, const Value& desc);
 // A protocol step of className's base (update answers whether the timer has run out).
-std::optional<Value> baseStep(script::State& s, std::string_view className, std::string_view step,
-                              const Value& self, std::initializer_list<Arg> args = {});
+script::Answer baseStep(script::State& s, std::string_view className, std::string_view step,
+                        const Value& self, std::initializer_list<Arg> args = {});
+
 bool baseUpdate(script::State& s, std::string_view className, const Value& self, double ms);
 
 bool skipping(script::State& s);  // the player is skipping a sequence

@@ -43,10 +43,6 @@ Value shallowCopy(State& s, const Value& t) {
   return copy;
 }
 
-bool rawEqual(State& s, const Value& a, const Value& b) {
-  return s.global("rawequal").call({a, b})->toBool();
-}
-
 // The items of a list in the order of their keys.
 std::vector<Value> itemsOf(const Value& list) {
   std::vector<Value> items;
@@ -77,13 +73,13 @@ int wrapSingleTable(Call& c) {
 int addTasks(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  Value list = self.callMethod("wrapSingleTable", {c.value(2)}).value_or(Value());
+  Value list = self.callMethod("wrapSingleTable", {c.value(2)}).value();
   Value made = s.newTable();
   double n = 0;
   for (const Value& item : itemsOf(list)) {
     if (!item.isTable()) continue;
     auto task = self.callMethod("addTask", {item});
-    if (task && !task->isNil()) made.set(++n, *task);
+    if (!task.value().isNil()) made.set(++n, task.value());
   }
   return c.push(made);
 }
@@ -97,7 +93,7 @@ int getAnimationDesc(Call& c) {
   Value id = c.value(2);
   for (const Value& key : list.sortedKeys()) {
     Value desc = field(list, key);
-    if (desc.isTable() && rawEqual(s, desc.get("id"), id)) return c.push(desc);
+    if (desc.isTable() && s.rawEquals(desc.get("id"), id)) return c.push(desc);
   }
   return c.pushNil();
 }
@@ -118,12 +114,12 @@ Value createCharacter(State& s, const Value& descriptor) {
   }
   copyInto.call({d, descriptor, true});
   Value cls = d.get("class");
-  if (!cls.isString() || !s.global("classes").rawget(cls.toString()).isTable()) d.set("class", "SpriteExt");
+  if (!cls.isString() || !s.classRecord(cls.toString()).isTable()) d.set("class", "SpriteExt");
   if (d.get("name").isNil() && d.get("traits").isString()) d.set("name", d.get("traits"));
   Value level = s.global("level");
   Value character = level.isTable() && level.get("add").isFunction()
-                        ? level.callMethod("add", {d}).value_or(Value())
-                        : s.global("scene").callMethod("addChild", {d}).value_or(Value());
+                        ? level.callMethod("add", {d}).value()
+                        : s.global("scene").callMethod("addChild", {d}).value();
   if (!character.isTable()) return Value();
   character.set("createdInAnimation", true);
   if (character.get("onCreated").isFunction()) character.callMethod("onCreated");
@@ -133,9 +129,9 @@ Value createCharacter(State& s, const Value& descriptor) {
 Value spriteNamed(State& s, const Value& name) {
   Value level = s.global("level");
   if (level.isTable() && level.get("resolveSprite").isFunction())
-    return level.callMethod("resolveSprite", {name}).value_or(Value());
+    return level.callMethod("resolveSprite", {name}).value();
   Value scene = s.global("scene");
-  return scene.isTable() ? scene.callMethod("getSpriteExt", {name}).value_or(Value()) : Value();
+  return scene.isTable() ? scene.callMethod("getSpriteExt", {name}).value() : Value();
 }
 
 // The level's actor resolution stands in here while no level offers its own: a parameter, the
@@ -143,7 +139,7 @@ Value spriteNamed(State& s, const Value& name) {
 Value resolveActor(State& s, const Value& given, const Value& params, bool allowParse) {
   Value level = s.global("level");
   if (level.isTable() && level.get("resolveActor").isFunction())
-    return level.callMethod("resolveActor", {given, params, allowParse}).value_or(Value());
+    return level.callMethod("resolveActor", {given, params, allowParse}).value();
   Value value = given;
   if (params.isTable()) {
     Value p = field(params, value);
@@ -167,9 +163,9 @@ Value resolveActor(State& s, const Value& given, const Value& params, bool allow
     }
     if (allowParse && !text.empty()) {
       auto parsed = s.global("tryParse").call({value});
-      if (parsed && !parsed->isNil()) {
-        Value again = resolveActor(s, *parsed, Value(), false);
-        return again.isNil() ? *parsed : again;
+      if (!parsed.value().isNil()) {
+        Value again = resolveActor(s, parsed.value(), Value(), false);
+        return again.isNil() ? parsed.value() : again;
       }
     }
     return value;
@@ -197,18 +193,19 @@ engine::TaskRuntime& runtime(State& s) { return engine::TaskRuntime::of(s); }
 class EntryCopy : public script::Attachment {
  public:
   explicit EntryCopy(State& s)
-      : fn(*s.run("return function(entry, values)\n"
-                  "  if entry.taskEnabled == false then return nil end\n"
-                  "  local copy = {}\n"
-                  "  for k, v in pairs(entry) do\n"
-                  "    if type(v) ~= 'number' and type(values) == 'table' and values[v] ~= nil then v = "
-                  "values[v] end\n"
-                  "    copy[k] = v\n"
-                  "  end\n"
-                  "  copy.isScripted = true\n"
-                  "  return copy\n"
-                  "end",
-                  "=sequence entries")) {}
+      : fn(s.run("return function(entry, values)\n"
+                 "  if entry.taskEnabled == false then return nil end\n"
+                 "  local copy = {}\n"
+                 "  for k, v in pairs(entry) do\n"
+                 "    if type(v) ~= 'number' and type(values) == 'table' and values[v] ~= nil then v = "
+                 "values[v] end\n"
+                 "    copy[k] = v\n"
+                 "  end\n"
+                 "  copy.isScripted = true\n"
+                 "  return copy\n"
+                 "end",
+                 "=sequence entries")
+               .value()) {}
   Value fn;
 };
 
@@ -235,7 +232,7 @@ void buildTree(State& s, TreeBuild& build, const Value& self, const Value& id, c
   for (const Value& item : itemsOf(tree)) {
     if (item.isTable()) {
       const char* how = atNode ? "addGroup" : (sideBySide ? "alsoGroup" : "atEndGroup");
-      Value group = current.callMethod(how).value_or(Value());
+      Value group = current.callMethod(how).value();
       if (!group.isTable()) continue;
       buildTree(s, build, self, id, group, item, list, values, !sideBySide);
       current = group;
@@ -249,7 +246,7 @@ void buildTree(State& s, TreeBuild& build, const Value& self, const Value& id, c
       tasks.reportBadEntry(sequenceId, key, "the tree names this entry twice; it plays once");
       continue;
     }
-    Value copy = entryCopy(s).call({entry, values}).value_or(Value());
+    Value copy = entryCopy(s).call({entry, values}).value();
     if (!copy.isTable()) continue;
     Value cls = copy.get("class");
     std::string className = cls.isString() ? cls.toString() : "Task";
@@ -258,7 +255,7 @@ void buildTree(State& s, TreeBuild& build, const Value& self, const Value& id, c
       continue;
     }
     const char* how = atNode ? "add" : (sideBySide ? "also" : "atEnd");
-    Value task = current.callMethod(how, {copy}).value_or(Value());
+    Value task = current.callMethod(how, {copy}).value();
     if (!task.isTable()) continue;
     tasks.noteOrigin(task, sequenceId, key);
     if (debug) {
@@ -285,7 +282,7 @@ int createAnimation(Call& c) {
   State& s = c.state();
   Value self = c.value(1), id = c.value(2), params = c.value(3), root = c.value(4);
   if (!id.isString() || id.toString().empty()) return c.pushNil();
-  Value desc = self.callMethod("getAnimationDesc", {id}).value_or(Value());
+  Value desc = self.callMethod("getAnimationDesc", {id}).value();
   if (!desc.isTable()) return c.pushNil();
   // The record names every sequence played, under the level that plays it.
   engine::Engine& engine = engine::Engine::of(s);
@@ -308,7 +305,7 @@ int createAnimation(Call& c) {
   if (root.isTable())
     root.callMethod("setup", {desc});
   else
-    root = self.callMethod("newAnimation", {desc, values}).value_or(Value());
+    root = self.callMethod("newAnimation", {desc, values}).value();
   if (!root.isTable()) return c.pushNil();
   root.set("musicMoodStart", desc.get("musicMoodStart"));
   root.set("musicMoodEnd", desc.get("musicMoodEnd"));
@@ -328,7 +325,7 @@ int createSequentialAnimation(Call& c) {
   desc.set("exclusive", c.value(5));
   desc.set("allowAutoSkip", c.value(6));
   if (!actors.isTable()) actors = s.newTable();
-  Value root = self.callMethod("newAnimation", {desc, actors}).value_or(Value());
+  Value root = self.callMethod("newAnimation", {desc, actors}).value();
   TreeBuild build;
   if (root.isTable()) buildTree(s, build, self, name, root, tree, taskList, actors, false);
   return 0;
@@ -346,7 +343,7 @@ int onTaskStart(Call& c) {
     return 0;
   Value level = s.global("level");
   if (!level.isTable() || !level.get("getTray").isFunction()) return 0;
-  Value tray = level.callMethod("getTray", {actor}).value_or(Value());
+  Value tray = level.callMethod("getTray", {actor}).value();
   if (tray.isTable()) tray.callMethod("checkCompoundIngredients", {actor});
   return 0;
 }
@@ -369,13 +366,13 @@ int evaluateActorSetting(Call& c) {
   Value setting = c.isNil(2) ? Value() : task.get(c.string(2));
   if (setting.isNil()) return c.push(true);
   if (setting.isString()) {
-    auto fn = s.global("tryParse").call({"function(actor, task) return " + setting.toString() + " end"});
-    if (!fn || !fn->isFunction()) return c.pushNil();
-    setting = *fn;
+    Value fn =
+        s.global("tryParse").call({"function(actor, task) return " + setting.toString() + " end"}).value();
+    if (!fn.isFunction()) return c.pushNil();
+    setting = fn;
   }
   if (!setting.isFunction()) return c.push(setting);
-  auto result = setting.call({task.get("actor"), task});
-  return c.push(!(result && isFalse(*result)));
+  return c.push(!setting.call({task.get("actor"), task}).isFalse());
 }
 
 const script::Method kSystemMethods[] = {{"addTasks", addTasks},

@@ -7,6 +7,7 @@
 #include "script/Boundary.h"
 #include "script/Lua.h"
 #include "script/State.h"
+#include "script/Surface.h"
 #include "script/core/Classes.h"
 
 namespace mivella::script::core {
@@ -83,6 +84,7 @@ int deriveScriptClass(Call& call) {
         lua_pushvalue(L, 1);
         lua_newtable(L);
         lua_rawset(L, -4);
+        noteNewClass(call.state(), toView(L, 1));
       }
       lua_pop(L, 1);
     }

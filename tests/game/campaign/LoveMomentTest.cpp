@@ -84,7 +84,7 @@ TEST_F(LoveMomentTest, SkippingRemovesTheNodeAndAfterwardsDoesNothing) {
   run("root = taskSystem:newAnimation({id = 'scene', name = 'scene'}, {}) t = root:add(moment())");
   frames(2);
   EXPECT_TRUE(truth("#nodes() == 1"));
-  engine::TaskRuntime::of(state()).skip(*state().run("return root"));
+  engine::TaskRuntime::of(state()).skip(state().run("return root").value());
   EXPECT_TRUE(truth("#nodes() == 0 and t.loveMomentNode.__deleted"));
   run("LoveMomentTask.skip(t)");  // the node is gone: nothing happens
   EXPECT_TRUE(truth("#nodes() == 0"));

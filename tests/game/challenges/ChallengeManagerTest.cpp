@@ -327,7 +327,9 @@ TEST_F(ChallengeManagerTest, TheGuestOfNoteMustLeaveDelighted) {
     if (cheered) run("m:onDelivered(vip, {}, true, true)");
     run("m:onGroupPaid(vip, vip.mood)");
     EXPECT_EQ(manager("state"), cheered ? "won" : "failed");
-    if (!cheered) EXPECT_EQ(manager("resultText"), "VIP_FAILED");
+    if (!cheered) {
+      EXPECT_EQ(manager("resultText"), "VIP_FAILED");
+    }
   }
 }
 

@@ -24,7 +24,7 @@ class StockSequencesTest : public LevelTest, public ::testing::WithParamInterfac
   }
   // Plays a sequence; answers how long it ran, or -1 when it did not end within 10 s.
   double play(const char* id, bool skip = false) {
-    script::Value root = *state().run(std::string("return taskSystem:createAnimation('") + id + "')");
+    script::Value root = state().run(std::string("return taskSystem:createAnimation('") + id + "')").value();
     auto& tasks = engine::TaskRuntime::of(state());
     double start = engine().time();
     engine().runFrame();

@@ -60,7 +60,9 @@ TEST_F(TableTest, ActivationFollowsUsedInGameplayOncePerChange) {
     run(step[0]);
     frames(2);
     EXPECT_EQ(str("table.concat(heard, ', ')"), step[1]) << step[0];
-    if (std::string(step[1]) == "Deactivate") EXPECT_EQ(str("product.curStatus"), "inactive");
+    if (std::string(step[1]) == "Deactivate") {
+      EXPECT_EQ(str("product.curStatus"), "inactive");
+    }
   }
   EXPECT_EQ(str("product.curStatus"), "inactive");
 

@@ -21,7 +21,7 @@ TEST_F(SkipTest, ASkippedSceneLeavesNoSoundBalloonOrCoverBehind) {
     t = t:atEnd{class = "OverheadTask", actor = a, image = "icon", removeAtEnd = true, duration = 500}
   )");
   frames(2);
-  engine::TaskRuntime::of(state()).skip(*state().run("return root"));
+  engine::TaskRuntime::of(state()).skip(state().run("return root").value());
   frames(2);
   EXPECT_TRUE(recorded("sound").empty());
   EXPECT_EQ(recorded("loopSound"), std::vector<std::string>{"a hum:sound"});
@@ -43,7 +43,7 @@ TEST_F(SkipTest, RunningTasksEndTheirEffectsAtOnce) {
   frames(3);
   EXPECT_TRUE(truth("a:isCyclingAnimation() and a:findMessageDialog('LINE') ~= nil"));
   run("cover = fade.cover");
-  engine::TaskRuntime::of(state()).skip(*state().run("return root"));
+  engine::TaskRuntime::of(state()).skip(state().run("return root").value());
   EXPECT_TRUE(truth("not a:isCyclingAnimation() and a.frame == 3"));
   EXPECT_TRUE(truth("cover.__deleted and a:findMessageDialog('LINE') == nil"));
   frames(100);

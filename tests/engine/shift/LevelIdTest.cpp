@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/campaign/LevelId.h"
+#include "engine/shift/LevelId.h"
 
-using mivella::game::isValidLevelId;
+using mivella::engine::isValidLevelId;
 using namespace std::string_literals;
 
 namespace {

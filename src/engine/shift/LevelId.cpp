@@ -1,8 +1,8 @@
-#include "game/campaign/LevelId.h"
+#include "engine/shift/LevelId.h"
 
 #include <array>
 
-namespace mivella::game {
+namespace mivella::engine {
 namespace {
 
 // A cursor over the id: each step consumes on success and leaves the rest untouched on
@@ -106,4 +106,4 @@ bool isValidLevelId(std::string_view id) {
   return venueLevel(r) || houseLevel(r) || storyLevelOutsideHouse(r);
 }
 
-}  // namespace mivella::game
+}  // namespace mivella::engine

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace mivella::game {
+namespace mivella::engine {
 
 // True when the id has one of the campaign's level-id forms, with every number in range:
 //   room<E>_<K>                     regular shift K (1-10) of episode E (1-6)
@@ -19,4 +19,4 @@ namespace mivella::game {
 // upper case, spaces or NUL bytes) passes.
 bool isValidLevelId(std::string_view id);
 
-}  // namespace mivella::game
+}  // namespace mivella::engine
