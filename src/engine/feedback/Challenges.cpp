@@ -235,7 +235,20 @@ void playLostScene(State& s, const Value& manager) {
   if (manager.get("judgingAtEnd").toBool() || !shift.shiftStarted() || shift.shiftFinished()) return;
   Value tasks = s.global("taskSystem");
   if (!tasks.isTable() || !tasks.get("getAnimationDesc").isFunction()) return;
-  if (!tasks.callMethod("getAnimationDesc", {kLostScene}).value().isTable()) return;
+  Value scene = tasks.callMethod("getAnimationDesc", {kLostScene}).value();
+  if (!scene.isTable()) return;
+  // The scene's speaker may be the guest who has just walked off: then it has nobody to say
+  // its line, and the shift goes on to its end as it would without the scene.
+  Value level = ShiftSystem::of(s).level();
+  for (const Value& actor : scene.get("actors").items()) {
+    if (!actor.isString() || !level.isTable() || !level.get("resolveActor").isFunction()) continue;
+    Value found = level.callMethod("resolveActor", {actor, Value(), true}).value();
+    if (found.isNil() || (found.isString() && found.toString() == actor.toString())) {
+      s.print("The challenge is lost, but '" + actor.toString() + "' of the sequence '" + kLostScene +
+              "' is no longer in the level: the scene is left out");
+      return;
+    }
+  }
   tasks.callMethod("createAnimation", {kLostScene});
 }
 
