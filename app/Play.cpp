@@ -9,14 +9,14 @@
 #include <iostream>
 #include <optional>
 
-#include "engine/input/Autoplayer.h"
+#include "engine/harness/Autoplayer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFile.h"
-#include "engine/input/Levels.h"
-#include "engine/input/RecordFields.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/RecordFields.h"
 #include "engine/player/PlayerData.h"
 #include "engine/shift/LevelId.h"
+#include "engine/shift/Levels.h"
 #include "engine/startup/Startup.h"
 #include "script/TextForms.h"
 #include "script/Watchdog.h"

@@ -18,8 +18,8 @@
 
 #include "Campaign.h"
 #include "Play.h"
+#include "engine/harness/Headless.h"
 #include "engine/host/Host.h"
-#include "engine/input/Headless.h"
 #include "engine/startup/Startup.h"
 #include "engine/tasks/SequenceFiles.h"
 #include "engine/text/Text.h"

@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/harness/Autoplayer.h"
 #include "engine/host/Host.h"
-#include "engine/input/Autoplayer.h"
 #include "engine/input/Input.h"
-#include "engine/input/Levels.h"
 #include "engine/loop/Engine.h"
 #include "engine/player/PlayerData.h"
+#include "engine/shift/Levels.h"
 #include "engine/startup/Startup.h"
 
 namespace {

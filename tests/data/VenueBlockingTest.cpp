@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Autoplayer.h"
+#include "engine/harness/Autoplayer.h"
 #include "engine/input/Input.h"
-#include "engine/input/Levels.h"
 #include "engine/loop/Engine.h"
+#include "engine/shift/Levels.h"
 #include "engine/tasks/SequenceFiles.h"
 #include "engine/walk/Paths.h"
 #include "support/ScriptTest.h"

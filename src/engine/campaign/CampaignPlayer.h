@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/campaign/CampaignFlow.h"
-#include "engine/input/Autoplayer.h"
+#include "engine/harness/Autoplayer.h"
 
 namespace mivella::engine {
 

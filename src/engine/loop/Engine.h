@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
-#include "engine/animation/FrameAnimations.h"
 #include "engine/loop/Components.h"
 #include "engine/loop/Record.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/sprite/FrameAnimations.h"
 #include "script/State.h"
 
 namespace mivella::engine {

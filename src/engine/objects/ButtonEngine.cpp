@@ -61,11 +61,21 @@ int setStock(Call& c) {
   return 0;
 }
 
+// timer:reset(): the state's timer counts again from the start.
+int resetTimer(Call& c) {
+  Value owner = c.value(1).isTable() ? c.value(1).get("owner") : Value();
+  std::uint32_t self = Engine::of(c.state()).indexOf(owner);
+  if (self != kNoNode) Stations::of(c.state()).button(self).elapsed = 0;
+  return 0;
+}
+
 // The running state timer: how long the button has been in its state and how long it lasts.
 int getTimer(Call& c) {
   Stations::Button* b = selfButton(c);
   if (!b) return c.pushNil();
   Value timer = c.state().newTable();
+  timer.set("owner", c.value(1));
+  timer.set("reset", c.state().function(resetTimer));
   timer.set("time", b->elapsed);
   timer.set("duration", b->timed ? b->duration : -1);
   timer.set("active", b->timed);
@@ -124,8 +134,9 @@ int animateIncDisplayStock(Call& c) {
   return 0;
 }
 
-// throwCopy(x, y, layer): a copy of the button's image flies from the button to the point in
-// the layer and goes when it lands; the answer's `mod` is the flight.
+// throwCopy(x, y, layer, fromPoint): a copy of the button's image flies from the button to the
+// point in the layer (from the point to the button with fromPoint) and goes when it lands; the
+// answer's `mod` is the flight.
 int throwCopy(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1), layer = c.value(4);
@@ -135,13 +146,16 @@ int throwCopy(Call& c) {
   desc.set("class", "Sprite");
   desc.set("name", self.get("name").toString() + " copy");
   desc.set("baseAnimation", self.get("baseAnimation"));
-  desc.set("x", self.get<double>("x", 0));
-  desc.set("y", self.get<double>("y", 0));
+  double fromX = self.get<double>("x", 0), fromY = self.get<double>("y", 0);
+  double toX = c.number(2, 0), toY = c.number(3, 0);
+  if (c.boolean(5)) std::swap(fromX, toX), std::swap(fromY, toY);
+  desc.set("x", fromX);
+  desc.set("y", fromY);
   Value copy = layer.callMethod("newChild", {desc}).value();
   if (!copy.isTable()) return c.pushNil();
   Value fly = s.newTable(), gone = s.newTable(), steps = s.newTable();
-  fly.set("x", c.number(2, 0));
-  fly.set("y", c.number(3, 0));
+  fly.set("x", toX);
+  fly.set("y", toY);
   fly.set("duration", kFlightMs);
   gone.set("remove", true);
   steps.set(1, fly);

@@ -25,7 +25,10 @@ constexpr const char* kLevelModules[] = {
     "script/objects/Object", "script/objects/Station", "script/objects/IngredientButton",
     "script/objects/StatusObject", "script/objects/StatusTimers", "script/objects/Cooker",
     "script/objects/Grow", "script/objects/Tree", "script/objects/CashRegister", "script/objects/Mouse",
-    "script/objects/TriggerObject", "script/objects/ProgressBar", "script/objects/Butterflies"};
+    "script/objects/TriggerObject", "script/objects/ProgressBar", "script/objects/Butterflies",
+    // The venues' sources and rides.
+    "script/objects/AttendIngredient", "script/objects/InstantIngredientButton", "script/objects/Shelf",
+    "script/objects/Climbwall", "script/objects/Kayak", "script/objects/Speedboat"};
 // What a level's sequences are built from, loaded when the first level is entered.
 constexpr const char* kSequenceModules[] = {
     "script/TaskSystem",  "script/ControlTasks", "script/ActorTasks",  "script/PresentationTasks",

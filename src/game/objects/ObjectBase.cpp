@@ -1,6 +1,8 @@
 // The object base of Object (and the empty level walks of SpriteExt).
 #include "game/objects/ObjectBase.h"
 
+#include <string>
+
 #include "engine/objects/Stations.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -46,6 +48,21 @@ Value flag(script::State& s, bool b) {
   Value holder = s.newTable();
   holder.set("v", b);
   return holder.get("v");
+}
+
+void appendNamedObjects(script::State& s, const Value& self, const Value& list, std::string_view prefix,
+                        int count) {
+  Value level = tasks::level(s);
+  for (int i = 1; i <= count; ++i) {
+    std::string key = std::string(prefix) + std::to_string(i);
+    Value name = self.get(key);
+    if (name.isNil()) continue;
+    Value object = callIf(level, "getObject", {name}).value();
+    if (object.isTable())
+      list.set(static_cast<double>(list.length() + 1), object);
+    else
+      engine::Stations::of(s).reportBadSetting(self, key, "no object is named '" + name.toString() + "'");
+  }
 }
 
 }  // namespace objects

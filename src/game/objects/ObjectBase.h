@@ -26,6 +26,10 @@ script::Answer callIf(const script::Value& self, std::string_view method,
 bool nonEmptyText(const script::Value& v);
 
 script::Value flag(script::State& s, bool b);  // true or false as a script value
+// Appends to list the level's objects named under the keys prefix1 .. prefix<count> of self;
+// each name the level lacks is reported as a bad setting of its key.
+void appendNamedObjects(script::State& s, const script::Value& self, const script::Value& list,
+                        std::string_view prefix, int count);
 }  // namespace objects
 
 }  // namespace mivella::game

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "engine/harness/Headless.h"
 #include "engine/host/Host.h"
-#include "engine/input/Headless.h"
 #include "engine/input/Input.h"
-#include "engine/input/RecordFields.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/RecordFields.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/feedback/Challenges.h"
-#include "engine/input/Autoplayer.h"
+#include "engine/harness/Autoplayer.h"
 #include "engine/input/Input.h"
-#include "engine/input/Levels.h"
 #include "engine/loop/Engine.h"
+#include "engine/shift/Levels.h"
 #include "support/Program.h"
 #include "support/Scratch.h"
 #include "support/ScriptTest.h"

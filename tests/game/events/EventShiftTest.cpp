@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/input/Levels.h"
 #include "engine/loop/Engine.h"
+#include "engine/shift/Levels.h"
 #include "engine/shift/ShiftSystem.h"
 
 namespace mivella::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Autoplayer.h"
+#include "engine/harness/Autoplayer.h"
 #include "support/ScriptTest.h"
 
 namespace mivella::test {

@@ -1,6 +1,6 @@
 #pragma once
-// A state over the station test shifts of tests/fixtures/stations, with the object modules
-// installed and the frame loop at hand.
+// A state over the station test shifts of tests/fixtures/stations (or another fixture folder),
+// with the object modules installed and the frame loop at hand.
 
 #include <string>
 #include <vector>
@@ -14,10 +14,11 @@ namespace mivella::test {
 class StationTest : public ScriptTest {
  protected:
   void SetUp() override { fresh(); }
+  virtual std::string fixture() const { return "stations"; }
 
   void fresh(bool strict = true) {
     engine::HostOptions options = defaultOptions();
-    options.script.dataRoot = std::string(MIVELLA_SOURCE_DATA_DIR) + "/../tests/fixtures/stations";
+    options.script.dataRoot = std::string(MIVELLA_SOURCE_DATA_DIR) + "/../tests/fixtures/" + fixture();
     options.script.strict = strict;
     restart(options);
     for (const char* module :

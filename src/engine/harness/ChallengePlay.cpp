@@ -5,7 +5,7 @@
 // player ignores the challenge.
 #include <algorithm>
 
-#include "engine/input/Autoplayer.h"
+#include "engine/harness/Autoplayer.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/service/Service.h"

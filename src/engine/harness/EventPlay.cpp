@@ -3,7 +3,7 @@
 // delivery character waiting, a visitor to attend to) and answers it with clicks only.
 #include <algorithm>
 
-#include "engine/input/Autoplayer.h"
+#include "engine/harness/Autoplayer.h"
 #include "engine/loop/Engine.h"
 
 namespace mivella::engine {

@@ -1,11 +1,11 @@
-#include "engine/input/Headless.h"
+#include "engine/harness/Headless.h"
 
 #include <cmath>
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/input/Levels.h"
-#include "engine/input/RecordFields.h"
+#include "engine/loop/RecordFields.h"
+#include "engine/shift/Levels.h"
 #include "script/Binding.h"
 
 namespace mivella::engine {

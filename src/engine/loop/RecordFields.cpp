@@ -1,4 +1,4 @@
-#include "engine/input/RecordFields.h"
+#include "engine/loop/RecordFields.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "engine/input/Autoplayer.h"
+#include "engine/harness/Autoplayer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/animation/FrameAnimations.h"
+#include "engine/sprite/FrameAnimations.h"
 
 #include "engine/scene/SceneGraph.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/Levels.h"
+#include "engine/shift/Levels.h"
 
 #include <cmath>
 
