@@ -300,6 +300,32 @@ TEST_F(Episode1Slots, TheSlotWithTheFixEventWinsItsChallengeAndPlaysItsStory) {
   EXPECT_GE(std::stoi(end[2]), 2);
 }
 
+// The party at the big table: every order the event gives is served before the shift ends, which
+// needs lemonade all day long (the press's bushes grow again as it empties).
+TEST_F(Episode1Slots, TheTableOrderSlotServesThePartyWholeAndPlaysItsStory) {
+  auto run = runProgram({"--strict", "--seed", "1", "play", "--slot", "1.9", "--autoplay"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("challenge EventChallenge (CHALLENGE1_9), goal 16, won"), std::string::npos)
+      << run.output;
+  std::smatch end;
+  ASSERT_TRUE(std::regex_search(run.output, end,
+                                std::regex("room1_6: score [0-9.]+, stars ([0-3]), "
+                                           "customers served [0-9]+, lost ([0-9]+)")))
+      << run.output;
+  EXPECT_GE(std::stoi(end[1]), 1);
+  EXPECT_LE(std::stoi(end[2]), 2) << "nobody leaves for want of lemonade";
+}
+
+// The guest of note leaves displeased: its line closes the shift early and the slot goes back
+// to the map.
+TEST_F(Episode1Slots, ALostGuestOfNoteEndsTheShiftWithItsScene) {
+  auto run = runProgram({"--strict", "--seed", "1", "play", "--slot", "1.11", "--autoplay", "careless"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("room1_challenge4: sequences challengeLost\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("challenge VIPChallenge (CHALLENGE1_11), goal 4, failed"), std::string::npos)
+      << run.output;
+}
+
 // The mice: a challenge slot with no sequence at all, whose challenge the good player wins.
 TEST_F(Episode1Slots, TheMiceChallengeOpensWithoutAStoryAndIsWon) {
   auto run = runProgram({"--strict", "--seed", "2", "play", "--slot", "1.4", "--autoplay"});

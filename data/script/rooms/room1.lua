@@ -133,6 +133,36 @@ for i = 1, 2 do
   })
 end
 
+-- A bush that has given its lemons to the press rests until the press has room again, then
+-- grows a new crop: without this the press would run dry for good after its first few glasses.
+local keptStockHook = levelDesc.onDisplayStockChange
+function levelDesc:onDisplayStockChange(name, stock)
+  if keptStockHook then
+    keptStockHook(self, name, stock)
+  end
+  if name ~= "lemonade" then
+    return
+  end
+  local press = self:getSpriteExt("lemonade")
+  if not press then
+    return
+  end
+  local coming = press.stock or 0
+  for i = 1, 2 do
+    local bush = self:getSpriteExt("G1-" .. i)
+    if bush and bush.state == "prepare" then
+      coming = coming + 1
+    end
+  end
+  for i = 1, 2 do
+    local bush = self:getSpriteExt("G1-" .. i)
+    if bush and bush.state == "inactive" and coming < (press.maxStock or 0) then
+      bush.state = "prepare"
+      coming = coming + 1
+    end
+  end
+end
+
 -- Places for guests ----------------------------------------------------------------------
 
 node({

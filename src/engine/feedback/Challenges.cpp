@@ -24,6 +24,7 @@ using script::Value;
 
 constexpr const char* kWonText = "CHALLENGE_COMPLETED";
 constexpr const char* kFailedText = "CHALLENGE_FAILED";
+constexpr const char* kLostScene = "challengeLost";
 
 std::string slotName(int episode, int slot) { return std::to_string(episode) + "." + std::to_string(slot); }
 
@@ -226,11 +227,37 @@ int complete(Call& c) {
   return 0;
 }
 
+// A level may tell the loss in a scene of its own: its sequence "challengeLost", played when
+// the challenge is lost while the shift runs (the scene ends the shift itself). A challenge
+// judged at the shift's end has no such scene: the shift is over already.
+void playLostScene(State& s, const Value& manager) {
+  ShiftSystem& shift = ShiftSystem::of(s);
+  if (manager.get("judgingAtEnd").toBool() || !shift.shiftStarted() || shift.shiftFinished()) return;
+  Value tasks = s.global("taskSystem");
+  if (!tasks.isTable() || !tasks.get("getAnimationDesc").isFunction()) return;
+  Value scene = tasks.callMethod("getAnimationDesc", {kLostScene}).value();
+  if (!scene.isTable()) return;
+  // The scene's speaker may be the guest who has just walked off: then it has nobody to say
+  // its line, and the shift goes on to its end as it would without the scene.
+  Value level = ShiftSystem::of(s).level();
+  for (const Value& actor : scene.get("actors").items()) {
+    if (!actor.isString() || !level.isTable() || !level.get("resolveActor").isFunction()) continue;
+    Value found = level.callMethod("resolveActor", {actor, Value(), true}).value();
+    if (found.isNil() || (found.isString() && found.toString() == actor.toString())) {
+      s.print("The challenge is lost, but '" + actor.toString() + "' of the sequence '" + kLostScene +
+              "' is no longer in the level: the scene is left out");
+      return;
+    }
+  }
+  tasks.callMethod("createAnimation", {kLostScene});
+}
+
 int fail(Call& c) {
   if (!kindRunning(c)) return 0;
   std::string text = c.string(2, "");
   if (text.empty()) text = c.value(1).get("fail").toString(kFailedText);
   conclude(c, false, text);
+  playLostScene(c.state(), managerOf(c));
   return 0;
 }
 
@@ -380,6 +407,7 @@ ChallengeOutcome endChallenge(State& s, const Value& manager) {
     callKind(s, challenge, "onShiftEnd", {challenge}, &answer);
     if (running(manager)) {
       bool won = answer.value().isBoolean() ? answer.truthy() : challenge.get("winsAtEnd").toBool();
+      manager.set("judgingAtEnd", true);
       challenge.callMethod(won ? "win" : "lose");
     }
   }

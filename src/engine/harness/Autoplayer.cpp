@@ -30,6 +30,8 @@ constexpr double kWorkPatience = 20000;
 constexpr double kCookLanding = 3000;
 // A spot of the screen where nothing stands: a click there only moves a story on.
 constexpr double kNowhere = -4096;
+// From this many places on, a tray holds the orders of two groups or more.
+constexpr double kWideTray = 5;
 
 std::vector<std::string> listOf(const Value& list) {
   std::vector<std::string> out;
@@ -88,7 +90,11 @@ void Autoplayer::look() {
   // go on the tray beside it, so the event's fetching would click in vain.
   bool building = tray.isTable() && !tray.get("compoundName").toString().empty();
   bool urgent = !building && eventUrgent();
-  if (aim_.shortWalks && !tray.get("full").toBool() && collect(all, tray)) return;
+  // A wide tray is filled for several groups before a walk to them: one load serves them as a chain.
+  bool fillFirst =
+      aim_.shortWalks || (policy_ == AutoplayPolicy::kGood && tray.isTable() &&
+                          Payment::of(state_).calcValue("maxTraySize", tray.get("owner")) >= kWideTray);
+  if (fillFirst && !urgent && !tray.get("full").toBool() && collect(all, tray)) return;
   if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
       collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) || (!urgent && playEvent(tray)) ||
       makeForChallenge(tray) || (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))

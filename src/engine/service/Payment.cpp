@@ -180,8 +180,39 @@ void Payment::floater(const std::string& style, const Value& at, double amount, 
   state().protectedCall(l.get("createFloater"), {l, d});
 }
 
+// The groups served from one tray load form a chain; the second and every later one served
+// earns the next chain step. An event's table served from the same load is one of them.
+void Payment::extendChain(const Value& order, const Value& served, const Value& who, const Value& at) {
+  Value tray = order.get("lastTray");
+  Value chain = tray.isTable() ? tray.get("chain") : Value();
+  if (!chain.isTable()) return;
+  for (std::size_t i = 1; i <= chain.length(); ++i)
+    if (state().rawEquals(chain.get(double(i)), served)) return;
+  chain.set(double(chain.length() + 1), served);
+  std::size_t length = chain.length();
+  if (length < 2) return;
+  double bonus = calcValue("moneyCustomerChain" + std::to_string(std::min<std::size_t>(length, 5)), who);
+  score(bonus);
+  floater("deliverCombo", at, bonus, 0);
+}
+
 void Payment::payDelivery(const Value& order, const Value& names, const Value& group) {
-  if (!group.isTable() || !group.get("__isGroup").toBool()) return;  // an event's item pays by its event
+  if (!group.isTable()) return;
+  if (!group.get("__isGroup").toBool()) {
+    // An event's table of guests: its products pay by its event. Orders pile up on it, so
+    // bringing all it waits for at once earns the full-order bonus, and the load's chain goes on
+    // through it. Other event items (a delivery character, a target) earn nothing here.
+    Value table = group.get("obj");
+    std::size_t n = names.length();
+    if (!table.isTable() || !group.get("numOrdersToDo").isNumber() || n == 0) return;
+    if (n >= 2 && order.get("currentStep").get("productNames").length() == 0) {
+      double bonus = calcValue("moneyFullOrderAtOncePerProduct") * double(n);
+      score(bonus);
+      floater("fullOrder", table, bonus, 0);
+    }
+    extendChain(order, group, Value(), table);
+    return;
+  }
   Value who = main(group);
   Value l = level();
   int mood = std::clamp(int(group.get<double>("mood", 3)), 1, 5);
@@ -223,20 +254,7 @@ void Payment::payDelivery(const Value& order, const Value& names, const Value& g
     score(bonus);
     floater("quickBonus", group, bonus, 0);
   }
-  Value tray = order.get("lastTray");
-  Value chain = tray.isTable() ? tray.get("chain") : Value();
-  if (pleased && chain.isTable()) {
-    bool known = false;
-    for (std::size_t i = 1; i <= chain.length(); ++i)
-      known = known || state().rawEquals(chain.get(double(i)), group);
-    if (!known) chain.set(double(chain.length() + 1), group);
-    std::size_t served = chain.length();
-    if (!known && served >= 2) {
-      double bonus = calcValue("moneyCustomerChain" + std::to_string(std::min<std::size_t>(served, 5)), who);
-      score(bonus);
-      floater("deliverCombo", group, bonus, 0);
-    }
-  }
+  if (pleased) extendChain(order, group, who, group);
   // The whole step in one delivery, and whether it earned the quick bonus.
   bool whole = stepDone && n == step.get("originalProductNames").length();
   tellChallenge(state(), "onDelivered", group, names, whole, quick);

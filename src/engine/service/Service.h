@@ -76,6 +76,9 @@ class Payment final : public ServicePart {
   // Products delivered: their money goes on the group's bill; full-order, quick and chain
   // bonuses are scored at once, each with its floater.
   void payDelivery(const script::Value& order, const script::Value& names, const script::Value& group);
+  // One more served group (or event table) in the chain of its tray load, with its bonus.
+  void extendChain(const script::Value& order, const script::Value& served, const script::Value& who,
+                   const script::Value& at);
   void payCheckout(const script::Value& group);
   void payCombo(const script::Value& where, double combo, std::size_t groups);
   void score(double amount);

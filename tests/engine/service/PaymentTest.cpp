@@ -81,6 +81,23 @@ TEST_F(PaymentTest, ServingSeveralGroupsFromOneTrayLoadPaysTheChain) {
   EXPECT_EQ(recorded("money").back(), "quickBonus 10");
 }
 
+// An event's table takes part in the load's chain, and bringing everything it waits for, two
+// products or more, earns the full-order bonus; part of its wish earns no such bonus.
+TEST_F(PaymentTest, AnEventTableServedFromTheLoadGoesOnWithTheChainAndItsFullOrder) {
+  run("a = counterGroup()");
+  ASSERT_TRUE(runUntil("a.state == 'Waiting'"));
+  run("tray = level:getTray(hero) for i = 1, 3 do tray:commitProduct(hero, '#cake') end a:deliverFrom(hero)");
+  run("item = { obj = level:getSpriteExt('table-b:4'), numOrdersToDo = 2 }"
+      " function tableOrder(left) return { lastTray = tray, currentStep = { productNames = left } } end");
+  run("level:onProductsDelivered(tableOrder({}), { '#cake', '#cake' }, item)");
+  EXPECT_EQ(recorded("money"),
+            (std::vector<std::string>{"quickBonus 10", "fullOrder 10", "deliverCombo 11"}));
+  // The same table again from the same load: no second chain step; a part of its wish, no bonus.
+  run("level:onProductsDelivered(tableOrder({ '#pie' }), { '#cake', '#cake' }, item)");
+  EXPECT_EQ(recorded("money").size(), 3u);
+  EXPECT_EQ(num("level.score"), 31);
+}
+
 // The register pays each paying group after (queue place - 1) x 300 ms, afresh per counter,
 // with the combo by the number of groups.
 TEST_F(PaymentTest, CheckoutDelaysFollowTheQueuePlacesAndTheComboTheGroupCount) {

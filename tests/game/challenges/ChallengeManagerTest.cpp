@@ -333,6 +333,51 @@ TEST_F(ChallengeManagerTest, TheGuestOfNoteMustLeaveDelighted) {
   }
 }
 
+// A level with a scene for the loss plays it when its challenge is lost during the shift, and
+// not when the challenge is won or judged lost at the shift's end.
+TEST_F(ChallengeManagerTest, ALossDuringTheShiftPlaysTheLevelsLostScene) {
+  // The stand has no sequences: the task system answers as a level with that scene would.
+  const char* kStage = R"(
+    started = {}
+    local knows = taskSystem.getAnimationDesc
+    function taskSystem:getAnimationDesc(id)
+      if id == 'challengeLost' then return { id = id } end
+      return knows(self, id)
+    end
+    function taskSystem:createAnimation(id) started[#started + 1] = id end)";
+  struct Case {
+    int slot;
+    const char* how;  // run during the shift, or "end" to judge it at the shift's end
+    const char* started;
+  };
+  const Case cases[] = {
+      {9, "m = level.challengeManager m:onGroupPaid(m.challenge.vip, 3)", "challengeLost"},
+      {9,
+       "m = level.challengeManager m:onDelivered(m.challenge.vip, {}, true, true) "
+       "m:onGroupPaid(m.challenge.vip, 5)",
+       ""},
+      {3, "end", ""},  // a count not reached by the end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    start();
+    enterSlot(c.slot);
+    untilShift();
+    run(kStage);
+    engine::Engine& e = engine::Engine::of(state());
+    double until = e.time() + 60000;
+    if (c.slot == 9)
+      while (!truth("level.challengeManager.challenge.vip ~= nil") && e.time() < until) e.runFrame();
+    if (std::string(c.how) == "end") {
+      shift().finishShift();
+      for (int i = 0; i < 300 && manager("state") == "running"; ++i) e.runFrame();
+    } else
+      run(c.how);
+    EXPECT_EQ(manager("state"), std::string(c.started).empty() && c.slot == 9 ? "won" : "failed");
+    EXPECT_EQ(str("table.concat(started, ',')"), c.started);
+  }
+}
+
 // A data file's kind derived from one of the engine's plays as its base does.
 TEST_F(ChallengeManagerTest, ADataFilesKindDerivesFromAnEngineKind) {
   start();

@@ -1,5 +1,7 @@
 // The table-order event at the party table of the event café (room2_8 with the descriptor
 // of each test): the order timer, the pool with its caps, the work at the table and its score.
+#include <algorithm>
+
 #include "EventShiftTest.h"
 
 namespace mivella::test {
@@ -72,8 +74,11 @@ TEST_F(TableOrderEventTest, DeliveriesScoreOnceAWorkAndCountAStepAProduct) {
   EXPECT_TRUE(recorded("floater").empty()) << "nothing matching, nothing scored";
   serve("{ '#cake', '#cake' }");
   std::vector<std::string> floaters = recorded("floater");
-  ASSERT_EQ(floaters.size(), 1u);
-  EXPECT_EQ(num("level.score"), 25);
+  ASSERT_EQ(std::count_if(floaters.begin(), floaters.end(),
+                          [](const std::string& f) { return f.starts_with("eventDone"); }),
+            1);
+  // Beside the event's 25, the service pays the whole wish brought at once (2 x 5).
+  EXPECT_EQ(num("level.score"), 35);
   EXPECT_TRUE(truth("event.won and item.order == nil"));
 }
 
