@@ -28,7 +28,7 @@ constexpr const char* kLostScene = "challengeLost";
 
 std::string slotName(int episode, int slot) { return std::to_string(episode) + "." + std::to_string(slot); }
 
-bool same(State& s, const Value& a, const Value& b) { return s.global("rawequal").call({a, b}).truthy(); }
+bool same(State& s, const Value& a, const Value& b) { return s.rawEquals(a, b); }
 
 // The manager of the level being played, nil at the map.
 Value currentManager(State& s) {
@@ -74,10 +74,10 @@ void refuse(State& s, int episode, int slot, const std::string& kind, const std:
 }
 
 Value kindClass(State& s, const std::string& kind) {
-  Value classes = s.global("classes");
-  if (classes.rawget(kind).isNil() && script::findNativeModule("script/challenges/" + kind))
+  if (s.classRecord(kind).isNil() && script::findNativeModule("script/challenges/" + kind))
     s.dofile("script/challenges/" + kind);
-  Value cls = classes.rawget(kind);
+  Value cls = s.classRecord(kind);
+
   if (!cls.isTable()) return Value();
   // A kind is Challenge or derives from it; the chain is short and ends at a root.
   Value c = cls;

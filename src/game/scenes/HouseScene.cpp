@@ -22,9 +22,9 @@ int layout(Call& c) {
 }
 
 int tobiahInit(Call& c) {
-  Value classes = c.state().global("classes");
-  Value base = classes.rawget("MivCharacter").get("init");
-  if (!base.isFunction()) base = classes.rawget("HouseTobiah").get("superInit");
+  Value base = c.state().classRecord("MivCharacter").get("init");
+  if (!base.isFunction()) base = c.state().classRecord("HouseTobiah").get("superInit");
+
   base.call({c.value(1), c.value(2)});
   return 0;
 }
