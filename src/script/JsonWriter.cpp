@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "script/EntryWalk.h"
 #include "script/Lua.h"
 #include "script/State.h"
 #include "script/TextForms.h"
@@ -126,24 +127,15 @@ struct Writer {
         lua_pop(L, 1);
       }
     } else {
-      sortKeys(L, t);
-      int keys = lua_gettop(L);
-      int count = static_cast<int>(lua_objlen(L, keys));
-      for (int j = 1; j <= count; ++j) {
-        lua_rawgeti(L, keys, j);
-        int k = lua_gettop(L);
+      forEachEntry(L, t, 0, [&](int k, int v) {
         if (lua_type(L, k) != LUA_TSTRING)
           fail(std::string("Cannot serialize a key of type '") + luaL_typename(L, k) + "' key: '" +
                printableText(L, k));
         next();
         text(out, k);
         out += style.whitespace ? ": " : ":";
-        lua_pushvalue(L, k);
-        lua_rawget(L, t);
-        value(out, k + 1, inner);
-        lua_settop(L, keys);
-      }
-      lua_pop(L, 1);
+        value(out, v, inner);
+      });
     }
     if (any) {
       out += newline;

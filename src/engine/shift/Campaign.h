@@ -13,11 +13,6 @@
 
 namespace mivella::engine {
 
-struct SlotLevel {
-  std::string id;
-  bool story = false;
-};
-
 // A campaign table (episodeLevels, storyStarScores ...), its module run when it is not there yet.
 script::Value campaignTable(script::State& state, const char* global, const char* module);
 

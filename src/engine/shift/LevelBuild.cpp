@@ -68,8 +68,7 @@ bool ShiftSystem::buildLevel(const std::string& id) {
   run_.ownedObjects.push_back(engine_.indexOf(challengeManager));
   level.set("challengeManager", challengeManager);
   // The slot's challenge is its playable level's; its story levels go without.
-  std::vector<SlotLevel> inSlot =
-      run_.slot.valid() ? slotLevels(state_, run_.slot.episode, run_.slot.slot) : std::vector<SlotLevel>{};
+  const std::vector<SlotLevel>& inSlot = slotLevelsOfRun();
   bool story = run_.slot.position >= 1 && std::size_t(run_.slot.position) <= inSlot.size() &&
                inSlot[std::size_t(run_.slot.position) - 1].story;
   Value challenge = buildChallenge(state_, challengeManager, run_.slot.episode, story ? 0 : run_.slot.slot);

@@ -206,21 +206,19 @@ void ShiftSystem::nextLevel() {
   run_.nextLevelFired = true;
   completeShiftEnd();
   std::optional<SlotLevel> next;
-  if (run_.slot.valid()) {
-    std::vector<SlotLevel> levels = slotLevels(state_, run_.slot.episode, run_.slot.slot);
-    if (run_.slot.position >= 1 && static_cast<std::size_t>(run_.slot.position) < levels.size())
-      next = levels[run_.slot.position];
-  }
+  std::vector<SlotLevel> levels = slotLevelsOfRun();
+  if (run_.slot.position >= 1 && static_cast<std::size_t>(run_.slot.position) < levels.size())
+    next = levels[run_.slot.position];
   SlotRef slot = run_.slot;
   ++slot.position;
   deferred_.clear();  // a pending return to the map gives way
   run_.leaving = true;
   const std::uint64_t number = run_.number;
   run_.awaitingOpening = false;
-  defer([this, next, slot, number] {
+  defer([this, next, slot, number, levels = std::move(levels)] {
     if (!run_.active || run_.number != number) return;
     if (next)
-      enter(next->id, slot);
+      enter(next->id, slot, levels);
     else
       returnToMap();
   });

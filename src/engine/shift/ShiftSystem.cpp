@@ -106,10 +106,11 @@ bool ShiftSystem::enterSlot(int episode, int slot) {
     returnToMap();
     return report("Slot " + std::to_string(episode) + "." + std::to_string(slot) + " plays no level");
   }
-  return enter(levels.front().id, {episode, slot, 1});
+  std::string first = levels.front().id;
+  return enter(first, {episode, slot, 1}, std::move(levels));
 }
 
-bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
+bool ShiftSystem::enter(const std::string& id, SlotRef slot, std::optional<std::vector<SlotLevel>> levels) {
   const std::string left = run_.active ? run_.id : "";
   leaveLevel();
   if (!modulesLoaded_) {
@@ -122,6 +123,7 @@ bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
   run_.number = entries_;
   run_.id = id;
   run_.slot = slot;
+  run_.levels = std::move(levels);
   if (!loadDescription(id) || !buildLevel(id)) {
     backToMap(left);
     return false;
@@ -130,6 +132,14 @@ bool ShiftSystem::enter(const std::string& id, SlotRef slot) {
   setUpLevel();
   if (run_.active) startOpening();
   return run_.active;
+}
+
+// A level entered by name reads its slot's list the first time the list is needed.
+const std::vector<SlotLevel>& ShiftSystem::slotLevelsOfRun() {
+  if (!run_.levels)
+    run_.levels =
+        run_.slot.valid() ? slotLevels(state_, run_.slot.episode, run_.slot.slot) : std::vector<SlotLevel>{};
+  return *run_.levels;
 }
 
 // Every entry starts from a fresh description: whatever the previous level's script stored

@@ -27,6 +27,12 @@ struct SlotRef {
   bool valid() const { return episode > 0 && slot > 0; }
 };
 
+// One level of a slot's list, in play order.
+struct SlotLevel {
+  std::string id;
+  bool story = false;
+};
+
 struct ShiftResult {
   std::string level;
   SlotRef slot;
@@ -107,6 +113,8 @@ class ShiftSystem final : public Component {
     std::uint64_t number = 0;  // distinguishes one entry into a level from the next
     std::string id;
     SlotRef slot;
+    // The slot's levels, read from the tables once per slot and handed on from level to level.
+    std::optional<std::vector<SlotLevel>> levels;
     script::Value object;
     std::uint32_t node = UINT32_MAX;
     std::vector<std::uint32_t> ownedObjects;  // engine objects outside the tree (event, challenge manager)
@@ -122,7 +130,9 @@ class ShiftSystem final : public Component {
     bool nextLevelFired = false;  // "nextLevel" counts once per level
   };
 
-  bool enter(const std::string& id, SlotRef slot);
+  bool enter(const std::string& id, SlotRef slot,
+             std::optional<std::vector<SlotLevel>> levels = std::nullopt);
+  const std::vector<SlotLevel>& slotLevelsOfRun();
   bool loadDescription(const std::string& id);
   bool buildLevel(const std::string& id);
   void setUpLevel();

@@ -324,17 +324,13 @@ class Serializer {
         items.push_back(std::move(item));
         lua_pop(L_, 1);
       }
-      lua_pushnil(L_);
-      while (lua_next(L_, t)) {
-        if (!isListKey(L_, -2, n)) {
-          std::string entry;
-          appendKey(entry, lua_gettop(L_) - 1, false);
-          entry += '=';
-          appendScalar(entry, lua_gettop(L_), true);
-          entries.push_back(std::move(entry));
-        }
-        lua_pop(L_, 1);
-      }
+      forEachEntry(L_, t, n, [&](int k, int v) {
+        std::string entry;
+        appendKey(entry, k, false);
+        entry += '=';
+        appendScalar(entry, v, true);
+        entries.push_back(std::move(entry));
+      });
       std::sort(entries.begin(), entries.end(), lessNatural);
       out += "{ ";
       for (auto* group : {&items, &entries}) {

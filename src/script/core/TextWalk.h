@@ -1,9 +1,10 @@
 #pragma once
-// The pieces the serialiser's walks share: the depth bound that holds across re-entry, the
-// sorted entry walk, and the binding glue of the serialiser's files.
+// The pieces the serialiser's walks share beyond the entry walk: the depth bound that holds
+// across re-entry, and the binding glue of the serialiser's files.
 
 #include <string>
 
+#include "script/EntryWalk.h"
 #include "script/Lua.h"
 #include "script/State.h"
 #include "script/TextForms.h"
@@ -42,26 +43,6 @@ inline int absIndex(lua_State* L, int i) {
 inline std::string printable(lua_State* L, int i) {
   WalkDepth guard("Tables nested too deep to write as text");
   return printableText(L, i);
-}
-
-// Visits the entries of the table at t beyond its first n list items, keys in natural order;
-// visit(k, v) gets the stack indices of the key and the value.
-template <class Visit>
-void forEachEntry(lua_State* L, int t, int n, Visit visit) {
-  sortKeys(L, t);
-  int keys = lua_gettop(L);
-  int count = static_cast<int>(lua_objlen(L, keys));
-  for (int j = 1; j <= count; ++j) {
-    lua_rawgeti(L, keys, j);
-    int k = lua_gettop(L);
-    if (!isListKey(L, k, n)) {
-      lua_pushvalue(L, k);
-      lua_rawget(L, t);
-      visit(k, k + 1);
-    }
-    lua_settop(L, k - 1);
-  }
-  lua_pop(L, 1);
 }
 
 // The one-line text of the value at i (table.tostring).

@@ -218,6 +218,19 @@ TEST_F(ShiftTest, EnteringASlotPlaysItsFirstLevel) {
   EXPECT_EQ(shift().slot().position, 1);
 }
 
+// The slot's list is read once for the whole slot: a bad entry is named once, not at each
+// level it passes.
+TEST_F(ShiftTest, ABadSlotEntryIsNamedOnceWhileTheSlotPlaysOn) {
+  fresh(false);
+  run("episodeLevels = { { shifts = { { { 'room1_2.lua' }, { '../room1_1' } } } } }");
+  ASSERT_TRUE(shift().enterSlot(1, 1));
+  ASSERT_TRUE(runUntil([&] { return shift().atMap(); }));
+  EXPECT_EQ(shift().results().size(), 1u);
+  std::size_t named = 0;
+  for (const auto& e : state().errors()) named += e.find("'../room1_1' is no level id") != std::string::npos;
+  EXPECT_EQ(named, 1u);
+}
+
 TEST_F(ShiftTest, ALevelThatCannotBeEnteredIsNamedOnceAndLeavesThePlayerOnTheMap) {
   fresh(false);
   struct Case {
