@@ -26,10 +26,6 @@ desc.trigger = {
     { trigger = "spawn", delay = 10500, place = "counter" },
     { trigger = "spawn", delay = 10500, place = "table", size = 2 },
     { trigger = "spawn", delay = 11000, place = "counter" },
-    { trigger = "spawn", delay = 13500, place = "counter" },
-    { trigger = "spawn", delay = 13500, place = "table", size = 2 },
-    { trigger = "spawn", delay = 13000, place = "counter" },
-    { trigger = "spawn", delay = 13000, place = "counter" },
   },
 }
 
@@ -43,7 +39,7 @@ desc.eventDesc = {
   doOrdersForEmptyCustomersFirst = true,
   balloonSlotCount = 4,
   horizontalBalloonSlotCount = 2,
-  items = { { obj = "table-a:4", numOrders = 6, barPos = { x = 33, y = -70 } } },
+  items = { { obj = "table-a:4", numOrders = 4, barPos = { x = 33, y = -70 } } },
   timeBeforeFirstOrder = 12000,
   minimumTimeBetweenOrders = 20000,
   maximumTimeBetweenOrders = 26000,

@@ -36,8 +36,5 @@ desc.trigger = {
     { trigger = "spawn", delay = 9500, place = "table", size = 2 },
     { trigger = "spawn", delay = 11500, place = "counter" },
     { trigger = "spawn", delay = 9500, place = "counter" },
-    { trigger = "spawn", delay = 9000, place = "table", size = 2 },
-    { trigger = "spawn", delay = 12500, place = "counter" },
-    { trigger = "spawn", delay = 10000, place = "table", size = 2 },
   },
 }

@@ -205,10 +205,20 @@ void Payment::payDelivery(const Value& order, const Value& names, const Value& g
     Value table = group.get("obj");
     std::size_t n = names.length();
     if (!table.isTable() || !group.get("numOrdersToDo").isNumber() || n == 0) return;
-    if (n >= 2 && order.get("currentStep").get("productNames").length() == 0) {
+    bool all = order.get("currentStep").get("productNames").length() == 0;
+    if (n >= 2 && all) {
       double bonus = calcValue("moneyFullOrderAtOncePerProduct") * double(n);
       score(bonus);
       floater("fullOrder", table, bonus, 0);
+    }
+    // A party pays no bill, so its guests tip as they are served: a table's happy tip for
+    // each order of theirs that a delivery bringing all they wait for completes.
+    if (all) {
+      double orders =
+          std::max(1.0, std::floor(double(n) / std::max(1.0, group.get<double>("numProductsPerOrder", 1))));
+      double tip = std::round(calcValue("tipHappy") * placeMultiplier("table", "Tip") * orders);
+      score(tip);
+      floater("checkout", table, 0, tip, 0);
     }
     extendChain(order, group, Value(), table);
     return;
@@ -235,9 +245,10 @@ void Payment::payDelivery(const Value& order, const Value& names, const Value& g
   }
   group.set("extraTip", group.get<double>("extraTip", 0) + extra);
 
-  // The bonuses reward good service: a group served after its mood fell below normal pays
-  // for its products and nothing more.
-  bool pleased = mood >= 3;
+  // The bonuses reward good service: a group served only once it turned angry pays for its
+  // products and nothing more. An annoyed one still counts, since on a busy day even the best
+  // service keeps some waiting a step too long.
+  bool pleased = mood >= 2;
   Value step = order.get("currentStep");
   bool stepDone = step.get("productNames").length() == 0;
   bool orderDone = stepDone && order.get<double>("stepIndex", 1) >= double(order.get("steps").length());
@@ -264,10 +275,11 @@ void Payment::payCheckout(const Value& group) {
   Value who = main(group);
   int mood = std::clamp(int(group.get<double>("mood", 3)), 1, 5);
   double tip = 0;
-  if (mood >= 3) {
-    const char* keys[] = {"tipNormal", "tipHappy", "tipEcstatic"};
-    tip =
-        calcValue(keys[mood - 3], who) * placeMultiplier(group.get("tablePlace").toString("counter"), "Tip");
+  if (mood >= 2) {
+    // An annoyed group still leaves half the tip it would leave in a normal mood.
+    const char* keys[] = {"tipNormal", "tipNormal", "tipHappy", "tipEcstatic"};
+    tip = calcValue(keys[mood - 2], who) * (mood == 2 ? 0.5 : 1) *
+          placeMultiplier(group.get("tablePlace").toString("counter"), "Tip");
   }
   tip = std::round(tip + group.get<double>("extraTip", 0));
   double bill = std::round(group.get<double>("bill", 0));

@@ -46,13 +46,13 @@ TEST_F(PaymentTest, AQuickFullOrderAtATablePaysItsBonusesThenBillAndTip) {
   EXPECT_EQ(recorded("floater").size(), 3u);
 }
 
-// A slow delivery earns no quick bonus; a happy group tips more, an annoyed one nothing.
+// A slow delivery earns no quick bonus; a happy group tips more, an annoyed one half.
 TEST_F(PaymentTest, TheBillFollowsTheMoodAtDeliveryAndTheTipTheMoodAtCheckout) {
   struct Case {
     int mood;
     const char* checkout;
   };
-  const Case cases[] = {{5, "checkout 15 tip 30"}, {4, "checkout 12 tip 20"}, {2, "checkout 6"}};
+  const Case cases[] = {{5, "checkout 15 tip 30"}, {4, "checkout 12 tip 20"}, {2, "checkout 6 tip 5"}};
   for (const auto& c : cases) {
     enter("room1_1");
     run(kSpawnCounter);
@@ -64,6 +64,27 @@ TEST_F(PaymentTest, TheBillFollowsTheMoodAtDeliveryAndTheTipTheMoodAtCheckout) {
     run("serve(g) level:checkout()");
     engine().runFrame();
     EXPECT_EQ(recorded("money"), std::vector<std::string>{c.checkout}) << c.mood;
+  }
+}
+
+// A group kept waiting until annoyed still earns the full-order and chain bonuses; an angry
+// one pays for its products only.
+TEST_F(PaymentTest, AnAnnoyedGroupStillEarnsTheBonusesAndAnAngryOneDoesNot) {
+  for (int mood : {2, 1}) {
+    enter("room1_1");
+    run(kSpawnCounter);
+    run(kServe);
+    run("a, b = counterGroup({ '#cake', '#pie' }), counterGroup()");
+    ASSERT_TRUE(runUntil("a.state == 'Waiting' and b.state == 'Waiting'"));
+    run("a.mood = " + std::to_string(mood) + " b.mood = " + std::to_string(mood));
+    run("tray = level:getTray(hero) for _, n in ipairs({ '#cake', '#pie', '#cake' }) do"
+        " tray:commitProduct(hero, n) end a:deliverFrom(hero) b:deliverFrom(hero)");
+    std::vector<std::string> bonuses;
+    for (const auto& m : recorded("money"))
+      if (m.rfind("quickBonus", 0) != 0) bonuses.push_back(m);
+    EXPECT_EQ(bonuses, mood == 2 ? (std::vector<std::string>{"fullOrder 10", "deliverCombo 11"})
+                                 : std::vector<std::string>{})
+        << mood;
   }
 }
 
@@ -81,21 +102,25 @@ TEST_F(PaymentTest, ServingSeveralGroupsFromOneTrayLoadPaysTheChain) {
   EXPECT_EQ(recorded("money").back(), "quickBonus 10");
 }
 
-// An event's table takes part in the load's chain, and bringing everything it waits for, two
-// products or more, earns the full-order bonus; part of its wish earns no such bonus.
+// An event's table takes part in the load's chain, and bringing everything it waits for earns
+// the full-order bonus (two products or more) and the table's happy tip per order it completes;
+// part of its wish earns neither.
 TEST_F(PaymentTest, AnEventTableServedFromTheLoadGoesOnWithTheChainAndItsFullOrder) {
   run("a = counterGroup()");
   ASSERT_TRUE(runUntil("a.state == 'Waiting'"));
   run("tray = level:getTray(hero) for i = 1, 3 do tray:commitProduct(hero, '#cake') end a:deliverFrom(hero)");
-  run("item = { obj = level:getSpriteExt('table-b:4'), numOrdersToDo = 2 }"
+  run("item = { obj = level:getSpriteExt('table-b:4'), numOrdersToDo = 2, numProductsPerOrder = 2 }"
       " function tableOrder(left) return { lastTray = tray, currentStep = { productNames = left } } end");
   run("level:onProductsDelivered(tableOrder({}), { '#cake', '#cake' }, item)");
-  EXPECT_EQ(recorded("money"),
-            (std::vector<std::string>{"quickBonus 10", "fullOrder 10", "deliverCombo 11"}));
+  EXPECT_EQ(recorded("money"), (std::vector<std::string>{"quickBonus 10", "fullOrder 10", "checkout 0 tip 24",
+                                                         "deliverCombo 11"}));
   // The same table again from the same load: no second chain step; a part of its wish, no bonus.
   run("level:onProductsDelivered(tableOrder({ '#pie' }), { '#cake', '#cake' }, item)");
-  EXPECT_EQ(recorded("money").size(), 3u);
-  EXPECT_EQ(num("level.score"), 31);
+  EXPECT_EQ(recorded("money").size(), 4u);
+  EXPECT_EQ(num("level.score"), 55);
+  // Four products completing two orders at once: the tip twice.
+  run("level:onProductsDelivered(tableOrder({}), { '#cake', '#cake', '#pie', '#pie' }, item)");
+  EXPECT_EQ(recorded("money")[5], "checkout 0 tip 48");
 }
 
 // The register pays each paying group after (queue place - 1) x 300 ms, afresh per counter,

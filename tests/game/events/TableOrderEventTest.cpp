@@ -77,8 +77,9 @@ TEST_F(TableOrderEventTest, DeliveriesScoreOnceAWorkAndCountAStepAProduct) {
   ASSERT_EQ(std::count_if(floaters.begin(), floaters.end(),
                           [](const std::string& f) { return f.starts_with("eventDone"); }),
             1);
-  // Beside the event's 25, the service pays the whole wish brought at once (2 x 5).
-  EXPECT_EQ(num("level.score"), 35);
+  // Beside the event's 25, the service pays the whole wish brought at once (2 x 5) and the
+  // table's happy tip for the order it completes (20 x 1.2).
+  EXPECT_EQ(num("level.score"), 59);
   EXPECT_TRUE(truth("event.won and item.order == nil"));
 }
 
