@@ -15,17 +15,9 @@ namespace fs = std::filesystem;
 using mivella::test::expectRefused;
 using mivella::test::runProgram;
 
-class CampaignCommand : public ::testing::Test {
+class CampaignCommand : public mivella::test::HomeFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = mivella::test::scratchPath("mivella-campaign-");
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ::setenv("HOME", dir_.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  CampaignCommand() : HomeFolderTest("mivella-campaign-") {}
 };
 
 TEST_F(CampaignCommand, PlaysTheOpenSlotsAndASecondRunGoesOnWhereTheFirstStopped) {

@@ -258,17 +258,9 @@ TEST_F(Episode1Data, StoryTablesMatchAcrossLanguagesAndSequences) {
 }
 
 // Whole slots, autoplayed under --strict from their first level back to the map.
-class Episode1Slots : public ::testing::Test {
+class Episode1Slots : public mivella::test::HomeFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = mivella::test::scratchPath("mivella-ep1-");
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ::setenv("HOME", dir_.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  Episode1Slots() : HomeFolderTest("mivella-ep1-") {}
 };
 
 TEST_F(Episode1Slots, ARegularSlotWithAStoryLevelAfterItsShiftPlaysToTheMap) {
