@@ -14,12 +14,13 @@ namespace {
 
 using namespace objects;
 using events::isNode;
+using events::playWorkAnimation;
+using events::workerOf;
 using script::Call;
 using script::Nil;
 using script::State;
 using script::Value;
 
-Value workerOf(const Value& task) { return task.isTable() ? task.get("actor") : Value(); }
 Value stepOf(const Value& obj) {
   Value order = obj.isTable() ? obj.get("order") : Value();
   return order.isTable() ? order.get("currentStep") : Value();
@@ -223,10 +224,7 @@ int deliverOnWorkStart(Call& c) {
   if (duration > 100) {
     if (nonEmptyText(target.get("workSoundId"))) target.callMethod("loopSample", {target.get("workSoundId")});
     worker.set("direction", target.get("workDirection").toString("up"));
-    worker.callMethod(
-        "playAnimation",
-        {target.get("workAnimation").toString("work"), target.get("workCycles").toNumber(-1),
-         target.get("workFrameTime").toNumber(150), target.get("workWhenFinished").toString("default")});
+    playWorkAnimation(worker, target);
   }
   return c.push(true);
 }

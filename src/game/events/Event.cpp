@@ -25,6 +25,15 @@ using script::Value;
 
 bool isNode(const Value& v) { return v.isTable() && v.rawNumber("__cpp").has_value(); }
 
+Value workerOf(const Value& task) { return task.isTable() ? task.get("actor") : Value(); }
+
+void playWorkAnimation(const Value& worker, const Value& target) {
+  worker.callMethod(
+      "playAnimation",
+      {target.get("workAnimation").toString("work"), target.get("workCycles").toNumber(-1),
+       target.get("workFrameTime").toNumber(150), target.get("workWhenFinished").toString("default")});
+}
+
 Value level(State& s) { return tasks::level(s); }
 
 void tellChallenge(State& s, std::string_view hook, std::initializer_list<Arg> args) {

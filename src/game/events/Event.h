@@ -11,7 +11,10 @@
 
 namespace mivella::game::events {
 
-bool isNode(const script::Value& v);  // an engine object (it carries a handle)
+bool isNode(const script::Value& v);                // an engine object (it carries a handle)
+script::Value workerOf(const script::Value& task);  // the actor of a work task, nil without one
+// The worker plays the target's work animation, by its descriptor's work keys.
+void playWorkAnimation(const script::Value& worker, const script::Value& target);
 script::Value level(script::State& s);
 // The level's challenge manager told of the event; a manager that lacks the hook is left alone.
 void tellChallenge(script::State& s, std::string_view hook, std::initializer_list<script::Arg> args = {});

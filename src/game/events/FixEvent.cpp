@@ -16,6 +16,7 @@ namespace {
 
 using namespace objects;
 using events::isNode;
+using events::workerOf;
 using script::Arg;
 using script::Call;
 using script::Nil;
@@ -28,7 +29,6 @@ constexpr const char* kHandlerNames[] = {"onClick",      "onWorkStart",         
 
 Value eventOf(State& s) { return s.global("event"); }
 Value itemOf(const Value& obj) { return obj.isTable() ? obj.get("item") : Value(); }
-Value workerOf(const Value& task) { return task.isTable() ? task.get("actor") : Value(); }
 
 // A level hook of the handler's role: any answer at all (false included) is the handler's.
 script::Answer levelHook(State& s, const char* hook, std::initializer_list<Arg> args) {

@@ -16,6 +16,8 @@ namespace {
 
 using namespace objects;
 using events::isNode;
+using events::playWorkAnimation;
+using events::workerOf;
 using script::Call;
 using script::Nil;
 using script::State;
@@ -190,8 +192,6 @@ Value onTick(State& s) {
                    "=script/events/TableOrderEvent");
 }
 
-Value workerOf(const Value& task) { return task.isTable() ? task.get("actor") : Value(); }
-
 int tableOnWorkStart(Call& c) {
   State& s = c.state();
   Value table = c.value(1), task = c.value(2), event = s.global("event"), worker = workerOf(task);
@@ -202,10 +202,7 @@ int tableOnWorkStart(Call& c) {
   task.set("duration", duration);
   if (duration > 0 && worker.isTable()) {
     if (table.get("workDirection").isString()) worker.set("direction", table.get("workDirection"));
-    worker.callMethod(
-        "playAnimation",
-        {table.get("workAnimation").toString("work"), table.get("workCycles").toNumber(-1),
-         table.get("workFrameTime").toNumber(150), table.get("workWhenFinished").toString("default")});
+    playWorkAnimation(worker, table);
   }
   return c.push(true);
 }
