@@ -185,4 +185,10 @@ for n = 1, 12 do
   image("lovemoments", "lovemoment_" .. n, 320, 320)
 end
 
+-- The lake venue (room2) and the guest room.
+
+-- The amusement park (room3).
+
+-- The fourth and fifth venues (room4, room5) and the house as a restaurant (room6).
+
 resourceList = list
