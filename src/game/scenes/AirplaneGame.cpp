@@ -9,6 +9,7 @@
 #include "engine/host/Host.h"
 #include "engine/loop/Engine.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Text.h"
 #include "game/scenes/AirplaneFlight.h"
 #include "game/scenes/PlaneScores.h"
@@ -135,6 +136,8 @@ void show(const Value& self, const AirplaneFlight& f) {
   self.set("coinScore", f.coinScore);
   self.set("metersFlown", f.metersFlown);
   self.set("laps", f.laps);
+  self.set("livesLost", f.livesLost);
+  self.set("coinsCollected", f.coinsCollected);
   self.set("nextEnemyX", f.nextEnemyX);
   self.set("nextCoinX", f.nextCoinX);
   setOptional(self, "invunrable", f.invunrable);
@@ -231,6 +234,8 @@ void showLives(const Value& self, const AirplaneFlight& f) {
   }
 }
 
+void removeScoreScreen(const Value& self);
+
 // A new flight in a new game layer; the plane moves into it before the old layer goes, so
 // that nothing still pending can remove the plane with its old layer.
 void restart(State& s, const Value& self, Game& g, bool firstTime) {
@@ -242,6 +247,7 @@ void restart(State& s, const Value& self, Game& g, bool firstTime) {
   if (ap.isTable()) game.callMethod("addChild", {ap});
   if (old.isTable()) old.callMethod("remove");
   g.things.clear();  // they went with the old layer
+  removeScoreScreen(self);
   AirplaneFlight& f = *g.flight;
   f.restart(firstTime);
   showLives(self, f);
@@ -261,14 +267,152 @@ int restartGame(Call& c) {
   return 0;
 }
 
-// The list is up: the continue button comes, and the keyboard when the flight made the list.
-void showHighscoreList(const Value& self) {
+// A label's text width as its font measures it (0 without a font).
+double labelWidth(State& s, const Value& l) {
+  Value font = l.get("font");
+  const engine::Font* f = font.isString() ? engine::Fonts::of(s).font(font.toString()) : nullptr;
+  if (!f) return 0;
+  return engine::Fonts::measure(*f, l.get<std::string>("text", ""), l.get<double>("textScale", 0), 0).width *
+         l.get<double>("scale", 1);
+}
+
+std::string metersText(State& s, double meters) {
+  engine::FormatArg args[] = {engine::toNumberString(std::floor(meters), engine::numberSymbols(s))};
+  return engine::formatText(s, "PLANE_METERS", args);
+}
+
+// The typed name on the new entry's labels, and the cursor after it while there is room.
+void updateName(State& s, const Value& self, const std::string& name) {
+  self.set("scoreName", name);
+  Value shown = self.get("scoreLabel"), green = self.get("scoreLabelHL"), cursor = self.get("underscore");
+  if (!shown.isTable()) return;
+  shown.set("text", name);
+  if (green.isTable()) green.set("text", name);
+  if (Value back = self.get("backspace"); back.isTable()) back.set("enabled", true);
+  if (cursor.isTable()) {
+    double x = shown.get<double>("x", 0);
+    cursor.set("x", name.empty() ? x : x + labelWidth(s, shown) - 20);
+    cursor.set("visible", static_cast<int>(name.size()) < kMaxPlaneScoreName);
+  }
+}
+
+int keyClicked(Call& c) {
+  Value key = c.value(1);
+  Value dialog = key.get("dialog");
+  if (dialog.isTable()) dialog.callMethod("onNameKey", {key.get("keyboardKey")});
+  return 0;
+}
+
+// The name keyboard: five keys a row in the character order, backspace after the space,
+// against the right edge and as high as the screen allows.
+void buildKeyboard(State& s, const Value& self, const Value& parent) {
+  Value keyboard = child(parent, s, "Sprite", "keyboard", nullptr);
+  double uh = self.get<double>("uh", unitHeight(s)), uw = self.get<double>("uw", unitWidth(s));
+  double scale = uh / (10 * 84 + 70 + 100);
+  keyboard.set("y", 100);
+  keyboard.set("scale", scale);
+  keyboard.set("x", uw - 50 - 5 * 84 * scale);
+  Value onKey = s.function(keyClicked);
+  auto key = [&](const std::string& k, const char* image, int at) {
+    std::string name = "key " + (k == " " ? std::string("space") : k);
+    Value b = child(keyboard, s, "Button", name.c_str(), image);
+    b.set("anchor", "topLeft");
+    b.set("x", (at % 5) * 84);
+    b.set("y", (at / 5) * 84);
+    b.set("width", 80);
+    b.set("height", 80);
+    b.set("downScale", 0.9);
+    b.set("keyboardKey", k);
+    b.set("dialog", self);
+    b.set("onClick", onKey);
+    return b;
+  };
+  for (std::size_t i = 0; i < kPlaneNameKeys.size(); ++i) {
+    std::string k(1, kPlaneNameKeys[i]);
+    Value b = key(k, "letter:plane", static_cast<int>(i));
+    Value d = s.newTable();
+    d.set("class", "Label");
+    d.set("setup", "txt");
+    d.set("textScale", 50);
+    d.set("color", 0xffffff);
+    d.set("anchor", "center");
+    d.set("x", 40);
+    d.set("y", 40);
+    d.set("text", k);
+    b.callMethod("newChild", {d});
+  }
+  Value back = key("backspace", "backspace:plane", 48);
+  back.set("enabled", false);
+  self.set("backspace", back);
+  self.set("keyboard", keyboard);
+}
+
+// The list after a flight's end: the rows of the best five, the new entry in green with the
+// keyboard for its name; then the continue button.
+void showHighscoreList(State& s, const Value& self, Game& g) {
   self.set("highscoreShown", true);
+  double uw = self.get<double>("uw", unitWidth(s)), uh = self.get<double>("uh", unitHeight(s));
+  Value parent = child(self, s, "Sprite", "highscoreParent", nullptr);
+  parent.set("anchor", "topLeft");
+  self.set("highscoreParent", parent);
+  if (g.list.empty()) {
+    Value none = label(parent, s, "noHighscores", "center", 120);
+    none.set("textId", "NO_HIGHSCORES");
+    none.set("text", engine::getText(s, "NO_HIGHSCORES"));
+    none.set("x", uw / 2);
+    none.set("y", uh / 2);
+  } else {
+    Value rows = child(parent, s, "Sprite", "scoreList", nullptr);
+    rows.set("x", 280);
+    rows.set("y", 350);
+    self.set("scoreList", rows);
+    for (std::size_t k = 0; k < g.list.size(); ++k) {
+      const PlaneScore& e = g.list[k];
+      double y = static_cast<double>(k) * 200;
+      Value coin = child(rows, s, "Sprite", "coin:plane", "coin:plane");
+      coin.set("x", -180), coin.set("y", y), coin.set("scale", 0.8);
+      Value meters = label(rows, s, "scoreMeters", "right", 100);
+      meters.set("x", 250), meters.set("y", y);
+      meters.set("text", metersText(s, e.meters.value_or(1)));
+      Value name = label(rows, s, "scoreName", "left", 100);
+      name.set("x", 300), name.set("y", y);
+      name.set("text", e.name);
+      if (!g.place || *g.place != k) continue;
+      for (const char* which : {"scoreMetersHL", "scoreLabelHL"}) {
+        Value green = label(rows, s, which, which[5] == 'M' ? "right" : "left", 100);
+        green.set("x", which[5] == 'M' ? 250 : 300), green.set("y", y);
+        green.set("color", 0x00ff00), green.set("outlineColor", 0x00ff00), green.set("alpha", 0.7);
+        green.set("text", which[5] == 'M' ? meters.get<std::string>("text", "") : e.name);
+        if (which[5] == 'L') self.set("scoreLabelHL", green);
+      }
+      Value cursor = label(rows, s, "underscore", "left", 100);
+      cursor.set("text", "_");
+      cursor.set("y", y);
+      self.set("scoreLabel", name);
+      self.set("underscore", cursor);
+    }
+    if (g.place) {
+      buildKeyboard(s, self, parent);
+      updateName(s, self, g.list[*g.place].name);
+    }
+  }
   Value next = self.get("continueButton");
   if (next.isTable()) {
+    self.callMethod("addChild", {next});
     next.set("visible", true);
     next.set("enabled", true);
   }
+}
+
+// The score screen's nodes go; the flight's fields with them.
+void removeScoreScreen(const Value& self) {
+  for (const char* field : {"highscoreParent", "blackBackground"}) {
+    Value node = self.get(field);
+    if (node.isTable()) node.callMethod("remove");
+    self.set(field, false);
+  }
+  for (const char* field : {"scoreList", "keyboard", "backspace", "scoreLabel", "scoreLabelHL", "underscore"})
+    self.set(field, false);
 }
 
 // The name keyboard's keys: a character appends, "backspace" removes the last one; only
@@ -285,7 +429,7 @@ int onNameKey(Call& c) {
   } else if (key.size() == 1) {
     typePlaneNameKey(name, key[0]);
   }
-  self.set("scoreName", name);
+  updateName(s, self, name);
   return 0;
 }
 
@@ -437,7 +581,7 @@ int onTick(Call& c) {
   if (g->scoreAge >= 0) {
     g->scoreAge += ms;
     if (!self.get("highscoreShown").toBool() && g->scoreAge >= listDelay(f->metersFlown))
-      showHighscoreList(self);
+      showHighscoreList(s, self, *g);
   }
   f->tick(ms);
   show(self, *f);

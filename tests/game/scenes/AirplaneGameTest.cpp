@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/scenes/Scenes.h"
 #include "game/scenes/PlaneScores.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using mivella::engine::Engine;
+using mivella::engine::Input;
 using mivella::engine::Scenes;
 
 class AirplaneGameTest : public mivella::test::ScriptTest {
@@ -181,6 +183,46 @@ TEST_F(AirplaneScoreScreenTest, CloseStopsEverythingPendingAndContinueAfterItDoe
   Engine::of(state()).runFrames(40);
   EXPECT_FALSE(Scenes::of(state()).isOpen("airplane"));
   EXPECT_EQ(printed(), "");
+}
+
+// The list as the player sees it: a row per flight, the new one in green, and the keyboard's
+// keys where the character order puts them, typed by clicking them.
+TEST_F(AirplaneScoreScreenTest, TheKeyboardsKeysTypeTheNameOfTheNewEntry) {
+  toTheList();
+  EXPECT_TRUE(
+      truth("d.keyboard.scale == d.uh / 1010 and d.keyboard.x == d.uw - 50 - 5 * 84 * d.keyboard.scale"));
+  const char* positions[][3] = {{"A", "0", "0"},
+                                {"Z", "0", "420"},
+                                {"-", "336", "504"},
+                                {"space", "168", "756"},
+                                {"backspace", "252", "756"}};
+  for (const auto& p : positions) {
+    std::string key = std::string("d.keyboard:getChild('key ") + p[0] + "')";
+    EXPECT_TRUE(truth(key + ".x == " + p[1] + " and " + key + ".y == " + p[2])) << p[0];
+  }
+  Input& input = Input::of(state());
+  for (const char* key : {"B", "backspace", "Z", "O", "E", " ", "9", "9", "9", "9", "9", "9", "9"})
+    input.typeKey(key);
+  EXPECT_EQ(str("d.scoreName"), "ZOE 999999");  // the eleventh key is refused
+  EXPECT_TRUE(truth("d.scoreLabel.text == d.scoreName and d.scoreLabelHL.text == d.scoreName"));
+  EXPECT_FALSE(truth("d.underscore.visible"));
+  input.typeKey("backspace");
+  EXPECT_TRUE(truth("d.underscore.visible and d.underscore.x > d.scoreLabel.x"));
+  EXPECT_EQ(input.typeKey("a").taker, mivella::engine::ClickTaker::kNone);  // no such key
+  EXPECT_NE(printed().find("no keyboard on the screen shows the key 'a'"), std::string::npos);
+}
+
+// A flight that does not make the list shows the list without a keyboard.
+TEST_F(AirplaneScoreScreenTest, AFlightOutsideTheBestFiveGetsNoKeyboard) {
+  mivella::game::PlaneScores full;
+  for (int i = 0; i < 5; ++i) full.push_back({100000.0 + i, "ACE", 0});
+  mivella::game::writePlaneScores(state(), full);
+  fly(18, 40);
+  for (int i = 0; i < 1000 && !truth("d.highscoreShown"); ++i) Engine::of(state()).runFrame();
+  EXPECT_TRUE(truth("d.highscoreShown and not d.scorePlace and not d.keyboard and d.continueButton.visible"));
+  EXPECT_EQ(num("d.planeScoresCount"), 5);
+  EXPECT_TRUE(
+      truth("d.highscoreParent:getChild('keyboard') == nil and d.scoreList:getChild('scoreMeters') ~= nil"));
 }
 
 }  // namespace
