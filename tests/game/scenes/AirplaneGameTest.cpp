@@ -225,4 +225,46 @@ TEST_F(AirplaneScoreScreenTest, AFlightOutsideTheBestFiveGetsNoKeyboard) {
       truth("d.highscoreParent:getChild('keyboard') == nil and d.scoreList:getChild('scoreMeters') ~= nil"));
 }
 
+// What the screen adds: the logo drops in and goes, the prompt waits for the first press, the
+// lap label comes with it; at the end the game darkens, the distance comes to the middle and
+// bursts into a coin per hundred metres before the list.
+TEST_F(AirplaneGameTest, TheStartAndTheScoreScreenShowWhatTheFlightDid) {
+  state().setGlobal("d", Scenes::of(state()).openDialog("airplane", {}));
+  Engine& e = Engine::of(state());
+  EXPECT_TRUE(truth("d:getChild('logo') ~= nil and d.clickToFlyLabel.text == 'CLICK TO FLY!'"));
+  e.runFor(2100);
+  EXPECT_TRUE(truth("d:getChild('logo') == nil and d.clickToFlyLabel.alpha > 0"));
+  EXPECT_TRUE(truth("d.lifeSprites[1].alpha == 1 and d.distanceLabel.alpha == 1 and not d.lapsLabel"));
+  run("d:onMouseLeftDown()");
+  EXPECT_EQ(str("d.lapsLabel.text"), "Lap 1");
+  for (int i = 1; i <= 130; ++i) {  // taps hold the plane up while the label settles
+    if (i % 40 == 0) run("d:onMouseLeftDown()");
+    if (i % 40 == 18) run("d:onMouseLeftUp()");
+    e.runFrame();
+  }
+  EXPECT_TRUE(
+      truth("d:getChild('clickToFlyLabel') == nil and d.lapsLabel.x == d.uw - 20 and d.lapsLabel.y == 50"));
+  run("d:onMouseLeftUp()");
+  for (int i = 0; i < 3000 && !truth("d.scoreEntered"); ++i) {
+    if (i % 40 == 0) run("d:onMouseLeftDown()");
+    if (i % 40 == 18) run("d:onMouseLeftUp()");
+    e.runFrame();
+  }
+  ASSERT_TRUE(truth("d.scoreEntered"));
+  e.runFor(1200);
+  EXPECT_TRUE(truth("d.blackBackground.alpha == 0.75 and d.blackBackground.width == d.uw"));
+  EXPECT_TRUE(truth("d.distanceLabel.x == d.uw / 2 and d.distanceLabel.y == d.uh / 2 and not d.lapsLabel"));
+  e.runFor(1200);
+  int burst = 0;
+  for (std::uint32_t n = e.sceneRoot(); n != mivella::engine::kNoNode;
+       n = e.graph().nextInWalk(n, e.sceneRoot()))
+    burst += e.graph().name(n) == "burstCoin";
+  EXPECT_EQ(burst, static_cast<int>(std::min(num("d.metersFlown") / 100, 200.0)));
+  EXPECT_TRUE(truth("d.distanceLabel.alpha == 0 and not d.distanceLabelsAtGameOverPositions"));
+  for (int i = 0; i < 1000 && !truth("d.highscoreShown"); ++i) e.runFrame();
+  e.runFor(2100);
+  EXPECT_TRUE(truth("d.continueButton.alpha == 1 and d:getChild('burstCoin') == nil"));
+  EXPECT_EQ(printed(), "");
+}
+
 }  // namespace
