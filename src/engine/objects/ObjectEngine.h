@@ -11,5 +11,7 @@ namespace mivella::engine {
 void installWorkCycle(script::State& state);
 // IngredientButton's engine half: its states and timers, its stock and the flying copy.
 void installButtonEngine(script::State& state);
+// The roller coaster's and the Ferris wheel's ride cycles.
+void installRideCycles(script::State& state);
 
 }  // namespace mivella::engine
