@@ -113,6 +113,7 @@ void install(script::State& s) {
   installWorkCycle(s);
   installButtonEngine(s);
   installRideCycles(s);
+  installOrderingQueue(s);
 }
 
 }  // namespace

@@ -13,5 +13,7 @@ void installWorkCycle(script::State& state);
 void installButtonEngine(script::State& state);
 // The roller coaster's and the Ferris wheel's ride cycles.
 void installRideCycles(script::State& state);
+// The ordering queue's class (OrderingQueue.cpp).
+void installOrderingQueue(script::State& state);
 
 }  // namespace mivella::engine
