@@ -282,6 +282,10 @@ TEST_F(ScenesTest, TheMapScrollsToTheNextSlotUnderItsSkyAndPins) {
     EXPECT_EQ(str("view") + " | " + recorded("mapScroll").back().substr(std::string("scroll=").size()),
               c.view)
         << c.width << " " << c.starredInEpisode1;
+    // The step back to that view, as the airplane game asks for it.
+    EXPECT_TRUE(
+        truth("(function() local z = scene:getZoomedInScaleAndY() local w = scene:getChild('scroll') "
+              "return z.scale == w.scaleX and z.y == w.y end)()"));
   }
   // One sky per region, the colours at its borders; a colour that is none leaves its regions
   // without a sky, with one message naming the key.
