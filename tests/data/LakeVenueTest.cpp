@@ -177,3 +177,107 @@ TEST_F(LakeVenueTest, TheStoriesWalksAndSeatsFitTheLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// The guest room of the family's story scenes.
+class GuestRoomTest : public ScriptTest {
+ protected:
+  void SetUp() override {
+    ScriptTest::SetUp();
+    load("script/Main");
+    load("script/Values");
+    run(R"lua(
+      out = {}
+      function note(fmt, ...) out[#out + 1] = string.format(fmt, ...) end
+      function findings() local s = table.concat(out, "\n") out = {} return s end
+      function nodeNamed(name)
+        for _, n in ipairs(levelDesc.nodes or {}) do if n.name == name then return n end end
+      end
+      doRoomFiles("odessaroom")
+    )lua");
+  }
+  std::string findings() { return str("findings()"); }
+};
+
+TEST_F(GuestRoomTest, TheRoomHoldsWhatTheScenesNameAndEverySpriteCanTurnToNight) {
+  run(R"lua(
+    local wanted = { wrenna = "the heroine", bed_sheets = "story" }
+    for _, level in ipairs({ "odessaroom_story_2_5_1", "odessaroom_story_2_7_2", "odessaroom_story_2_9_1",
+                             "odessaroom_story_3_4_2", "odessaroom_story_4_4_2", "odessaroom_story_4_8_2",
+                             "odessaroom_story_5_4_2" }) do
+      animationsDesc = nil
+      if pcall(dofile, "script/animations/" .. level .. "_animations") then
+        for _, d in pairs(animationsDesc or {}) do
+          for _, a in ipairs(d.actors or {}) do
+            if a:sub(1, 1) ~= "{" and not levelDesc.characterTypes[a] then wanted[a] = wanted[a] or level end
+          end
+          for _, e in pairs(d.list or {}) do
+            for _, n in ipairs({ e.actor, e.target, e.chair }) do
+              if type(n) == "string" and n ~= "" and not levelDesc.characterTypes[n] then wanted[n] = wanted[n] or level end
+            end
+          end
+        end
+      end
+    end
+    for name, why in pairs(wanted) do
+      if not nodeNamed(name) then note("%s (named by %s) is not in the room", name, why) end
+    end
+    for _, n in ipairs({ "wrenna", "tobiah", "liesl", "lucan", "oriel", "odessa", "juniper", "pipkin" }) do
+      if not nodeNamed(n) and not levelDesc.characterTypes[n] then note("no character %s", n) end
+    end
+    for _, n in ipairs(levelDesc.nodes) do
+      local layers = n.appearanceLayers
+      if layers and not (layers.night and layers.night.night) then note("%s has layers but no night picture", n.name) end
+    end
+    if not nodeNamed("bed_sheets").appearanceLayers then note("the sheets do not turn to night") end
+  )lua");
+  EXPECT_EQ(findings(), "");
+}
+
+// The scenes put the family in the bed and bring people in by the door.
+TEST_F(GuestRoomTest, TheScenesPlacementsLieOnTheBedAndTheWayInByTheDoor) {
+  const double inBed[][2] = {{1081, 927}, {973, 941}, {1095, 945},  {1040, 911}, {944, 969},  {1010, 850},
+                             {1103, 961}, {931, 921}, {1025, 1071}, {1123, 927}, {1025, 813}, {1018, 1093}};
+  for (const auto& p : inBed) {
+    std::string at = std::to_string(p[0]) + ", " + std::to_string(p[1]);
+    EXPECT_TRUE(
+        truth("(function(x, y) local b = nodeNamed('bed') return math.abs(x - b.x) <= 200 and "
+              "math.abs(y - b.y) <= 180 end)(" +
+              at + ")"))
+        << "(" << at << ") is off the bed";
+  }
+  EXPECT_TRUE(
+      truth("levelDesc.rooms[0].entrances[1].x == 589 and levelDesc.rooms[0].entrances[1].y == 1455"));
+  EXPECT_LT(num("math.abs(nodeNamed('door').x - 589) + math.abs(nodeNamed('door').y - 1400)"), 120);
+}
+
+}  // namespace
+
+namespace {
+
+// The night look reaches every sprite of the room, its children and its characters included.
+TEST_F(GuestRoomTest, NightTurnsEverySpriteOfTheRoom) {
+  run(R"lua(
+    room = scene:addChild({ class = "Sprite", name = "guestroom" })
+    for _, d in ipairs(levelDesc.nodes) do
+      local copy = {}
+      for k, v in pairs(d) do copy[k] = v end
+      copy.class = "SpriteExt"
+      room:addChild(copy)
+    end
+    -- the sheets carry a child of their own, a fold drawn on top
+    room:getSpriteExt("bed_sheets"):addChild({ class = "SpriteExt", name = "fold" })
+    levelDesc.makeNight(room)
+    for _, n in ipairs(levelDesc.nodes) do
+      local s = room:getSpriteExt(n.name)
+      if not (s.appearances and s.appearances.night == "night") then note("%s stays as by day", n.name) end
+    end
+    local fold = room:getSpriteExt("fold")
+    if not (fold.appearances and fold.appearances.night == "night") then note("the fold stays as by day") end
+  )lua");
+  EXPECT_EQ(findings(), "");
+  EXPECT_EQ(printed().find("appearanceLayers"), std::string::npos) << printed();
+}
+
+}  // namespace
