@@ -140,11 +140,12 @@ end
 sample("mouse_squeak")
 sample("sfx_q52_poof_magichat")
 
--- The world map: the slot buttons, the house and menu buttons with the house's badge, and the
--- decorations of the second and third regions (the fire burns in twelve frames).
+-- The world map: the slot buttons and pins, the house and menu buttons with the house's badge,
+-- and the decorations of the second and third regions (the fire burns in twelve frames).
 image("map_scene", "day_button", 120, 120)
 image("map_scene", "button_house", 200, 200)
 image("map_scene", "collectables_left", 80, 80)
+image("map_scene", "pin", 70, 100)
 image("menu", "button_menu", 160, 160)
 image("room2", "fire", 160, 220, 12)
 image("room3_map", "ferris-wheel", 560, 560)

@@ -8,13 +8,24 @@
 // - The cumulative shift of a slot counts the regular shifts from the game's first, 1-based;
 //   a challenge slot counts as the regular shift before it. The player has reached the
 //   highest cumulative shift among the open slots; a house room is open from its cumShiftId.
-// - A customer type {E, K} comes from regular shift K of episode E on.
+// - customerUnlockDays holds back guests, never a venue's own customers. A venue's own types
+//   (availableCustomerTypes of its room defaults) always come to its shifts: the first
+//   venue's levels draw on regular, yuppie, kid and senior from the first day, and no reading
+//   of the pairs as days opens all four that early ({2, 9} for yuppie, {1, 9} for kid). A
+//   type from outside the venue that a level names comes from regular shift K of episode E
+//   on, for its pair {E, K}; a challenge counts as the regular shift before it. Types the
+//   table does not hold are never held back, and a level whose every type would be held back
+//   plays with them all.
 // - Of a venue's numChoicesToUnlock product choices, a share in step with its regular
-//   shifts that have a star is unlocked: all of them once the ten have one.
+//   shifts that have a star is unlocked: all of them once the ten have one. They unlock in
+//   the order of their goal (then group name, then choice), and each station of a group
+//   stands under the highest choice of its group unlocked; choice 1 while none is.
 // - A finished shift pays one coin per kPointsPerCoin of its score into the purse.
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/State.h"
@@ -42,6 +53,16 @@ bool houseRoomOpen(script::State& state, const std::string& room);
 std::vector<std::string> openHouseRooms(script::State& state);  // by name
 bool customerTypeOpen(script::State& state, const std::string& type, SlotId at);
 int unlockedChoices(script::State& state, int episode);
+// A room's product choices past each group's first, (group, choice), in the order they unlock.
+std::vector<std::pair<std::string, int>> choicesInUnlockOrder(const script::Value& productGroups);
+// The choice in use per group with an unlocked choice: the highest unlocked.
+std::map<std::string, int> unlockedChoiceByGroup(script::State& state, const script::Value& productGroups,
+                                                 int episode);
+// Fits a shift level's description to the player's progress before it is built for slot `at`:
+// the guests not yet come are taken out of its customer weights, and its stations stand under
+// the unlocked choices. Levels other than the slot venue's own shifts are left alone.
+void applyUnlocks(script::State& state, const script::Value& levelDesc, SlotId at,
+                  const std::string& levelId);
 
 // A shift's pay: whole coins for its score.
 double coinsFor(double score);

@@ -70,6 +70,19 @@ int answer(Call& c) {
 
 int skip(Call& c) { return c.push(input(c).skip()); }
 
+int press(Call& c) { return c.push(input(c).pressButton()); }
+int release(Call& c) { return c.push(input(c).releaseButton()); }
+
+// A keyboard key by its character, "space" and "backspace" by name.
+int key(Call& c) {
+  Value k = c.value(1);
+  std::string name = k.isString() ? k.toString() : "";
+  if (name == "space") name = " ";
+  if (name.empty() || (name.size() > 1 && name != "backspace"))
+    script::raise("headless.key takes one character, \"space\" or \"backspace\"");
+  return c.push(takerName(input(c).typeKey(name).taker));
+}
+
 int record(Call& c) {
   script::State& s = c.state();
   Value list = s.newTable();
@@ -90,9 +103,17 @@ int record(Call& c) {
   return c.push(list);
 }
 
-const script::Method kFunctions[] = {
-    {"enterLevel", enterLevelFn}, {"runFor", runFor}, {"runUntil", runUntil}, {"click", click},
-    {"clickAt", clickAt},         {"answer", answer}, {"skip", skip},         {"record", record}};
+const script::Method kFunctions[] = {{"enterLevel", enterLevelFn},
+                                     {"runFor", runFor},
+                                     {"runUntil", runUntil},
+                                     {"click", click},
+                                     {"clickAt", clickAt},
+                                     {"answer", answer},
+                                     {"skip", skip},
+                                     {"record", record},
+                                     {"press", press},
+                                     {"release", release},
+                                     {"key", key}};
 
 }  // namespace
 

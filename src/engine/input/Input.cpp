@@ -7,6 +7,7 @@
 #include "engine/feedback/Feedback.h"
 #include "engine/host/Host.h"
 #include "engine/loop/Engine.h"
+#include "engine/scenes/Scenes.h"
 #include "engine/tasks/TaskRuntime.h"
 
 namespace mivella::engine {
@@ -217,6 +218,64 @@ bool Input::skip() {
   return skipped;
 }
 
+// The hook of the top-most open dialog that takes input and has it, else the scene's.
+bool Input::mouseHook(const char* hook, const char* kind) {
+  Scenes& scenes = Scenes::of(state_);
+  std::vector<std::string> ids = scenes.openDialogIds();
+  for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+    script::Value dialog = scenes.dialog(*it);
+    if (!dialog.isTable()) continue;
+    script::Value active = dialog.get("inputActive");
+    if (active.isBoolean() && !active.toBool()) continue;
+    if (!dialog.get(hook).isFunction()) continue;
+    state_.protectedCall(dialog.get(hook), {dialog});
+    record(kind, *it, "dialog");
+    return true;
+  }
+  script::Value scene = scenes.current();
+  if (scene.isTable() && scene.get(hook).isFunction()) {
+    state_.protectedCall(scene.get(hook), {scene});
+    record(kind, scenes.currentId(), "scene");
+    return true;
+  }
+  record(kind, "", "none");
+  return true;
+}
+
+bool Input::pressButton() {
+  if (buttonHeld_) {
+    state_.print("Warning: press: the button is already held; a release must come first");
+    record("mouseDown", "", "held");
+    return false;
+  }
+  buttonHeld_ = true;
+  return mouseHook("onMouseLeftDown", "mouseDown");
+}
+
+bool Input::releaseButton() {
+  if (!buttonHeld_) {
+    state_.print("Warning: release: the button is not held");
+    record("mouseUp", "", "free");
+    return false;
+  }
+  buttonHeld_ = false;
+  return mouseHook("onMouseLeftUp", "mouseUp");
+}
+
+// The top-most shown key of that character.
+ClickResult Input::typeKey(const std::string& key) {
+  std::uint32_t root = engine_.sceneRoot();
+  const SceneGraph& g = engine_.graph();
+  std::uint32_t found = kNoNode;
+  for (std::uint32_t n = root; n != kNoNode; n = g.nextInWalk(n, root)) {
+    if (!takesClicks(n)) continue;
+    script::Value k = engine_.objectOf(n).get("keyboardKey");
+    if (k.isString() && k.toString() == key) found = n;
+  }
+  if (found == kNoNode) state_.print("Warning: key: no keyboard on the screen shows the key '" + key + "'");
+  return route(found, "key " + key, false, 0, 0);
+}
+
 // The top-most shown balloon with both a "yes" and a "no" that take clicks.
 std::uint32_t Input::openQuestion(std::uint32_t* yes, std::uint32_t* no) {
   std::uint32_t root = engine_.sceneRoot();
@@ -270,6 +329,15 @@ void Input::perform(const InputAction& a) {
       break;
     case InputAction::kAnswer:
       answer(a.yes);
+      break;
+    case InputAction::kPress:
+      pressButton();
+      break;
+    case InputAction::kRelease:
+      releaseButton();
+      break;
+    case InputAction::kKey:
+      typeKey(a.name);
       break;
   }
 }

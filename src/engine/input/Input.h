@@ -12,6 +12,10 @@
 // `clickable` is not false; by point, it is hit inside its `width` x `height` about its
 // `anchor` (the centre unless "top", "bottom", "left" or "right" say otherwise), and the
 // highest `isInsidePriority` wins among the nodes there (the top-most among equals).
+// The mouse button's press and release go to the top-most open dialog that takes input and has
+// the hook (`onMouseLeftDown`, `onMouseLeftUp`), else to the scene: a press anywhere. A key of
+// an on-screen keyboard is a node with the field `keyboardKey` (its character, or "backspace"),
+// clicked as a player clicks it.
 // Every injected action is appended to the engine's record once it has been handled (after
 // what it caused), with where it went.
 
@@ -57,6 +61,13 @@ class Input final : public Component {
   ClickResult click(const script::Value& object);
   ClickResult clickAt(double x, double y);
   bool skip();
+  // The button held and let go: false (with a warning) for a press while it is held or a release
+  // while it is not, which change nothing; the record says where each went.
+  bool pressButton();
+  bool releaseButton();
+  bool buttonHeld() const { return buttonHeld_; }
+  // A click on the shown keyboard key of that character ("backspace" for that key).
+  ClickResult typeKey(const std::string& key);
   // Presses "yes" or "no" on the top-most open yes/no balloon; false when none is open.
   bool answer(bool yes);
 
@@ -89,6 +100,7 @@ class Input final : public Component {
   bool press(std::uint32_t node);
   std::uint32_t openQuestion(std::uint32_t* yes, std::uint32_t* no);
   void beforeFrame();
+  bool mouseHook(const char* hook, const char* kind);
   void record(const std::string& kind, const std::string& node, const std::string& ref, double x = 0,
               double y = 0);
 
@@ -102,6 +114,7 @@ class Input final : public Component {
   std::vector<std::pair<double, bool>> balloonClass_;  // by node index: its handle (-1: unknown)
   std::vector<InputAction> timeline_;
   std::size_t next_ = 0;
+  bool buttonHeld_ = false;
 };
 
 }  // namespace mivella::engine

@@ -42,6 +42,7 @@ std::vector<InputAction> parseInputFile(std::string_view text, std::string_view 
   std::vector<InputAction> actions;
   int lineNumber = 0;
   double previous = 0;
+  int heldSince = 0;  // the line of the press that holds the button, or 0
   // A byte-order mark is what some editors begin a UTF-8 file with; it is no part of the first line.
   std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (pos < text.size()) {
@@ -87,8 +88,26 @@ std::vector<InputAction> parseInputFile(std::string_view text, std::string_view 
       std::string_view w = trimmed(rest);
       if (w != "yes" && w != "no") throw fail("answer takes yes or no, not " + quoted(w));
       a.yes = w == "yes";
+    } else if (kind == "press" || kind == "release") {
+      a.kind = kind == "press" ? InputAction::kPress : InputAction::kRelease;
+      if (!trimmed(rest).empty())
+        throw fail(std::string(kind) + " takes nothing, not " + quoted(trimmed(rest)));
+      if (a.kind == InputAction::kPress && heldSince)
+        throw fail("press while the button is held since line " + std::to_string(heldSince) +
+                   "; a release must come between");
+      if (a.kind == InputAction::kRelease && !heldSince) throw fail("release without a press before it");
+      heldSince = a.kind == InputAction::kPress ? lineNumber : 0;
+    } else if (kind == "key") {
+      a.kind = InputAction::kKey;
+      std::string_view k = trimmed(rest);
+      if (k == "space")
+        a.name = " ";
+      else if (k == "backspace" || (k.size() == 1 && k[0] > ' ' && k[0] < 0x7f))
+        a.name = std::string(k);
+      else
+        throw fail("key takes one character, space or backspace, not " + quoted(k));
     } else {
-      throw fail("unknown action " + quoted(kind) + " (click, clickAt, skip or answer)");
+      throw fail("unknown action " + quoted(kind) + " (click, clickAt, skip, answer, press, release or key)");
     }
     actions.push_back(std::move(a));
   }

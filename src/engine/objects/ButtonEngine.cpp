@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/campaign/StationChoices.h"
 #include "engine/host/Host.h"
 #include "engine/objects/ObjectEngine.h"
 #include "engine/objects/Stations.h"
@@ -167,9 +168,16 @@ int throwCopy(Call& c) {
   return c.push(answer);
 }
 
-// The player's product choices and upgrades come with the player's shop; a button keeps the
-// values of its descriptor until then.
-int setupProductChoiceEffects(Call&) { return 0; }
+// setupProductChoiceEffects(button): the values of the choice the button stands under.
+int setupProductChoiceEffects(Call& c) {
+  applyChoiceEffects(c.state(), c.value(2).isTable() ? c.value(2) : c.value(1));
+  return 0;
+}
+
+int checkNextExtraTasty(Call& c) {
+  startExtraTastyChain(c.state(), c.value(1));
+  return 0;
+}
 
 // matchFrameTimeTo(ms or the name of a duration value): the frames of the button's image, as
 // the catalogue counts them, spread over that duration.
@@ -194,6 +202,7 @@ const script::Method kMethods[] = {{"setIngredientState", setIngredientState},
                                    {"animateIncDisplayStock", animateIncDisplayStock},
                                    {"throwCopy", throwCopy},
                                    {"setupProductChoiceEffects", setupProductChoiceEffects},
+                                   {"checkNextExtraTasty", checkNextExtraTasty},
                                    {"matchFrameTimeTo", matchFrameTimeTo}};
 const script::Property kProperties[] = {
     {"state", getState, setState},

@@ -11,5 +11,7 @@ namespace mivella::engine {
 void installWorkCycle(script::State& state);
 // IngredientButton's engine half: its states and timers, its stock and the flying copy.
 void installButtonEngine(script::State& state);
+// The ordering queue's class (OrderingQueue.cpp).
+void installOrderingQueue(script::State& state);
 
 }  // namespace mivella::engine

@@ -7,6 +7,7 @@
 #include "engine/feedback/Challenges.h"
 #include "engine/host/Host.h"
 #include "engine/host/ObjectFactory.h"
+#include "engine/objects/OrderingQueue.h"
 #include "engine/service/Orders.h"
 #include "engine/service/Service.h"
 #include "engine/tasks/TaskRuntime.h"
@@ -233,6 +234,7 @@ void Groups::orderCompleted(const Value& group) {
   for (const Value& who : {group, l})
     if (who.isTable() && !who.get("onOrderCompleted").isNil())
       state().protectedCall(who.get("onOrderCompleted"), {who, group, group.get("order")});
+  if (isOrderingQueue(group.get("counter"))) return servedAtQueue(*this, group.get("counter"), group);
   if (group.get("tablePlace").toString() == "counter") {
     setState(group, "Paying", -1);
     return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/host/Host.h"
+#include "engine/objects/OrderingQueue.h"
 #include "engine/service/Service.h"
 #include "engine/service/Tray.h"
 #include "engine/tasks/TaskRuntime.h"
@@ -36,6 +37,12 @@ Value list(script::State& s, const std::vector<Value>& items) {
 }
 
 bool isCounter(const Value& v) { return v.get("__isCounter").toBool(); }
+// A counter or an ordering queue: a place whose groups stand in rows.
+bool queues(const Value& v) { return isCounter(v) || isOrderingQueue(v); }
+bool inPlay(const Value& station) {
+  Value used = station.get("usedInGameplay");
+  return !(used.isBoolean() && !used.toBool());
+}
 
 // A table's seats: its own `numChairs`, else the number after the colon of its name.
 int seatsOf(const Value& station) {
@@ -70,7 +77,7 @@ Value queueOf(script::State& s, const Value& counter) {
 }
 
 bool isFree(const Value& station) {
-  if (station.get("usedInGameplay").isBoolean() && !station.get("usedInGameplay").toBool()) return false;
+  if (!inPlay(station)) return false;
   if (station.get("group").isTable() && !station.get("group").rawget("__deleted").toBool()) return false;
   std::string plate = station.get("plateState").toString("empty");
   return plate == "empty";
@@ -172,9 +179,10 @@ bool Places::knownPlace(std::string_view place) {
 int Places::maxGroupSize(std::string_view place) {
   int best = 0;
   for (const Value& st : stations(place)) {
-    if (isCounter(st)) {
+    if (queues(st)) {
       int used = int(queueOf(state(), st).get("characters").length());
-      if (queueRows(st) > used) best = std::max(best, int(st.get<double>("maxGroupSize", kCounterGroupSize)));
+      if (inPlay(st) && queueRows(st) > used)
+        best = std::max(best, int(st.get<double>("maxGroupSize", kCounterGroupSize)));
     } else if (isFree(st)) {
       best = std::max(best, seatsOf(st));
     }
@@ -239,10 +247,17 @@ bool Places::placeGroup(const Value& group) {
     walkToRow(*this, counter, group, joinQueue(*this, counter, group));
     return true;
   }
+  for (const Value& st : stations(place)) {
+    if (!isOrderingQueue(st) || !inPlay(st) || size > int(st.get<double>("maxGroupSize", 1))) continue;
+    if (queueRows(st) <= int(queueOf(state(), st).get("characters").length())) continue;
+    group.set("tablePlace", place);
+    walkToRow(*this, st, group, joinQueue(*this, st, group));
+    return true;
+  }
   Value chosen;
   int chosenSeats = -1;
   for (const Value& st : stations(place)) {
-    if (isCounter(st) || !isFree(st)) continue;
+    if (queues(st) || !isFree(st)) continue;
     int seats = seatsOf(st);
     // The smallest station that seats everyone, else the largest there is.
     bool fits = seats >= size, chosenFits = chosenSeats >= size;

@@ -1,4 +1,5 @@
 // Building the level object from the level description, and its set-up hooks in order.
+#include "engine/campaign/CampaignRules.h"
 #include "engine/events/EventPlace.h"
 #include "engine/feedback/Challenges.h"
 #include "engine/host/ObjectFactory.h"
@@ -28,6 +29,7 @@ Value layerDescriptor(script::State& state, const char* name) {
 
 bool ShiftSystem::buildLevel(const std::string& id) {
   Value desc = state_.global("levelDesc");
+  if (run_.slot.valid()) applyUnlocks(state_, desc, {run_.slot.episode, run_.slot.slot}, id);
   try {
     run_.object = buildObject(state_, desc, engine_.sceneRoot(), "MivLevel");
   } catch (const script::ScriptError& e) {

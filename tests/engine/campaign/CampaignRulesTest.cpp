@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace mivella::engine;
+using mivella::script::Value;
 
 class CampaignRulesTest : public mivella::test::ScriptTest {
  protected:
@@ -111,6 +112,92 @@ TEST_F(CampaignRulesTest, CustomerTypesAndProductChoicesComeWithTheShifts) {
   starEpisode(1);
   EXPECT_EQ(unlockedChoices(state(), 1), 18);
   EXPECT_EQ(unlockedChoices(state(), 2), 0);
+}
+
+// A level's customer weights as the slot lets it play: the venue's own types always, guests
+// from their {episode, shift} on.
+TEST_F(CampaignRulesTest, GuestsWaitForTheirShiftWhileTheVenuesOwnAlwaysCome) {
+  struct Case {
+    const char* level;
+    SlotId at;
+    const char* weights;  // Lua table fields
+    const char* kept;     // the types left, sorted
+  };
+  const Case cases[] = {
+      {"room1_1", {1, 1}, "regular = 50, yuppie = 20, kid = 30", "kid regular yuppie"},
+      {"room1_1", {1, 1}, "regular = 50, varnet = 10", "regular"},
+      {"room1_9", {1, 13}, "regular = 50, varnet = 10", "regular"},
+      {"room1_10", {1, 15}, "regular = 50, varnet = 10", "regular varnet"},
+      {"room1_challenge4", {1, 11}, "senior = 5, varnet = 1", "senior"},  // counts as shift 8
+      {"room1_1", {1, 1}, "regular = 5, athlete = 5, ghost = 5", "athlete ghost regular"},
+      {"room1_1", {1, 1}, "varnet = 1, teen = 1", "teen varnet"},  // nobody left: all stay
+      {"room6_livingroom_intro", {1, 1}, "regular = 1, varnet = 1", "regular varnet"},
+      {"room2_1", {1, 1}, "regular = 1, varnet = 1", "regular varnet"},  // not the slot's venue
+  };
+  for (const Case& c : cases) {
+    run(std::string("d = { availableCustomerTypes = { 'regular', 'yuppie', 'kid', 'senior' }, "
+                    "customerChances = { ") +
+        c.weights + " } }");
+    applyUnlocks(state(), state().global("d"), c.at, c.level);
+    EXPECT_EQ(str("(function() local t = {} for k in pairs(d.customerChances) do t[#t + 1] = k end "
+                  "table.sort(t) return table.concat(t, ' ') end)()"),
+              c.kept)
+        << c.level << " " << c.weights;
+  }
+  // A level with traits of its own is held back in those, and keeps its weights.
+  run("d = { availableCustomerTypes = { 'regular' }, customerChances = { varnet = 1 }, "
+      "availableCustomerTraits = { regular = 3, varnet = 1 } }");
+  applyUnlocks(state(), state().global("d"), {1, 1}, "room1_1");
+  EXPECT_EQ(
+      str("tostring(d.availableCustomerTraits.varnet) .. ' ' .. d.availableCustomerTraits.regular .. ' ' .. "
+          "d.customerChances.varnet"),
+      "nil 3 1");
+}
+
+TEST_F(CampaignRulesTest, ProductChoicesUnlockInTheOrderOfTheirGoals) {
+  run(R"(
+    d = {
+      productGroups = {
+        b = { {}, { goal = 5 } },
+        a = { {}, { goal = 5 }, { goal = 1 } },
+        c = { {}, {} },
+      },
+      nodes = { { name = "a1", productGroup = "a", productChoice = 1 }, { name = "c1", productGroup = "c" },
+                { name = "plain" } },
+    }
+  )");
+  Value groups = state().global("d").get("productGroups");
+  std::string order;
+  for (const auto& [group, choice] : choicesInUnlockOrder(groups))
+    order += group + std::to_string(choice) + " ";
+  EXPECT_EQ(order, "a3 a2 b2 c2 ");  // a choice without a goal comes last
+  auto chosen = [&] {
+    std::string out;
+    for (const auto& [group, choice] : unlockedChoiceByGroup(state(), groups, 1))
+      out += group + std::to_string(choice) + " ";
+    return out;
+  };
+  EXPECT_EQ(chosen(), "");
+  star(1, 1);  // one regular shift of ten: 18 / 10 choices, one
+  EXPECT_EQ(chosen(), "a3 ");
+  star(1, 2);  // three: a's second does not take the place of its third
+  EXPECT_EQ(chosen(), "a3 b2 ");
+  starEpisode(1);
+  EXPECT_EQ(chosen(), "a3 b2 c2 ");
+  // The stations stand under them, in the venue's own shifts only.
+  applyUnlocks(state(), state().global("d"), {1, 3}, "room1_3");
+  EXPECT_EQ(str("d.nodes[1].productChoice .. ' ' .. d.nodes[2].productChoice .. ' ' .. "
+                "tostring(d.nodes[3].productChoice)"),
+            "3 2 nil");
+  run("d.nodes[1].productChoice = 1");
+  applyUnlocks(state(), state().global("d"), {1, 5}, "room1_story_1_5_1");
+  EXPECT_EQ(num("d.nodes[1].productChoice"), 1);
+  // The first venue's own groups: every choice past the first has its goal, cheapest first.
+  run("levelDesc = {} dofile('script/Values') dofile('script/rooms/defaults/room1_defaults')");
+  auto room1 = choicesInUnlockOrder(state().global("levelDesc").get("productGroups"));
+  ASSERT_EQ(room1.size(), 18u);
+  EXPECT_EQ(room1.front(), (std::pair<std::string, int>{"pastries", 2}));
+  EXPECT_EQ(room1.back(), (std::pair<std::string, int>{"pastries", 4}));
 }
 
 TEST_F(CampaignRulesTest, APurchasePaysFromThePurseOrIsRefused) {

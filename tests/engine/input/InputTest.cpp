@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/harness/Headless.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "engine/scenes/Scenes.h"
 #include "support/ScriptTest.h"
 
 namespace {
@@ -15,6 +17,7 @@ using mivella::engine::Input;
 using mivella::engine::InputAction;
 using mivella::engine::InputFileError;
 using mivella::engine::parseInputFile;
+using mivella::engine::Scenes;
 
 // A room with two objects, a hidden one, an unclickable one, and a yes/no balloon; every
 // click appends the clicked node's name to `clicks`.
@@ -138,10 +141,55 @@ TEST_F(InputTest, ATimelineActsBeforeTheFirstFrameAtItsTime) {
   EXPECT_EQ(Engine::of(state()).record().back().frame, 3u);
 }
 
+// The button goes to the top-most dialog that takes input and has the hook, else the scene.
+TEST_F(InputTest, TheButtonGoesToTheTopDialogThatTakesItAndKeysAreClickedByCharacter) {
+  Scenes& scenes = Scenes::of(state());
+  run(R"(
+    dialogs.lower = { class = "MivDialog" }
+    dialogs.upper = { class = "MivDialog" }
+    function hooked(d, name)
+      d.onMouseLeftDown = function() clicks[#clicks + 1] = name .. " down" end
+      d.onMouseLeftUp = function() clicks[#clicks + 1] = name .. " up" end
+    end
+    keyA = scene:newChild({ class = "Button", name = "letterA", keyboardKey = "A", width = 80, height = 80, onClick = function() clicks[#clicks + 1] = "typed A" end })
+  )");
+  state().setGlobal("lower", scenes.openDialog("lower", {}));
+  state().setGlobal("upper", scenes.openDialog("upper", {}));
+  run("hooked(lower, 'lower')");
+  EXPECT_TRUE(input().pressButton());
+  EXPECT_EQ(lastRecord(), "mouseDown lower dialog");  // the upper one has no hook
+  run("hooked(upper, 'upper')");
+  mivella::engine::installHeadless(state());
+  EXPECT_FALSE(truth("headless.press()"));  // held already: nothing happens
+  EXPECT_TRUE(truth("headless.release()"));
+  EXPECT_FALSE(truth("headless.release()"));
+  EXPECT_FALSE(truth("pcall(headless.key, 'AB')"));
+  run("upper.inputActive = false");
+  EXPECT_TRUE(input().pressButton());
+  EXPECT_TRUE(input().releaseButton());
+  EXPECT_EQ(str("taken()"), "lower down,upper up,lower down,lower up");
+  EXPECT_NE(printed().find("the button is already held"), std::string::npos);
+  EXPECT_EQ(input().typeKey("A").taker, ClickTaker::kObject);
+  EXPECT_EQ(input().typeKey("B").taker, ClickTaker::kNone);
+  run("keyA.visible = false");
+  EXPECT_EQ(input().typeKey("A").taker, ClickTaker::kNone);
+  EXPECT_EQ(str("taken()"), "typed A");
+  EXPECT_NE(printed().find("no keyboard on the screen shows the key 'B'"), std::string::npos);
+}
+
 TEST(InputFileTest, ReadsEveryActionAndRefusesBadLinesByNumber) {
   auto actions = parseInputFile(
       "# a comment\n\n100 click table-a:4\n100 clickAt -5 7.5\n  250 skip \n300 answer no", "in.txt");
   ASSERT_EQ(actions.size(), 4u);
+  // A tap within one millisecond, keys by character and by name; a file may end held.
+  auto button =
+      parseInputFile("5 press\n5 release\n9 key A\n9 key space\n9 key backspace\n12 press\n", "b.txt");
+  ASSERT_EQ(button.size(), 6u);
+  EXPECT_EQ(button[1].kind, InputAction::kRelease);
+  EXPECT_EQ(button[2].name, "A");
+  EXPECT_EQ(button[3].name, " ");
+  EXPECT_EQ(button[4].name, "backspace");
+  EXPECT_EQ(button[5].kind, InputAction::kPress);
   EXPECT_EQ(actions[0].name, "table-a:4");
   EXPECT_EQ(actions[0].line, 3);
   EXPECT_EQ(actions[1].x, -5);
@@ -174,6 +222,12 @@ TEST(InputFileTest, ReadsEveryActionAndRefusesBadLinesByNumber) {
       {"10 skip now", "in.txt:1: skip takes nothing"},
       {"10 jump", "in.txt:1: unknown action \"jump\""},
       {"10", "in.txt:1: unknown action \"\""},
+      {"10 press\n10 press", "in.txt:2: press while the button is held since line 1"},
+      {"10 press\n20 release\n30 release", "in.txt:3: release without a press"},
+      {"10 press hard", "in.txt:1: press takes nothing"},
+      {"10 key", "in.txt:1: key takes one character, space or backspace, not \"\""},
+      {"10 key AB", "in.txt:1: key takes one character"},
+      {"10 key \xC3\xA9", "in.txt:1: key takes one character"},
   };
   for (const auto& b : bad) {
     try {

@@ -1,0 +1,138 @@
+// The ski rent of tests/fixtures/slopes: an ordering queue whose served customers pay where they
+// stand, walk off towards the slope and send their gear back down the conveyor onto the rack.
+#include <string>
+
+#include "game/objects/StationTest.h"
+
+namespace mivella::test {
+namespace {
+
+class SkiRentTest : public StationTest {
+ protected:
+  std::string fixture() const override { return "slopes"; }
+  void open(const std::string& level = "room5_1") {
+    enter(level);
+    run(R"(
+      rent, rack = level:getObject("skirent"), level:getObject("skirack")
+      figures, waits = {}, {}
+      local add = level.add
+      function level:add(d)
+        local f = add(self, d)
+        figures[#figures + 1] = f
+        return f
+      end
+      function rentFor(types)
+        g = level:spawnCustomerGroup{place = "skirenting", customers = types}
+        for _, member in ipairs(g and g.customers or {}) do
+          local queue = member.addTask
+          member.addTask = function(self, t)
+            if t.class == "Task" then waits[#waits + 1] = t.duration end
+            return queue(self, t)
+          end
+        end
+      end
+      function takeGear()
+        rack:onClick()
+      end
+    )");
+  }
+  bool runUntil(const std::string& expr, double ms) {
+    double until = engine().time() + ms;
+    while (!truth(expr) && engine().time() < until) engine().runFrame();
+    return truth(expr);
+  }
+};
+
+// One skier: served from the rack, paid on the spot, off by the slope, the skis back on the rack.
+TEST_F(SkiRentTest, AServedCustomerPaysSkisDownAndTheGearComesBackToTheRack) {
+  open();
+  run("rentFor{'athlete_ski'}");
+  ASSERT_TRUE(runUntil("g.state == 'Waiting'", 20000)) << str("g.state");
+  EXPECT_EQ(str("table.concat(g.order.currentStep.productNames, ',')"), "#ski");
+  run("takeGear()");
+  ASSERT_TRUE(runUntil("rack.stock == 1 and #level:getTray(hero).products == 1", 5000));
+  run("g:deliverFrom(hero)");
+  EXPECT_EQ(str("g.state"), "Leaving");
+  EXPECT_GT(num("g.paid"), 0);
+  EXPECT_TRUE(truth("level.customersServed == 1 and #rent.queue.characters == 0"));
+  EXPECT_TRUE(truth("g.main.skiRent == rent and g.main.skiSlopeExit.x == 2100"));
+  ASSERT_TRUE(runUntil("#figures == 1", 10000));
+  EXPECT_EQ(num("waits[1]"), 300);
+  EXPECT_TRUE(truth("g.__deleted"));  // walked off: the group is gone, its skier goes on
+  run("skier = figures[1]");
+  EXPECT_EQ(str("skier.baseAnimation .. ' ' .. skier.appearances.ski .. ' ' .. skier.anchor"),
+            "customer-athlete_ski_male ski bottom");
+  EXPECT_TRUE(truth("skier.x == 1600 and skier.y == 200 and skier.worldFloor == 300 and skier.fixedFloor"));
+  // Down the slope (1000 ms), along the conveyor (1000 ms) and onto the rack (300 ms).
+  ASSERT_TRUE(runUntil("skier.baseAnimation == 'button#ski'", 1100));
+  EXPECT_EQ(str("tostring(skier.appearances.ski) .. ' ' .. skier.anchor"), "nil topLeft");
+  EXPECT_EQ(num("rack.stock"), 1);
+  ASSERT_TRUE(runUntil("rack.stock == 2", 1400));
+  EXPECT_TRUE(truth("skier.__deleted and rack.visible"));
+}
+
+// A pair leaves one after another (300 and 800 ms into the stagger); two skiers bring back two
+// items. A rack on its second choice sends snowboarders down.
+TEST_F(SkiRentTest, EachMemberOfAServedGroupSendsItsOwnSkierAndTheRackTakesTheChoicesLook) {
+  open();
+  run("rent.maxGroupSize = 2 rack.stock = 0 rack.productChoice = 2");
+  run("rentFor{'athlete_ski', 'teen_ski'}");
+  ASSERT_TRUE(runUntil("g.state == 'Waiting'", 20000)) << str("g.state");
+  run("rent:onDeliveryCompleted(2, g) g:leaveWithoutPaying()");
+  EXPECT_EQ(str("table.concat(waits, ',')"), "300,800");
+  ASSERT_TRUE(runUntil("#figures == 2", 10000));
+  EXPECT_EQ(str("figures[1].appearances.ski .. ' ' .. figures[2].baseAnimation"),
+            "snowboard customer-teen_ski_female");
+  ASSERT_TRUE(runUntil("rack.stock == 2", 5000));
+}
+
+// A group that gives up before its gear comes leaves by the room's exit: no skier, no stock
+// moves, and the queue is free again.
+TEST_F(SkiRentTest, AGroupThatLeavesBeforeItIsServedSendsNoSkier) {
+  open();
+  run("rentFor{'athlete_ski'}");
+  ASSERT_TRUE(runUntil("g.state == 'Waiting'", 20000));
+  run("g:leaveWithoutPaying()");
+  EXPECT_TRUE(truth("g.main.skiRent == nil and #rent.queue.characters == 0 and level.customersLost == 1"));
+  ASSERT_TRUE(runUntil("g.__deleted", 10000));
+  frames(300);
+  EXPECT_EQ(num("#figures"), 0);
+  EXPECT_EQ(num("rack.stock"), 2);
+  run("rentFor{'teen_ski'}");
+  EXPECT_TRUE(truth("g ~= nil and g.counter == rent"));
+}
+
+// The queue takes one renter a row, as many rows as it has; gear out on the slope cannot be
+// rented again until it is back.
+TEST_F(SkiRentTest, TheQueueTakesOneARowAndAnEmptyRackRentsNothing) {
+  open();
+  EXPECT_EQ(num("level:maxGroupSizeForHandler('skirenting')"), 1);
+  run("rentFor{'athlete_ski'} first = g rentFor{'teen_ski'} second = g rentFor{'teen_ski'} third = g");
+  EXPECT_TRUE(truth("first.counter == rent and second.counter == rent and third.counter == nil"));
+  EXPECT_EQ(num("level:maxGroupSizeForHandler('skirenting')"), 0);
+  run("rack.stock = 0");
+  run("takeGear()");
+  frames(60);
+  EXPECT_EQ(num("#level:getTray(hero).products"), 0);
+}
+
+// Without its rack the rent is out of play with one message naming the level and the key; the
+// shift goes on without renters. Under --strict the message fails the run.
+TEST_F(SkiRentTest, AMissingRackTakesTheRentOutOfPlay) {
+  fresh(false);
+  open("room5_2");
+  std::string out = printed();
+  std::string message =
+      "Object 'skirent', key 'restockerObjectName': level 'room5_2' has no gear rack named 'lostrack'";
+  ASSERT_NE(out.find(message), std::string::npos) << out;
+  EXPECT_EQ(out.find(message, out.find(message) + 1), std::string::npos);
+  EXPECT_TRUE(truth("rent.usedInGameplay == false"));
+  EXPECT_EQ(num("level:maxGroupSizeForHandler('skirenting')"), 0);
+  frames(60);
+
+  fresh(true);
+  EXPECT_ANY_THROW(engine::ShiftSystem::of(state()).enterLevel("room5_2"));
+}
+
+}  // namespace
+}  // namespace mivella::test
