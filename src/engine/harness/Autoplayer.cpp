@@ -82,6 +82,7 @@ void Autoplayer::look() {
   if (catchMouse()) return;
   Value level = state_.global("level");
   if (!level.isTable() || heroBusy()) return pause(kGoodGlance, kGoodGlance, kGoodGlance);
+  if (tendSources()) return;
   std::vector<Value> all = groups();
   Value tray = Trays::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
@@ -95,9 +96,10 @@ void Autoplayer::look() {
       aim_.shortWalks || (policy_ == AutoplayPolicy::kGood && tray.isTable() &&
                           Payment::of(state_).calcValue("maxTraySize", tray.get("owner")) >= kWideTray);
   if (fillFirst && !urgent && !tray.get("full").toBool() && collect(all, tray)) return;
-  if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
-      collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) || (!urgent && playEvent(tray)) ||
-      makeForChallenge(tray) || (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))
+  if (checkOut(all) || deliver(all, tray, true) || playRides() || (urgent && playEvent(tray)) ||
+      cleanTable() || collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) ||
+      (!urgent && playEvent(tray)) || makeForChallenge(tray) ||
+      (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))
     return;
   // Nothing to do: a glance later, or, for the careless player, a while later.
   pause(kGoodGlance, kCarelessMin, kCarelessMax);
@@ -358,8 +360,9 @@ bool Autoplayer::cooking(const std::string& ingredient) {
   Stations& stations = Stations::of(state_);
   for (std::uint32_t n : buttons_) {
     const Stations::Button* b = stations.findButton(n);
-    if (b && b->state == "prepare" && engine_.objectOf(n).get("ingredientName").toString() == ingredient)
-      return true;
+    // A cooked part going off still holds its place on the cooker until it is gone.
+    bool holding = b && (b->state == "prepare" || b->state == "decay");
+    if (holding && engine_.objectOf(n).get("ingredientName").toString() == ingredient) return true;
   }
   return false;
 }

@@ -108,6 +108,8 @@ void install(script::State& s) {
 void installSceneClasses(script::State& s) {
   s.getClass("Scene").methods(kSceneMethods);
   installMapScene(s);
+  installSplashScene(s);
+  installFailScene(s);
   installLevelStartDialog(s);
   installHouseScene(s);
   installKeepsakes(s);
