@@ -78,6 +78,9 @@ class Autoplayer {
   double waitedSince(const script::Value& group) const;
   ChallengeAim aim_;
 
+  // Sources that must be tended, such as the lake's kettle (LakePlay.cpp).
+  bool tendSources();
+
   std::vector<script::Value> groups();
   std::vector<std::string> stillNeeded(const script::Value& group, const script::Value& tray);
 
