@@ -76,6 +76,10 @@ class Autoplayer {
   double waitedSince(const script::Value& group) const;
   ChallengeAim aim_;
 
+  // The later venues' restocked stacks (QueuePlay.cpp): refilled when an order waits on an
+  // empty one, or topped up when nobody waits.
+  bool tendStock(const std::vector<script::Value>& groups, const script::Value& tray);
+
   std::vector<script::Value> groups();
   std::vector<std::string> stillNeeded(const script::Value& group, const script::Value& tray);
 
