@@ -18,6 +18,7 @@
 #include "engine/shift/LevelId.h"
 #include "engine/shift/Levels.h"
 #include "engine/startup/Startup.h"
+#include "game/scenes/AirplanePlay.h"
 #include "script/TextForms.h"
 #include "script/Watchdog.h"
 
@@ -41,6 +42,7 @@ struct Settings {
   std::string recordFile;
   std::optional<std::string> startFrom;  // the player data a record began with
   std::optional<engine::AutoplayPolicy> autoplay;
+  bool airplane = false;  // the airplane game instead of a level
 };
 
 // A whole number without sign or leading zero, all of the text.
@@ -175,6 +177,9 @@ Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& opti
       s.forMs = parseMilliseconds(option, value);
     } else if (option == "--input") {
       s.input = readInputFile(value);
+      if (words.size() == 2 && words[1] == "airplane")
+        if (auto bad = game::badPlaneKey(s.input))
+          throw Refusal{value + ":" + std::to_string(bad->first) + ": " + bad->second};
     } else if (option == "--answer") {
       if (value != "yes" && value != "no") throw Refusal{"--answer takes yes or no, not '" + value + "'"};
       s.answer = value == "yes";
@@ -191,7 +196,10 @@ Settings settingsOf(const std::vector<std::pair<std::string, std::string>>& opti
   if (words.size() > 2) throw Refusal{"play takes one level, not also '" + words[2] + "'"};
   if (slotGiven && words.size() == 2) throw Refusal{"play takes a level or --slot, not both"};
   if (!slotGiven && words.size() < 2) throw Refusal{"play needs a level id or --slot EPISODE.SLOT"};
-  if (!slotGiven) {
+  if (!slotGiven && words[1] == "airplane") {
+    s.airplane = true;
+    s.level = words[1];
+  } else if (!slotGiven) {
     s.level = words[1];
     if (!engine::isValidLevelId(levelIdOf(s.level)))
       throw Refusal{"unknown level '" + s.level + "': not a level id"};
@@ -257,7 +265,8 @@ bool isPlayOption(std::string_view option) {
 // refused naming the players there are.
 bool takesPolicy(std::string_view word) {
   if (engine::autoplayPolicy(word)) return true;
-  return !word.empty() && word[0] != '-' && !engine::isValidLevelId(levelIdOf(std::string(word)));
+  return !word.empty() && word[0] != '-' && word != "airplane" &&
+         !engine::isValidLevelId(levelIdOf(std::string(word)));
 }
 
 int play(const engine::HostOptions& options,
@@ -301,6 +310,21 @@ int play(const engine::HostOptions& options,
   // still reports, and writes the record up to that frame, before it fails.
   bool stopped = false;
   try {
+    if (s.airplane) {
+      auto played = game::playAirplane(*state, s.autoplay, engine.time() + s.forMs.value_or(kDefaultLimitMs),
+                                       [&] { return strict && !state->errors().empty(); });
+      std::cout << game::airplaneReport(*state, played);
+      finished = played.finished;
+      if (!s.recordFile.empty() && !writeRecordLines(*state, s.recordFile, start)) return 1;
+      if (strict && !state->errors().empty()) {
+        std::cerr << "mivella: stopped at the first script error (--strict)\n";
+        return 1;
+      }
+      if (finished || s.forMs) return 0;
+      std::cerr << "mivella: the airplane game did not end within " << script::plainNumber(kDefaultLimitMs)
+                << " ms of play\n";
+      return 1;
+    }
     bool entered;
     const std::size_t errorsBefore = state->errors().size();
     {

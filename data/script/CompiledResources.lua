@@ -140,11 +140,12 @@ end
 sample("mouse_squeak")
 sample("sfx_q52_poof_magichat")
 
--- The world map: the slot buttons, the house and menu buttons with the house's badge, and the
--- decorations of the second and third regions (the fire burns in twelve frames).
+-- The world map: the slot buttons and pins, the house and menu buttons with the house's badge,
+-- and the decorations of the second and third regions (the fire burns in twelve frames).
 image("map_scene", "day_button", 120, 120)
 image("map_scene", "button_house", 200, 200)
 image("map_scene", "collectables_left", 80, 80)
+image("map_scene", "pin", 70, 100)
 image("menu", "button_menu", 160, 160)
 image("room2", "fire", 160, 220, 12)
 image("room3_map", "ferris-wheel", 560, 560)
@@ -188,6 +189,53 @@ end
 -- The lake venue (room2) and the guest room.
 
 -- The amusement park (room3).
+
+-- The park's buttons under every choice of its product groups, the products they make, and
+-- the fries as they cook (six steps) and stand ready.
+local parkButtons = { "sauce-a", "sauce-b", "drink-a", "drink-b", "drink-c", "fry-a", "fry-b" }
+for n = 1, 4 do
+  for _, v in ipairs({ "a", "b" }) do
+    parkButtons[#parkButtons + 1] = "p" .. n .. "-" .. v
+  end
+end
+for part = 1, 5 do
+  for _, v in ipairs({ "a", "b", "c" }) do
+    parkButtons[#parkButtons + 1] = "burger" .. part .. "-" .. v
+  end
+end
+for _, name in ipairs(parkButtons) do
+  image("gamescene", "button#" .. name, 120, 110)
+  image("gamescene", "product#" .. name, 90, 80)
+end
+for _, fry in ipairs({ "fry-a", "fry-b" }) do
+  image("gamescene", "button#" .. fry .. "_prepare", 120, 110, 6)
+  image("gamescene", "button#" .. fry .. ".ready", 120, 110)
+  image("gamescene", "product#" .. fry .. ".ready", 90, 80)
+end
+
+-- The rides: the roller coaster's booth and its big carts (whole, or broken in four frames),
+-- the small carts on the track (empty, then full), the Ferris wheel and its carts.
+image("room3", "rollercoaster", 220, 260)
+image("roller-cart", "default", 190, 150)
+image("roller-cart", "broken", 190, 150, 4)
+image("room3", "roller-small", 60, 40, 2)
+image("room3", "ferris", 560, 560)
+image("room3", "ferris-cart", 90, 110)
+
+-- The park's props: the first day's suit and bin, the rides' signs, the story's ice cream and
+-- plates, the toolbox that flies open, and the fair's figures.
+image("room3", "room3_suit", 120, 200)
+image("room3", "room3_trash", 100, 130)
+image("room3", "out-of-order_roller", 160, 120)
+image("room3", "out-of-order_ferris", 160, 120)
+image("room3", "story-icecream", 50, 90)
+image("room3", "story_plate1", 110, 70)
+image("room3", "story_plate2", 110, 70)
+image("toolbox", "default", 120, 80)
+image("toolbox", "fly", 160, 140, 6)
+image("room3", "spider", 220, 200, 6)
+image("room3", "skydancer", 140, 360, 8)
+image("room3", "skeleton", 140, 260, 4)
 
 -- The fourth and fifth venues (room4, room5) and the house as a restaurant (room6).
 

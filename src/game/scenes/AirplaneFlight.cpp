@@ -49,6 +49,7 @@ void AirplaneFlight::restart(bool firstTime) {
   coinScore = 0;
   metersFlown = 0;
   laps = 1;
+  livesLost = coinsCollected = 0;
   prevWorldX.reset();
   speed = 500, rotSpeed = -10, r = 0;
   coins.clear();
@@ -125,6 +126,7 @@ bool AirplaneFlight::hits(const FlyingThing& thing) const {
 
 bool AirplaneFlight::deductLife() {
   --lives;
+  ++livesLost;
   if (lives <= 0) {
     speed = r = rotSpeed = 0;
     createChuteAnimation();
@@ -288,6 +290,7 @@ void AirplaneFlight::tick(double ms) {
       if (c.x >= left() - 1000) {
         addScreenShake(100, c.shake, c.shake);
         ++coinScore;
+        ++coinsCollected;
         sounds.push_back("plane_get_coin:sound");
         while (coinScore >= kMaxCoins && lives < kMaxLives) {
           coinScore -= kMaxCoins, ++lives;

@@ -67,6 +67,7 @@ class AirplaneFlight {
   // The flight.
   bool isPlaying = false, isInStartAnimation = false, isGameOver = false, isInGameOverAnimation = false;
   int lives = kStartLives, laps = 1;
+  int livesLost = 0, coinsCollected = 0;  // in this flight, for its report
   double coinScore = 0, metersFlown = 0;
   std::optional<double> invunrable;  // ms of invulnerability left
   double nextEnemyX = 0, nextCoinX = 0;

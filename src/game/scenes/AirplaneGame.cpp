@@ -9,6 +9,7 @@
 #include "engine/host/Host.h"
 #include "engine/loop/Engine.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Text.h"
 #include "game/scenes/AirplaneFlight.h"
 #include "game/scenes/PlaneScores.h"
@@ -39,6 +40,9 @@ struct Game {
   double restartIn = -1;                  // ms until Continue's restart
   double closeIn = -1;                    // ms until Close's fade ends
   std::map<unsigned long, Value> things;  // the nodes of the obstacles and coins, by id
+  bool hudShown = false;                  // the HUD faded in for this flight
+  bool screenStarted = false, burstStarted = false;
+  int lapShown = 0;  // the lap the lap label shows (0: none yet)
 };
 
 // The list follows the flight's end after the screen's start, the coin burst's wait and the
@@ -135,6 +139,8 @@ void show(const Value& self, const AirplaneFlight& f) {
   self.set("coinScore", f.coinScore);
   self.set("metersFlown", f.metersFlown);
   self.set("laps", f.laps);
+  self.set("livesLost", f.livesLost);
+  self.set("coinsCollected", f.coinsCollected);
   self.set("nextEnemyX", f.nextEnemyX);
   self.set("nextCoinX", f.nextCoinX);
   setOptional(self, "invunrable", f.invunrable);
@@ -231,6 +237,195 @@ void showLives(const Value& self, const AirplaneFlight& f) {
   }
 }
 
+// --- what the screen adds to the flight: the logo, the prompt, the lap label, the score screen
+
+// A label's text as its font measures it (nothing without a font).
+engine::TextSize labelSize(State& s, const Value& l) {
+  Value font = l.get("font");
+  const engine::Font* f = font.isString() ? engine::Fonts::of(s).font(font.toString()) : nullptr;
+  if (!f) return {};
+  return engine::Fonts::measure(*f, l.get<std::string>("text", ""), l.get<double>("textScale", 0), 0);
+}
+
+Value step(State& s, std::initializer_list<std::pair<const char*, script::Arg>> keys) {
+  Value t = s.newTable();
+  for (const auto& [key, value] : keys) t.set(key, value);
+  return t;
+}
+
+// One sequence of steps on the node; a step that is a list of steps runs them together.
+void animate(State& s, const Value& node, std::initializer_list<Value> steps) {
+  if (!node.isTable()) return;
+  Value list = s.newTable();
+  double i = 0;
+  for (const Value& v : steps) list.set(++i, v);
+  node.callMethod("animate", {list});
+}
+
+void fadeOutAndRemove(State& s, const Value& node, double ms) {
+  if (!node.isTable()) return;
+  node.callMethod("cancelAnimations");
+  animate(s, node, {step(s, {{"alpha", 0}, {"duration", ms}}), step(s, {{"remove", true}})});
+}
+
+// The logo drops in large, holds, and flies off the top.
+void showLogo(State& s, const Value& self) {
+  double uw = self.get<double>("uw", 0), uh = self.get<double>("uh", 0);
+  Value logo = child(self, s, "Sprite", "logo", "logo:plane");
+  logo.set("x", uw / 2), logo.set("y", uh / 2), logo.set("alpha", 0), logo.set("scale", 4);
+  animate(s, logo,
+          {step(s, {{"alpha", 1}, {"scale", 1}, {"duration", 500}, {"style", "easeIn"}}),
+           step(s, {{"delay", 1000}}),
+           step(s, {{"scale", 0.5},
+                    {"alpha", 0.7},
+                    {"x", uw / 2 - 2},
+                    {"y", -500},
+                    {"duration", 500},
+                    {"style", "easeIn"}}),
+           step(s, {{"remove", true}})});
+}
+
+// "Click to fly", blinking after two seconds until the first press of the first flight.
+void showClickToFly(State& s, const Value& self) {
+  Value prompt = label(self, s, "clickToFlyLabel", "center", 90);
+  prompt.set("text", engine::getText(s, "CLICK_TO_FLY"));
+  prompt.set("x", self.get<double>("uw", 0) / 2), prompt.set("y", self.get<double>("uh", 0) / 2);
+  prompt.set("alpha", 0);
+  Value blink = s.newTable();
+  blink.set("startAlpha", 1), blink.set("endAlpha", 0.3), blink.set("fadeIn", 300), blink.set("fadeOut", 300);
+  animate(s, prompt, {step(s, {{"delay", 2000}}), step(s, {{"blink", blink}})});
+  self.set("clickToFlyLabel", prompt);
+}
+
+void removeLapsLabel(State& s, const Value& self) {
+  fadeOutAndRemove(s, self.get("lapsLabel"), 500);
+  self.set("lapsLabel", false);
+}
+
+// The lap number comes large in the middle, blinks twice and settles in the top-right corner.
+void showLapsLabel(State& s, const Value& self, int lap) {
+  removeLapsLabel(s, self);
+  double uw = self.get<double>("uw", 0), uh = self.get<double>("uh", 0);
+  Value l = label(self, s, "lapsLabel", "center", 60);
+  engine::FormatArg n[] = {engine::toNumberString(lap, engine::numberSymbols(s))};
+  l.set("text", engine::formatText(s, "PLANE_LAP", n));
+  l.set("x", uw / 2), l.set("y", uh / 2), l.set("alpha", 0), l.set("scale", 2);
+  l.callMethod("relocateAnchor", {"right"});
+  Value blink = s.newTable();
+  blink.set("startAlpha", 1), blink.set("endAlpha", 0.3), blink.set("fadeIn", 200), blink.set("fadeOut", 200);
+  blink.set("loops", 2);
+  animate(s, l,
+          {step(s, {{"alpha", 1}, {"duration", 200}}), step(s, {{"blink", blink}}),
+           step(s, {{"scale", 1}, {"x", uw - 20}, {"y", 50}, {"duration", 1000}, {"style", "easeOut"}})});
+  self.set("lapsLabel", l);
+}
+
+// The first press of a flight: the prompt goes and the lap label shows the first lap.
+void flightStarted(State& s, const Value& self, Game& g) {
+  fadeOutAndRemove(s, self.get("clickToFlyLabel"), 300);
+  self.set("clickToFlyLabel", false);
+  g.lapShown = 1;
+  showLapsLabel(s, self, 1);
+}
+
+// Once the flight takes presses: the lives one after another, then the distance and coins.
+void fadeInHud(State& s, const Value& self, const AirplaneFlight& f) {
+  Value icons = self.get("lifeSprites");
+  for (int n = 1; n <= f.lives && n <= AirplaneFlight::kMaxLives; ++n) {
+    Value icon = icons.isTable() ? icons.get(n) : Value();
+    animate(s, icon, {step(s, {{"delay", n * 200.0}}), step(s, {{"alpha", 1}, {"duration", 600}})});
+  }
+  for (const char* field : {"distanceLabel", "distanceTextLabel", "coinsLabel", "coinScoreSprite"})
+    animate(s, self.get(field), {step(s, {{"alpha", 1}, {"duration", 1000}})});
+}
+
+// A restart hides the HUD until the flight takes presses.
+void hideHud(const Value& self) {
+  Value icons = self.get("lifeSprites");
+  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
+    Value icon = icons.isTable() ? icons.get(n) : Value();
+    if (!icon.isTable()) continue;
+    icon.callMethod("cancelAnimations");
+    icon.set("alpha", 0), icon.set("scaleX", 0.4);
+  }
+  for (const char* field : {"distanceLabel", "distanceTextLabel", "coinsLabel", "coinScoreSprite"}) {
+    Value node = self.get(field);
+    if (!node.isTable()) continue;
+    node.callMethod("cancelAnimations");
+    node.set("alpha", 0);
+    if (std::string_view(field) != "coinScoreSprite") node.set("scale", 1);
+  }
+}
+
+void updateLabelPositions(State& s, const Value& self);
+
+// The score screen begins: the game darkens, the distance comes to the middle with a pulse.
+void startGameOverScoreAnimation(State& s, const Value& self) {
+  double uw = self.get<double>("uw", 0), uh = self.get<double>("uh", 0);
+  self.set("distanceLabelsAtGameOverPositions", true);
+  Value black = child(self, s, "Sprite", "blackBackground", nullptr);
+  black.set("color", "black"), black.set("anchor", "topLeft");
+  black.set("width", uw), black.set("height", uh), black.set("alpha", 0);
+  animate(s, black, {step(s, {{"alpha", 0.75}, {"duration", 800}})});
+  self.set("blackBackground", black);
+  for (const char* field : {"backButton", "continueButton"})
+    if (Value b = self.get(field); b.isTable()) self.callMethod("addChild", {b});
+  Value value = self.get("distanceLabel"), caption = self.get("distanceTextLabel");
+  double valueHeight = value.isTable() ? value.get<double>("textScale", 90) : 90;
+  struct Move {
+    Value node;
+    double y, pulse;
+  };
+  for (const Move& m : {Move{value, uh / 2, 2}, Move{caption, uh / 2 - valueHeight, 1}}) {
+    if (!m.node.isTable()) continue;
+    m.node.set("anchor", "center");
+    self.callMethod("addChild", {m.node});
+    animate(s, m.node, {step(s, {{"x", uw / 2}, {"y", m.y}, {"duration", 500}, {"style", "easeInOut"}})});
+    animate(s, m.node,
+            {step(s, {{"scale", 0.5}, {"duration", 250}}),
+             step(s, {{"scale", m.pulse}, {"duration", 250}, {"style", "easeInOut"}})});
+  }
+  for (const char* field : {"coinsLabel", "coinScoreSprite"})
+    animate(s, self.get(field), {step(s, {{"alpha", 0}, {"duration", 300}})});
+  removeLapsLabel(s, self);
+  Value ap = self.get("ap");
+  if (ap.isTable() && ap.get("engine").isTable())
+    ap.get("engine").callMethod("playSample", {"sound_level_won:sound"});
+}
+
+// The distance bursts into coins, one per hundred metres up to 200, out to the screen's edges.
+void createEnormousCoinExplosion(State& s, const Value& self, const AirplaneFlight& f) {
+  double uw = self.get<double>("uw", 0), uh = self.get<double>("uh", 0);
+  Value value = self.get("distanceLabel"), caption = self.get("distanceTextLabel");
+  if (value.isTable()) value.set("alpha", 0), value.set("anchor", "right");
+  if (caption.isTable()) caption.set("alpha", 0), caption.set("anchor", "left");
+  self.set("distanceLabelsAtGameOverPositions", false);
+  updateLabelPositions(s, self);
+  double n = std::min(f.metersFlown / 100, 200.0);
+  auto draw = [&s](double count) {
+    return std::floor(static_cast<double>(s.random()() >> 11) * 0x1.0p-53 * count);
+  };
+  for (int k = 1; k <= n; ++k) {
+    Value coin = child(self, s, "Sprite", "burstCoin", "coin:plane");
+    coin.set("frame", 1 + draw(9)), coin.set("frameTime", 80), coin.set("scale", 0.2);
+    coin.set("visible", false), coin.set("x", uw / 2), coin.set("y", uh / 2);
+    double a = static_cast<double>(s.random()() >> 11) * 0x1.0p-53 * 2 * kPi;
+    double delay = draw(n * 15 + 1);
+    animate(s, coin,
+            {step(s, {{"delay", delay}}), step(s, {{"visible", true}}),
+             step(s, {{"x", uw * (std::sin(a) + 1) / 2},
+                      {"y", uh * (std::cos(a) + 1) / 2},
+                      {"scale", 1.3},
+                      {"duration", 400},
+                      {"style", "easeOut"}})});
+    animate(s, coin,
+            {step(s, {{"delay", delay + 200}}), step(s, {{"alpha", 0}, {"duration", 200}}),
+             step(s, {{"remove", true}})});
+  }
+}
+
+void removeScoreScreen(const Value& self);
+
 // A new flight in a new game layer; the plane moves into it before the old layer goes, so
 // that nothing still pending can remove the plane with its old layer.
 void restart(State& s, const Value& self, Game& g, bool firstTime) {
@@ -242,9 +437,16 @@ void restart(State& s, const Value& self, Game& g, bool firstTime) {
   if (ap.isTable()) game.callMethod("addChild", {ap});
   if (old.isTable()) old.callMethod("remove");
   g.things.clear();  // they went with the old layer
+  removeScoreScreen(self);
   AirplaneFlight& f = *g.flight;
   f.restart(firstTime);
   showLives(self, f);
+  hideHud(self);
+  removeLapsLabel(s, self);
+  g.hudShown = g.screenStarted = g.burstStarted = false;
+  g.lapShown = 0;
+  showLogo(s, self);
+  if (firstTime) showClickToFly(s, self);
   g.list.clear();
   g.place.reset();
   g.scoreAge = -1;
@@ -261,14 +463,160 @@ int restartGame(Call& c) {
   return 0;
 }
 
-// The list is up: the continue button comes, and the keyboard when the flight made the list.
-void showHighscoreList(const Value& self) {
+std::string metersText(State& s, double meters) {
+  engine::FormatArg args[] = {engine::toNumberString(std::floor(meters), engine::numberSymbols(s))};
+  return engine::formatText(s, "PLANE_METERS", args);
+}
+
+// The typed name on the new entry's labels, and the cursor after it while there is room.
+void updateName(State& s, const Value& self, const std::string& name) {
+  self.set("scoreName", name);
+  Value shown = self.get("scoreLabel"), green = self.get("scoreLabelHL"), cursor = self.get("underscore");
+  if (!shown.isTable()) return;
+  shown.set("text", name);
+  if (green.isTable()) green.set("text", name);
+  if (Value back = self.get("backspace"); back.isTable()) back.set("enabled", true);
+  if (cursor.isTable()) {
+    double x = shown.get<double>("x", 0);
+    cursor.set("x", name.empty() ? x : x + labelSize(s, shown).width - 20);
+    cursor.set("visible", static_cast<int>(name.size()) < kMaxPlaneScoreName);
+  }
+}
+
+int keyClicked(Call& c) {
+  Value key = c.value(1);
+  Value dialog = key.get("dialog");
+  if (dialog.isTable()) dialog.callMethod("onNameKey", {key.get("keyboardKey")});
+  return 0;
+}
+
+// The name keyboard: five keys a row in the character order, backspace after the space,
+// against the right edge and as high as the screen allows.
+void buildKeyboard(State& s, const Value& self, const Value& parent) {
+  Value keyboard = child(parent, s, "Sprite", "keyboard", nullptr);
+  double uh = self.get<double>("uh", unitHeight(s)), uw = self.get<double>("uw", unitWidth(s));
+  double scale = uh / (10 * 84 + 70 + 100);
+  keyboard.set("y", 100);
+  keyboard.set("scale", scale);
+  keyboard.set("x", uw - 50 - 5 * 84 * scale);
+  Value onKey = s.function(keyClicked);
+  auto key = [&](const std::string& k, const char* image, int at) {
+    std::string name = "key " + (k == " " ? std::string("space") : k);
+    Value b = child(keyboard, s, "Button", name.c_str(), image);
+    b.set("anchor", "topLeft");
+    b.set("x", (at % 5) * 84);
+    b.set("y", (at / 5) * 84);
+    b.set("width", 80);
+    b.set("height", 80);
+    b.set("downScale", 0.9);
+    b.set("keyboardKey", k);
+    b.set("dialog", self);
+    b.set("onClick", onKey);
+    return b;
+  };
+  for (std::size_t i = 0; i < kPlaneNameKeys.size(); ++i) {
+    std::string k(1, kPlaneNameKeys[i]);
+    Value b = key(k, "letter:plane", static_cast<int>(i));
+    Value d = s.newTable();
+    d.set("class", "Label");
+    d.set("setup", "txt");
+    d.set("textScale", 50);
+    d.set("color0", 0xffffff);
+    d.set("anchor", "center");
+    d.set("x", 40);
+    d.set("y", 40);
+    d.set("text", k);
+    b.callMethod("newChild", {d});
+  }
+  Value back = key("backspace", "backspace:plane", 48);
+  back.set("enabled", false);
+  self.set("backspace", back);
+  self.set("keyboard", keyboard);
+}
+
+// The new entry's labels blink once their row is in.
+void blinkAfter(State& s, const Value& node, double delay, double to, double fade) {
+  Value blink = s.newTable();
+  blink.set("startAlpha", 0), blink.set("endAlpha", to), blink.set("fadeIn", fade),
+      blink.set("fadeOut", fade);
+  animate(s, node, {step(s, {{"delay", delay}}), step(s, {{"blink", blink}})});
+}
+
+// The list after a flight's end: the rows of the best five, the new entry in green with the
+// keyboard for its name; then the continue button.
+void showHighscoreList(State& s, const Value& self, Game& g) {
   self.set("highscoreShown", true);
+  double uw = self.get<double>("uw", unitWidth(s)), uh = self.get<double>("uh", unitHeight(s));
+  Value parent = child(self, s, "Sprite", "highscoreParent", nullptr);
+  parent.set("anchor", "topLeft");
+  self.set("highscoreParent", parent);
+  if (g.list.empty()) {
+    Value none = label(parent, s, "noHighscores", "center", 120);
+    none.set("textId", "NO_HIGHSCORES");
+    none.set("text", engine::getText(s, "NO_HIGHSCORES"));
+    none.set("x", uw / 2);
+    none.set("y", uh / 2);
+  } else {
+    Value rows = child(parent, s, "Sprite", "scoreList", nullptr);
+    rows.set("x", 280);
+    rows.set("y", 350);
+    self.set("scoreList", rows);
+    for (std::size_t k = 0; k < g.list.size(); ++k) {
+      const PlaneScore& e = g.list[k];
+      double y = static_cast<double>(k) * 200;
+      Value coin = child(rows, s, "Sprite", "coin:plane", "coin:plane");
+      coin.set("x", -180), coin.set("y", y), coin.set("scale", 0.8);
+      Value meters = label(rows, s, "scoreMeters", "right", 100);
+      meters.set("x", 250), meters.set("y", y);
+      meters.set("text", metersText(s, e.meters.value_or(1)));
+      Value name = label(rows, s, "scoreName", "left", 100);
+      name.set("x", 300), name.set("y", y);
+      name.set("text", e.name);
+      for (const Value& part : {coin, meters, name}) {
+        part.set("alpha", 0);
+        animate(s, part, {step(s, {{"delay", y}}), step(s, {{"alpha", 1}, {"duration", 200}})});
+      }
+      if (!g.place || *g.place != k) continue;
+      for (const char* which : {"scoreMetersHL", "scoreLabelHL"}) {
+        Value green = label(rows, s, which, which[5] == 'M' ? "right" : "left", 100);
+        green.set("x", which[5] == 'M' ? 250 : 300), green.set("y", y);
+        green.set("color0", 0x00ff00), green.set("color1", 0x00ff00), green.set("alpha", 0);
+        blinkAfter(s, green, y, 0.7, 600);
+        green.set("text", which[5] == 'M' ? meters.get<std::string>("text", "") : e.name);
+        if (which[5] == 'L') self.set("scoreLabelHL", green);
+      }
+      Value cursor = label(rows, s, "underscore", "left", 100);
+      cursor.set("text", "_");
+      cursor.set("y", y);
+      cursor.set("alpha", 0);
+      blinkAfter(s, cursor, y, 1, 100);
+      self.set("scoreLabel", name);
+      self.set("underscore", cursor);
+    }
+    if (g.place) {
+      buildKeyboard(s, self, parent);
+      updateName(s, self, g.list[*g.place].name);
+    }
+  }
   Value next = self.get("continueButton");
   if (next.isTable()) {
+    self.callMethod("addChild", {next});
     next.set("visible", true);
     next.set("enabled", true);
+    next.set("alpha", 0);
+    animate(s, next, {step(s, {{"delay", 1000}}), step(s, {{"alpha", 1}, {"duration", 1000}})});
   }
+}
+
+// The score screen's nodes go; the flight's fields with them.
+void removeScoreScreen(const Value& self) {
+  for (const char* field : {"highscoreParent", "blackBackground"}) {
+    Value node = self.get(field);
+    if (node.isTable()) node.callMethod("remove");
+    self.set(field, false);
+  }
+  for (const char* field : {"scoreList", "keyboard", "backspace", "scoreLabel", "scoreLabelHL", "underscore"})
+    self.set(field, false);
 }
 
 // The name keyboard's keys: a character appends, "backspace" removes the last one; only
@@ -285,7 +633,7 @@ int onNameKey(Call& c) {
   } else if (key.size() == 1) {
     typePlaneNameKey(name, key[0]);
   }
-  self.set("scoreName", name);
+  updateName(s, self, name);
   return 0;
 }
 
@@ -378,9 +726,13 @@ int onShow(Call& c) {
   self.set("continueButton", next);
   Value caption = label(self, s, "distanceTextLabel", "left", 90);
   caption.set("textId", "PLANE_DISTANCE");
+  caption.set("text", engine::getText(s, "PLANE_DISTANCE"));
   self.set("distanceTextLabel", caption);
   self.set("distanceLabel", label(self, s, "distanceLabel", "right", 90));
   self.set("coinsLabel", label(self, s, "coinsLabel", "right", 60));
+  Value coin = child(self, s, "Sprite", "coinScoreSprite", "coin:plane");
+  coin.set("frame", 5), coin.set("scale", 0.4), coin.set("alpha", 0);
+  self.set("coinScoreSprite", coin);
   Value icons = s.newTable();
   for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
     Value icon = child(self, s, "Sprite", "life", "plane_down:plane");
@@ -393,6 +745,31 @@ int onShow(Call& c) {
   return 0;
 }
 
+// The HUD's row along the top, or the distance in the middle of the score screen; the coins,
+// the lives and the lap label follow the distance value.
+void updateLabelPositions(State& s, const Value& self) {
+  double uw = self.get<double>("uw", 0), uh = self.get<double>("uh", 0);
+  Value caption = self.get("distanceTextLabel"), value = self.get("distanceLabel");
+  if (!caption.isTable() || !value.isTable()) return;
+  if (self.get("distanceLabelsAtGameOverPositions").toBool()) {
+    caption.set("x", uw / 2), caption.set("y", uh / 2 - labelSize(s, value).height);
+    value.set("x", uw / 2), value.set("y", uh / 2);
+  } else {
+    engine::TextSize size = labelSize(s, caption);
+    caption.set("x", 180), caption.set("y", size.height / 2);
+    value.set("x", size.width + 500), value.set("y", size.height / 2);
+  }
+  double vx = value.get<double>("x", 0);
+  if (Value coins = self.get("coinsLabel"); coins.isTable()) coins.set("x", vx + 300), coins.set("y", 70);
+  if (Value coin = self.get("coinScoreSprite"); coin.isTable()) coin.set("x", vx + 355), coin.set("y", 70);
+  Value icons = self.get("lifeSprites");
+  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
+    Value icon = icons.isTable() ? icons.get(n) : Value();
+    if (icon.isTable()) icon.set("x", vx + 480 + (n - 1) * 102), icon.set("y", 70);
+  }
+  if (Value lap = self.get("lapsLabel"); lap.isTable()) lap.set("x", uw - 20), lap.set("y", 50);
+}
+
 int layout(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
@@ -402,20 +779,9 @@ int layout(Call& c) {
   if (AirplaneFlight* f = flightOf(s, self)) f->resize(uw, uh);
   if (Value back = self.get("backButton"); back.isTable()) back.set("x", 10), back.set("y", 10);
   if (Value next = self.get("continueButton"); next.isTable()) next.set("x", uw - 10), next.set("y", uh - 10);
-  // One row along the top: the distance, the coins, then the lives.
-  Value caption = self.get("distanceTextLabel"), value = self.get("distanceLabel");
-  if (!caption.isTable() || !value.isTable()) return 0;
-  caption.set("x", 180);
-  caption.set("y", caption.get<double>("height", 0) / 2);
-  double vx = caption.get<double>("width", 0) + 500;
-  value.set("x", vx);
-  value.set("y", caption.get<double>("height", 0) / 2);
-  if (Value coins = self.get("coinsLabel"); coins.isTable()) coins.set("x", vx + 300), coins.set("y", 70);
-  Value icons = self.get("lifeSprites");
-  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
-    Value icon = icons.isTable() ? icons.get(n) : Value();
-    if (icon.isTable()) icon.set("x", vx + 480 + (n - 1) * 102), icon.set("y", 70);
-  }
+  if (Value black = self.get("blackBackground"); black.isTable())
+    black.set("width", uw), black.set("height", uh);
+  updateLabelPositions(s, self);
   return 0;
 }
 
@@ -436,10 +802,26 @@ int onTick(Call& c) {
   }
   if (g->scoreAge >= 0) {
     g->scoreAge += ms;
+    if (!g->screenStarted && g->scoreAge >= 300) {
+      g->screenStarted = true;
+      startGameOverScoreAnimation(s, self);
+    }
+    if (!g->burstStarted && g->scoreAge >= 2300) {
+      g->burstStarted = true;
+      createEnormousCoinExplosion(s, self, *f);
+    }
     if (!self.get("highscoreShown").toBool() && g->scoreAge >= listDelay(f->metersFlown))
-      showHighscoreList(self);
+      showHighscoreList(s, self, *g);
   }
   f->tick(ms);
+  if (f->isPlaying && !g->hudShown) {
+    g->hudShown = true;
+    fadeInHud(s, self, *f);
+  }
+  if (g->lapShown > 0 && f->laps > g->lapShown && !f->isGameOver) {
+    g->lapShown = f->laps;
+    showLapsLabel(s, self, f->laps);
+  }
   show(self, *f);
   showThings(s, self, *g);
   showLives(self, *f);
@@ -456,8 +838,11 @@ int onTick(Call& c) {
 int onMouseLeftDown(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  if (AirplaneFlight* f = flightOf(s, self)) {
+  Game* g = gameOf(s, self);
+  if (AirplaneFlight* f = g ? g->flight.get() : nullptr) {
+    bool starting = f->isInStartAnimation;
     f->press();
+    if (starting && !f->isInStartAnimation) flightStarted(s, self, *g);
     show(self, *f);
     playSounds(self, *f);
   }

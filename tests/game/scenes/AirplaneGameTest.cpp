@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/scenes/Scenes.h"
 #include "game/scenes/PlaneScores.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using mivella::engine::Engine;
+using mivella::engine::Input;
 using mivella::engine::Scenes;
 
 class AirplaneGameTest : public mivella::test::ScriptTest {
@@ -180,6 +182,88 @@ TEST_F(AirplaneScoreScreenTest, CloseStopsEverythingPendingAndContinueAfterItDoe
   EXPECT_TRUE(truth("d.isGameOver"));
   Engine::of(state()).runFrames(40);
   EXPECT_FALSE(Scenes::of(state()).isOpen("airplane"));
+  EXPECT_EQ(printed(), "");
+}
+
+// The list as the player sees it: a row per flight, the new one in green, and the keyboard's
+// keys where the character order puts them, typed by clicking them.
+TEST_F(AirplaneScoreScreenTest, TheKeyboardsKeysTypeTheNameOfTheNewEntry) {
+  toTheList();
+  EXPECT_TRUE(
+      truth("d.keyboard.scale == d.uh / 1010 and d.keyboard.x == d.uw - 50 - 5 * 84 * d.keyboard.scale"));
+  const char* positions[][3] = {{"A", "0", "0"},
+                                {"Z", "0", "420"},
+                                {"-", "336", "504"},
+                                {"space", "168", "756"},
+                                {"backspace", "252", "756"}};
+  for (const auto& p : positions) {
+    std::string key = std::string("d.keyboard:getChild('key ") + p[0] + "')";
+    EXPECT_TRUE(truth(key + ".x == " + p[1] + " and " + key + ".y == " + p[2])) << p[0];
+  }
+  Input& input = Input::of(state());
+  for (const char* key : {"B", "backspace", "Z", "O", "E", " ", "9", "9", "9", "9", "9", "9", "9"})
+    input.typeKey(key);
+  EXPECT_EQ(str("d.scoreName"), "ZOE 999999");  // the eleventh key is refused
+  EXPECT_TRUE(truth("d.scoreLabel.text == d.scoreName and d.scoreLabelHL.text == d.scoreName"));
+  EXPECT_FALSE(truth("d.underscore.visible"));
+  input.typeKey("backspace");
+  EXPECT_TRUE(truth("d.underscore.visible and d.underscore.x > d.scoreLabel.x"));
+  EXPECT_EQ(input.typeKey("a").taker, mivella::engine::ClickTaker::kNone);  // no such key
+  EXPECT_NE(printed().find("no keyboard on the screen shows the key 'a'"), std::string::npos);
+}
+
+// A flight that does not make the list shows the list without a keyboard.
+TEST_F(AirplaneScoreScreenTest, AFlightOutsideTheBestFiveGetsNoKeyboard) {
+  mivella::game::PlaneScores full;
+  for (int i = 0; i < 5; ++i) full.push_back({100000.0 + i, "ACE", 0});
+  mivella::game::writePlaneScores(state(), full);
+  fly(18, 40);
+  for (int i = 0; i < 1000 && !truth("d.highscoreShown"); ++i) Engine::of(state()).runFrame();
+  EXPECT_TRUE(truth("d.highscoreShown and not d.scorePlace and not d.keyboard and d.continueButton.visible"));
+  EXPECT_EQ(num("d.planeScoresCount"), 5);
+  EXPECT_TRUE(
+      truth("d.highscoreParent:getChild('keyboard') == nil and d.scoreList:getChild('scoreMeters') ~= nil"));
+}
+
+// What the screen adds: the logo drops in and goes, the prompt waits for the first press, the
+// lap label comes with it; at the end the game darkens, the distance comes to the middle and
+// bursts into a coin per hundred metres before the list.
+TEST_F(AirplaneGameTest, TheStartAndTheScoreScreenShowWhatTheFlightDid) {
+  state().setGlobal("d", Scenes::of(state()).openDialog("airplane", {}));
+  Engine& e = Engine::of(state());
+  EXPECT_TRUE(truth("d:getChild('logo') ~= nil and d.clickToFlyLabel.text == 'CLICK TO FLY!'"));
+  e.runFor(2100);
+  EXPECT_TRUE(truth("d:getChild('logo') == nil and d.clickToFlyLabel.alpha > 0"));
+  EXPECT_TRUE(truth("d.lifeSprites[1].alpha == 1 and d.distanceLabel.alpha == 1 and not d.lapsLabel"));
+  run("d:onMouseLeftDown()");
+  EXPECT_EQ(str("d.lapsLabel.text"), "Lap 1");
+  for (int i = 1; i <= 130; ++i) {  // taps hold the plane up while the label settles
+    if (i % 40 == 0) run("d:onMouseLeftDown()");
+    if (i % 40 == 18) run("d:onMouseLeftUp()");
+    e.runFrame();
+  }
+  EXPECT_TRUE(
+      truth("d:getChild('clickToFlyLabel') == nil and d.lapsLabel.x == d.uw - 20 and d.lapsLabel.y == 50"));
+  run("d:onMouseLeftUp()");
+  for (int i = 0; i < 3000 && !truth("d.scoreEntered"); ++i) {
+    if (i % 40 == 0) run("d:onMouseLeftDown()");
+    if (i % 40 == 18) run("d:onMouseLeftUp()");
+    e.runFrame();
+  }
+  ASSERT_TRUE(truth("d.scoreEntered"));
+  e.runFor(1200);
+  EXPECT_TRUE(truth("d.blackBackground.alpha == 0.75 and d.blackBackground.width == d.uw"));
+  EXPECT_TRUE(truth("d.distanceLabel.x == d.uw / 2 and d.distanceLabel.y == d.uh / 2 and not d.lapsLabel"));
+  e.runFor(1200);
+  int burst = 0;
+  for (std::uint32_t n = e.sceneRoot(); n != mivella::engine::kNoNode;
+       n = e.graph().nextInWalk(n, e.sceneRoot()))
+    burst += e.graph().name(n) == "burstCoin";
+  EXPECT_EQ(burst, static_cast<int>(std::min(num("d.metersFlown") / 100, 200.0)));
+  EXPECT_TRUE(truth("d.distanceLabel.alpha == 0 and not d.distanceLabelsAtGameOverPositions"));
+  for (int i = 0; i < 1000 && !truth("d.highscoreShown"); ++i) e.runFrame();
+  e.runFor(2100);
+  EXPECT_TRUE(truth("d.continueButton.alpha == 1 and d:getChild('burstCoin') == nil"));
   EXPECT_EQ(printed(), "");
 }
 
