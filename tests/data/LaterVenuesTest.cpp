@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/resources/Resources.h"
 #include "support/ScriptTest.h"
 
 using mivella::test::ScriptTest;
@@ -171,6 +172,54 @@ TEST_F(LaterVenuesTest, TheSkiRentReachesItsRackOverTheSlopeAndTheConveyor) {
     if #rent.queuePositions < 2 then note("the rent has no queue") end
   )lua");
   EXPECT_EQ(findings(), "");
+}
+
+// The catalogue shows what the three venues show: every button under every choice of their
+// product groups with the picture it puts on the tray, the cooking steps of what is cooked,
+// the furniture's looks, and the props and animations of their stories with their frames.
+TEST_F(LaterVenuesTest, TheCatalogueHoldsEveryImageOfTheVenues) {
+  for (const char* room : {"room4", "room5", "room6"}) {
+    SCOPED_TRACE(room);
+    enterRoom(room);
+    ASSERT_TRUE(mivella::engine::loadCatalogueFile(state(), "script/CompiledResources"));
+    run("room = '" + std::string(room) + "' wanted = {}");
+    run(R"lua(
+      for group, list in pairs(levelDesc.productGroups) do
+        for _, choice in ipairs(list) do
+          for _, image in pairs(choice.images) do
+            if image:sub(1, 7) == "button#" then
+              wanted[#wanted + 1] = image .. ":gamescene"
+              wanted[#wanted + 1] = "product#" .. image:sub(8) .. ":gamescene"
+              if image:sub(-6) == ".ready" then wanted[#wanted + 1] = image:sub(1, -7) .. "_prepare:gamescene" end
+            else
+              wanted[#wanted + 1] = image .. ":" .. room
+            end
+          end
+        end
+      end
+      for _, n in ipairs(levelDesc.nodes) do
+        -- the house's own scenery is the house's; the restaurant's is the venue's
+        if n.class == "SpriteExt" and not n.productGroup and n.baseAnimation and (room ~= "room6" or n.restaurant) then
+          wanted[#wanted + 1] = n.baseAnimation .. ":" .. (n.defaultSection or "gamescene")
+        end
+      end
+    )lua");
+    for (double i = 1; i <= num("#wanted"); ++i) {
+      std::string ref = str("wanted[" + std::to_string(int(i)) + "]");
+      EXPECT_TRUE(mivella::engine::findResource(state(), ref, "")) << ref;
+    }
+  }
+  struct Case {
+    const char* reference;
+    std::size_t frames;
+  } cases[] = {{"day6_fence:room4", 8}, {"closed:room4", 5},      {"care:wrenna", 8},
+               {"dance:ashcombe", 8},   {"griddle:gamescene", 6}, {"customer-teen_ski_female:room5", 4},
+               {"snowboard:room5", 4},  {"worried:room4", 1}};
+  for (const Case& c : cases) {
+    auto entry = mivella::engine::findResource(state(), c.reference, "");
+    ASSERT_TRUE(entry) << c.reference;
+    EXPECT_EQ(entry->frames.size(), c.frames) << c.reference;
+  }
 }
 
 }  // namespace
