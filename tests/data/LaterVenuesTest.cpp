@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "engine/shift/Levels.h"
 #include "support/ScriptTest.h"
 
 using mivella::test::ScriptTest;
@@ -64,10 +66,32 @@ TEST_F(LaterVenuesTest, EveryNameTheVenuesLevelsAndStoriesUseStandsInTheRoom) {
   for (const RoomNames& c : cases) {
     SCOPED_TRACE(c.room);
     enterRoom(c.room);
-    run(std::string("names, places = [[") + c.names + "]], [[" + c.places + "]]");
+    run(std::string("room, names, places = '") + c.room + "', [[" + c.names + "]], [[" + c.places + "]]");
     run(R"lua(
       for name in names:gmatch("%S+") do
         if not nodeNamed(name) then note("%s is not in the room", name) end
+      end
+      -- the venue's sequence files that exist: their actors, walk targets and chairs
+      for _, day in ipairs({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }) do
+        animationsDesc = {}
+        local file = "script/animations/" .. room .. "_" .. day .. "_animations"
+        if KQ.loadfile(file, false) then
+          dofile(file)
+          for _, d in pairs(animationsDesc) do
+            for _, a in ipairs(d.actors or {}) do
+              if not levelDesc.characterTypes[a] and not nodeNamed(a) then note("%s (actor of %s) is not in the room", a, file) end
+            end
+            for _, e in pairs(d.list or {}) do
+              local a = e.actor
+              if type(a) == "string" and a ~= "" and not levelDesc.characterTypes[a] and not nodeNamed(a) then
+                note("%s (named by %s) is not in the room", a, file)
+              end
+              for _, key in ipairs({ "target", "chair" }) do
+                if type(e[key]) == "string" and not nodeNamed(e[key]) then note("%s (named by %s) is not in the room", e[key], file) end
+              end
+            end
+          end
+        end
       end
       -- every place a group is sent to has a station of that place, and only those
       local function placeOf(n)
@@ -220,6 +244,20 @@ TEST_F(LaterVenuesTest, TheCatalogueHoldsEveryImageOfTheVenues) {
     ASSERT_TRUE(entry) << c.reference;
     EXPECT_EQ(entry->frames.size(), c.frames) << c.reference;
   }
+}
+
+// In the house's stories the restaurant's furniture stands hidden and out of play (the shifts
+// of the house play it: LaterVenuesPlayTest).
+TEST_F(LaterVenuesTest, TheRestaurantIsThereOnlyInTheHousesShifts) {
+  restart(defaultOptions());
+  for (const char* module :
+       {"script/Main", "script/TaskSystem", "script/objects/Object", "script/objects/IngredientButton"})
+    load(module);
+  ASSERT_TRUE(mivella::engine::enterLevel(state(), "room6_livingroom_intro")) << printed();
+  EXPECT_TRUE(
+      truth("level:getSpriteExt('counter').visible == false and "
+            "level:getSpriteExt('table-c:4').usedInGameplay == false and "
+            "level:getSpriteExt('lucan').visible ~= false"));
 }
 
 }  // namespace
