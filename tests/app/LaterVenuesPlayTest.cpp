@@ -74,7 +74,9 @@ class LaterVenuesPlay : public ::testing::TestWithParam<Venue> {
 
 TEST_P(LaterVenuesPlay, TheGoodPlayerEndsTheShiftWithEveryStationKindUsedAndEveryRenterPaid) {
   const Venue& venue = GetParam();
-  const std::regex spawn(R"(^\d+ spawn node=\S+ ref=(\S+))");
+  // A spawn and the group it brings are recorded in the same frame; a spawn whose place is full
+  // brings none.
+  const std::regex spawn(R"(^(\d+) spawn node=\S+ ref=(\S+))");
   const std::regex placed(R"(ref="CustomerGroup (\d+) (WalkingToTable|WalkingIn|Unplaced)\")");
   const std::regex unpaid(R"(leftUnpaid node="CustomerGroup (\d+)\")");
   const std::regex served(R"(trayOut node=\S+ ref="(.*) to CustomerGroup \d+\")");
@@ -88,16 +90,18 @@ TEST_P(LaterVenuesPlay, TheGoodPlayerEndsTheShiftWithEveryStationKindUsedAndEver
     EXPECT_EQ(run.output.find("not to its end"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("lost 0"), std::string::npos) << run.output;
     std::ifstream in(record);
-    std::vector<std::string> queued;
+    std::vector<std::pair<std::string, std::string>> queued;  // frame, place
     std::map<std::string, std::string> placeOf;
     std::set<std::string> leftUnpaid;
     for (std::string line; std::getline(in, line);) {
       std::smatch m;
       if (line.find(std::string("click node=") + venue.tended + " ") != std::string::npos) ++tended;
+      std::string frame = line.substr(0, line.find(' '));
+      std::erase_if(queued, [&](const auto& q) { return q.first != frame; });
       if (std::regex_search(line, m, spawn)) {
-        queued.push_back(m[1]);
+        queued.emplace_back(m[1], m[2]);
       } else if (std::regex_search(line, m, placed) && !placeOf.count(m[1]) && !queued.empty()) {
-        placeOf[m[1]] = queued.front();
+        placeOf[m[1]] = queued.front().second;
         queued.erase(queued.begin());
       } else if (std::regex_search(line, m, unpaid)) {
         leftUnpaid.insert(m[1]);
