@@ -228,6 +228,15 @@ void showThings(State& s, const Value& self, Game& g) {
   g.things = std::move(live);
 }
 
+// The trail's puffs and the dust, as the particle effects the screen would show in the game layer.
+void showPuffs(State& s, const Value& self, AirplaneFlight& f) {
+  engine::Engine& e = engine::Engine::of(s);
+  std::uint32_t layer = e.indexOf(self.get("game"));
+  if (layer != engine::kNoNode)
+    for (const Puff& p : f.puffs) e.recordParticle(layer, "effects:particles", "click_fix", p.x, p.y);
+  f.puffs.clear();
+}
+
 // The life icons left of the lap label: as many shown as lives are left.
 void showLives(const Value& self, const AirplaneFlight& f) {
   Value icons = self.get("lifeSprites");
@@ -824,6 +833,7 @@ int onTick(Call& c) {
   }
   show(self, *f);
   showThings(s, self, *g);
+  showPuffs(s, self, *f);
   showLives(self, *f);
   updateLabel(s, self, *f);
   playSounds(self, *f);
