@@ -55,7 +55,7 @@ void BM_HookCall_Baseline(benchmark::State& bs) {
   rawCall(bs, [&](lua_State* L, int) {
     if (ref == LUA_NOREF) {
       lua_getglobal(L, "hook");
-      ref = luaL_ref(L, LUA_REGISTRYINDEX);
+      ref = State::from(L).reference(L);
     }
     lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
   });

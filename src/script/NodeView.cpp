@@ -73,7 +73,7 @@ void** pointerTable(State& state, std::size_t count) {
   lua_State* L = state.L();
   auto** table = static_cast<void**>(lua_newuserdata(L, count * sizeof(void*)));
   for (std::size_t i = 0; i < count; ++i) table[i] = nullptr;
-  luaL_ref(L, LUA_REGISTRYINDEX);  // held until the state closes
+  state.reference(L);  // held until the state closes
   return table;
 }
 

@@ -127,7 +127,7 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
   lua_rawset(L_, LUA_REGISTRYINDEX);
   lua_pushcfunction(L_, messageHandler);
   lua_pushvalue(L_, -1);
-  handlerRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);  // the copy left at the bottom of the stack stays
+  handlerRef_ = reference(L_);  // the copy left at the bottom of the stack stays
 
   const std::pair<const char*, lua_CFunction> libs[] = {
       {"", luaopen_base},   {"table", luaopen_table}, {"string", luaopen_string}, {"math", luaopen_math},
@@ -440,10 +440,29 @@ Answer State::takeResult(int base, int above) {
     v.number_ = t == LUA_TNUMBER ? lua_tonumber(L_, -1) : lua_toboolean(L_, -1);
   } else if (t > LUA_TNIL) {
     v.type_ = kRefType;
-    v.ref_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+    v.ref_ = reference(L_);
   }
   lua_settop(L_, base);
   return Answer(std::move(v), true);
+}
+
+int State::reference(lua_State* L) {
+  int slot;
+  if (freeSlots_.empty()) {
+    slot = nextSlot_++;
+  } else {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  lua_rawseti(L, LUA_REGISTRYINDEX, slot);
+  return slot;
+}
+
+void State::unreference(int slot) {
+  if (slot <= 0) return;
+  lua_pushnil(L_);
+  lua_rawseti(L_, LUA_REGISTRYINDEX, slot);
+  freeSlots_.push_back(slot);
 }
 
 Value State::pop(lua_State* L) {
@@ -460,7 +479,7 @@ Value State::pop(lua_State* L) {
     v.number_ = lua_tonumber(L, -1);
   } else {
     v.type_ = kRefType;
-    v.ref_ = luaL_ref(L, LUA_REGISTRYINDEX);  // takes the value off the stack
+    v.ref_ = reference(L);  // takes the value off the stack
     return v;
   }
   lua_pop(L, 1);
@@ -473,7 +492,7 @@ Value State::pop(lua_State* L) {
 Value::Value(const Value& other) : state_(other.state_), type_(other.type_), number_(other.number_) {
   if (type_ == kRefType) {
     lua_rawgeti(state_->L(), LUA_REGISTRYINDEX, other.ref_);
-    ref_ = luaL_ref(state_->L(), LUA_REGISTRYINDEX);
+    ref_ = state_->reference(state_->L());
   }
 }
 
@@ -507,7 +526,7 @@ Value& Value::operator=(Value&& other) noexcept {
 Value::~Value() { release(); }
 
 void Value::release() {
-  if (type_ == kRefType && state_ && state_->L()) luaL_unref(state_->L(), LUA_REGISTRYINDEX, ref_);
+  if (type_ == kRefType && state_ && state_->L()) state_->unreference(ref_);
   type_ = LUA_TNIL;
   ref_ = LUA_NOREF;
 }

@@ -288,6 +288,14 @@ class State {
 
   std::mt19937_64& random() { return random_; }
   int messageHandlerRef() const { return handlerRef_; }
+
+  // The registry's integer slots belong to the host: the top value of L goes into a free one
+  // and the slot is answered; release gives it back. The free slots are a list in C++, not the
+  // registry's own free list, which costs three more table reads and writes per reference, and
+  // Values take and give back several references every frame. Nothing else may take integer
+  // slots of the registry (no luaL_ref).
+  int reference(lua_State* L);
+  void unreference(int slot);
   void seed(std::uint64_t s) { random_.seed(s); }
 
   // Chunk loading, text only. Bytecode is refused.
@@ -312,6 +320,8 @@ class State {
   std::vector<std::string> errors_;
   void noteError(const ScriptError& e);  // printed and remembered
   int handlerRef_ = -2;
+  std::vector<int> freeSlots_;
+  int nextSlot_ = 1;
   std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;
 
  public:

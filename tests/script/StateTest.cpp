@@ -122,3 +122,34 @@ TEST_F(ScriptTest, StackGuardOfACFunction) {
   EXPECT_DEATH(run("unbalanced()"), "stack imbalance: expected 1, got 2");
 }
 #endif
+
+// Values hold registry slots the host hands out and takes back: copies, moves and releases in
+// any order each keep their own value, and a table is collected once its last Value is gone.
+TEST_F(ScriptTest, ValuesKeepTheirOwnReferenceAndReleaseIt) {
+  using mivella::script::Value;
+  std::vector<std::pair<Value, double>> held;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 50; ++i) {
+      double n = round * 100 + i;
+      run("t = { n = " + std::to_string(n) + " }");
+      held.emplace_back(state().global("t"), n);
+      if (i % 3 == 0) held.push_back(held.back());  // a copy, with a slot of its own
+    }
+    // Every other one goes; the next round's take the freed slots.
+    for (std::size_t i = 0; i < held.size(); i += 2) held[i].first = Value();
+    std::erase_if(held, [](const auto& h) { return h.first.isNil(); });
+    for (const auto& [v, n] : held) EXPECT_EQ(v.get<double>("n", -1), n);
+  }
+  for (auto& [v, n] : held) {
+    Value moved = std::move(v);
+    EXPECT_EQ(moved.get<double>("n", -1), n);
+    EXPECT_TRUE(v.isNil());
+  }
+  run("weak = setmetatable({}, { __mode = 'v' }) t = {} weak[1] = t");
+  Value last = state().global("t");
+  run("t = nil collectgarbage()");
+  EXPECT_TRUE(truth("weak[1] ~= nil"));
+  last = Value();
+  run("collectgarbage()");
+  EXPECT_TRUE(truth("weak[1] == nil"));
+}
