@@ -12,6 +12,8 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/Text.h"
 #include "game/scenes/AirplaneFlight.h"
+#include "game/scenes/AirplaneMap.h"
+#include "game/scenes/AirplaneSteps.h"
 #include "game/scenes/PlaneScores.h"
 #include "game/scenes/SceneModule.h"
 #include "script/Binding.h"
@@ -41,6 +43,8 @@ struct Game {
   double closeIn = -1;                    // ms until Close's fade ends
   std::map<unsigned long, Value> things;  // the nodes of the obstacles and coins, by id
   bool hudShown = false;                  // the HUD faded in for this flight
+  double flyOffIn = -1;                   // ms until the map's plane has flown off into the game
+  double worldX = 0, worldY = 0;          // where the map stood when the game opened
   bool screenStarted = false, burstStarted = false;
   int lapShown = 0;  // the lap the lap label shows (0: none yet)
 };
@@ -149,6 +153,11 @@ void show(const Value& self, const AirplaneFlight& f) {
     game.set("x", f.gameX);
     game.set("y", f.gameY);
   }
+  Value world = self.get("world");
+  if (world.isTable() && self.get("placesWorld").toBool()) {
+    world.set("x", f.worldX);
+    world.set("y", f.worldY);
+  }
   Value ap = self.get("ap");
   if (ap.isTable()) {
     ap.set("speed", f.speed);
@@ -254,21 +263,6 @@ engine::TextSize labelSize(State& s, const Value& l) {
   const engine::Font* f = font.isString() ? engine::Fonts::of(s).font(font.toString()) : nullptr;
   if (!f) return {};
   return engine::Fonts::measure(*f, l.get<std::string>("text", ""), l.get<double>("textScale", 0), 0);
-}
-
-Value step(State& s, std::initializer_list<std::pair<const char*, script::Arg>> keys) {
-  Value t = s.newTable();
-  for (const auto& [key, value] : keys) t.set(key, value);
-  return t;
-}
-
-// One sequence of steps on the node; a step that is a list of steps runs them together.
-void animate(State& s, const Value& node, std::initializer_list<Value> steps) {
-  if (!node.isTable()) return;
-  Value list = s.newTable();
-  double i = 0;
-  for (const Value& v : steps) list.set(++i, v);
-  node.callMethod("animate", {list});
 }
 
 void fadeOutAndRemove(State& s, const Value& node, double ms) {
@@ -665,6 +659,29 @@ int onContinueButtonClicked(Call& c) {
   return 0;
 }
 
+// The map comes back to its own view and buttons while the dialog fades; a new plane may go out.
+void returnToMap(State& s, const Value& self, Game& g) {
+  animate(s, self, {step(s, {{"alpha", 0}, {"duration", 1000}})});
+  Value world = self.get("world");
+  self.set("placesWorld", false);
+  if (!world.isTable()) return;
+  Value scene = engine::Scenes::of(s).current();
+  for (const char* field : {"houseButton", "menuButton"}) {
+    Value button = self.get(field);
+    if (button.isTable()) button.callMethod("cancelAnimations");
+    animate(s, button, {step(s, {{"alpha", 1}, {"duration", 1000}})});
+  }
+  Value zoom = scene.isTable() ? scene.get("getZoomedInScaleAndY") : Value();
+  Value back = zoom.isFunction() ? zoom.call({scene}).value() : Value();
+  if (!back.isTable()) back = step(s, {{"x", g.worldX}, {"y", g.worldY}});
+  back.set("duration", 1000), back.set("client", world), back.set("style", "easeInOut");
+  world.callMethod("cancelAnimations");
+  animate(s, world, {back});
+  fadeOutAndRemove(s, self.get("game"), 300);
+  self.set("game", false);
+  if (scene.isTable()) scene.set("airplaneTimerPaused", false);
+}
+
 // Leaves the game in any state: no more input or frames of play, nothing pending runs, and the
 // dialog closes after its 1000 ms fade. What was typed and not continued is not saved.
 int onCloseButtonClicked(Call& c) {
@@ -677,8 +694,9 @@ int onCloseButtonClicked(Call& c) {
   g->flight->isPlaying = false;
   g->flight->engineOn = false;
   playSounds(self, *g->flight);
-  g->restartIn = g->scoreAge = -1;
+  g->restartIn = g->scoreAge = g->flyOffIn = -1;
   g->closeIn = 1000;
+  returnToMap(s, self, *g);
   return 0;
 }
 
@@ -694,6 +712,44 @@ int continueClicked(Call& c) {
   return 0;
 }
 
+// Opened from the map: the map's buttons fade, the map is lowered so that its sky shows, and
+// the plane climbs off the top of the view before the first flight starts.
+void flyOff(State& s, const Value& self, Game& g, const Value& world) {
+  Value scene = engine::Scenes::of(s).current();
+  for (const char* name : {"house", "menu"}) {
+    Value button = scene.isTable() ? scene.callMethod("getChild", {name}).value() : Value();
+    self.set(std::string(name) + "Button", button.isTable() ? button : Value());
+    animate(s, button, {step(s, {{"alpha", 0}, {"duration", 300}})});
+  }
+  g.worldX = world.get<double>("x", 0), g.worldY = world.get<double>("y", 0);
+  animate(s, world,
+          {step(s, {{"y", AirplaneFlight::kWorldTopY}, {"duration", 1300}, {"style", "easeInOut"}})});
+  Value ap = self.get("ap");
+  ap.callMethod("cancelAnimations");
+  ap.set("onTick", false), ap.set("onClick", false), ap.set("obsolete", false);
+  ap.set("image", "plane_up:plane"), ap.set("rotation", 30);
+  if (Value prop = ap.get("prop"); prop.isTable()) prop.set("image", "plane_prop2_up:plane");
+  if (Value engine = ap.get("engine"); engine.isTable()) engine.callMethod("loopSample", {kEngineSound});
+  double scale = world.get<double>("scaleX", 1);
+  if (!(scale > 0)) scale = 1;
+  animate(s, ap,
+          {step(s, {{"x", -world.get<double>("x", 0) / scale - ap.get<double>("width", 0) / 2},
+                    {"y", -600},
+                    {"duration", 1700}})});
+  g.flyOffIn = 1700;
+}
+
+// The plane is off the view: it faces right, and the first flight starts.
+void flownOff(State& s, const Value& self, Game& g) {
+  g.flyOffIn = -1;
+  Value ap = self.get("ap");
+  ap.set("rotation", 0), ap.set("flipHorizontal", false);
+  if (Value prop = ap.get("prop"); prop.isTable()) prop.set("flipHorizontal", false);
+  if (Value engine = ap.get("engine"); engine.isTable()) engine.callMethod("stopLoopSample");
+  self.set("placesWorld", true);
+  restart(s, self, g, true);
+}
+
 int onShow(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
@@ -707,8 +763,12 @@ int onShow(Call& c) {
   self.set("worldTopY", AirplaneFlight::kWorldTopY);
   self.set("maxPlaneScores", kMaxPlaneScores);
   self.set("maxPlaneScoreName", kMaxPlaneScoreName);
+  // The plane that was clicked on the map comes as the node the dialog opened at.
+  Value source = self.get("source");
+  if (!self.get("ap").isTable() && source.isTable() && source.get("world").isTable()) self.set("ap", source);
   Value world = self.get("world");
   if (!world.isTable() && self.get("ap").isTable()) world = self.get("ap").get("world");
+  self.set("world", world.isTable() ? world : Value());
   double worldWidth = world.isTable() ? world.get<double>("width", kDefaultWorldWidth) : kDefaultWorldWidth;
   double worldScale = world.isTable() ? world.get<double>("scaleX", 1) : 1;
   if (!(worldScale > 0)) worldScale = 1;
@@ -750,7 +810,10 @@ int onShow(Call& c) {
     icons.set(n, icon);
   }
   self.set("lifeSprites", icons);
-  restart(s, self, *gameOf(s, self), true);
+  if (world.isTable())
+    flyOff(s, self, *gameOf(s, self), world);
+  else
+    restart(s, self, *gameOf(s, self), true);
   return 0;
 }
 
@@ -805,6 +868,10 @@ int onTick(Call& c) {
     return 0;
   }
   AirplaneFlight* f = g->flight.get();
+  if (g->flyOffIn >= 0) {
+    if ((g->flyOffIn -= ms) <= 0) flownOff(s, self, *g);
+    return 0;
+  }
   if (g->restartIn >= 0 && (g->restartIn -= ms) <= 0) {
     g->restartIn = -1;
     restart(s, self, *g, false);
@@ -883,6 +950,7 @@ const script::Method kMethods[] = {{"onShow", onShow},
 void install(State& s) {
   runDescriptors(s, "AirplaneGame");
   s.getClass("AirplaneGame").methods(kMethods);
+  installAirplaneMap(s);
 }
 
 }  // namespace

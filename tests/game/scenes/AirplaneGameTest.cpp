@@ -268,3 +268,48 @@ TEST_F(AirplaneGameTest, TheStartAndTheScoreScreenShowWhatTheFlightDid) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the map: the icon in the third region sends one plane at a time across; clicked, the
+// plane opens the game, which lowers the map and hides its buttons until the game is left.
+TEST_F(AirplaneGameTest, TheMapsIconSendsAPlaneThatOpensTheGameAndTheMapComesBack) {
+  Scenes& scenes = Scenes::of(state());
+  Engine& e = Engine::of(state());
+  Input& input = Input::of(state());
+  ASSERT_TRUE(scenes.show("map").isTable());
+  state().setGlobal("m", scenes.current());
+  run("mapWorld = m:getChild('scroll') worldY = mapWorld.y");
+  ASSERT_TRUE(truth("mapWorld:getChild('episode_3'):getChild('airplaneIcon').x == 1646"));
+  EXPECT_EQ(input.click("airplaneIcon").taker, mivella::engine::ClickTaker::kObject);
+  EXPECT_TRUE(truth("m.airplaneTimerPaused and mapWorld:getChild('ap') ~= nil"));
+  run("first = mapWorld:getChild('ap')");
+  input.click("airplaneIcon");  // a plane is out: only a wobble
+  int planes = 0;
+  for (std::uint32_t n = e.sceneRoot(); n != mivella::engine::kNoNode;
+       n = e.graph().nextInWalk(n, e.sceneRoot()))
+    planes += e.graph().name(n) == "ap";
+  EXPECT_EQ(planes, 1);
+  e.runFor(500);
+  input.click("ap");
+  ASSERT_TRUE(scenes.isOpen("airplane"));
+  state().setGlobal("d", scenes.dialog("airplane"));
+  EXPECT_TRUE(truth("d.ap == first and d.world == mapWorld"));
+  input.pressButton();
+  input.releaseButton();
+  EXPECT_FALSE(truth("d.mouseDown or d.isPlaying"));  // the plane is still flying off
+  e.runFor(1800);
+  EXPECT_TRUE(truth("d.ap.parent == d.game and d.isPlaying and m:getChild('house').alpha == 0"));
+  EXPECT_NEAR(num("mapWorld.y"), 1300, 1);
+  input.click("backButton");
+  e.runFor(1100);
+  EXPECT_FALSE(scenes.isOpen("airplane"));
+  EXPECT_TRUE(truth("m:getChild('house').alpha == 1 and not m.airplaneTimerPaused and mapWorld.y == worldY"));
+  // Left alone, a plane crosses the map and goes, and the icon may send another.
+  input.click("airplaneIcon");
+  e.runFor(60000);
+  EXPECT_TRUE(truth("mapWorld:getChild('ap') == nil and not m.airplaneTimerPaused"));
+  EXPECT_EQ(printed(), "");
+}
+
+}  // namespace
