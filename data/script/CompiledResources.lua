@@ -140,11 +140,12 @@ end
 sample("mouse_squeak")
 sample("sfx_q52_poof_magichat")
 
--- The world map: the slot buttons, the house and menu buttons with the house's badge, and the
--- decorations of the second and third regions (the fire burns in twelve frames).
+-- The world map: the slot buttons and pins, the house and menu buttons with the house's badge,
+-- and the decorations of the second and third regions (the fire burns in twelve frames).
 image("map_scene", "day_button", 120, 120)
 image("map_scene", "button_house", 200, 200)
 image("map_scene", "collectables_left", 80, 80)
+image("map_scene", "pin", 70, 100)
 image("menu", "button_menu", 160, 160)
 image("room2", "fire", 160, 220, 12)
 image("room3_map", "ferris-wheel", 560, 560)
@@ -189,6 +190,139 @@ end
 
 -- The amusement park (room3).
 
+-- The park's buttons under every choice of its product groups, the products they make, and
+-- the fries as they cook (six steps) and stand ready.
+local parkButtons = { "sauce-a", "sauce-b", "drink-a", "drink-b", "drink-c", "fry-a", "fry-b" }
+for n = 1, 4 do
+  for _, v in ipairs({ "a", "b" }) do
+    parkButtons[#parkButtons + 1] = "p" .. n .. "-" .. v
+  end
+end
+for part = 1, 5 do
+  for _, v in ipairs({ "a", "b", "c" }) do
+    parkButtons[#parkButtons + 1] = "burger" .. part .. "-" .. v
+  end
+end
+for _, name in ipairs(parkButtons) do
+  image("gamescene", "button#" .. name, 120, 110)
+  image("gamescene", "product#" .. name, 90, 80)
+end
+for _, fry in ipairs({ "fry-a", "fry-b" }) do
+  image("gamescene", "button#" .. fry .. "_prepare", 120, 110, 6)
+  image("gamescene", "button#" .. fry .. ".ready", 120, 110)
+  image("gamescene", "product#" .. fry .. ".ready", 90, 80)
+end
+
+-- The rides: the roller coaster's booth and its big carts (whole, or broken in four frames),
+-- the small carts on the track (empty, then full), the Ferris wheel and its carts.
+image("room3", "rollercoaster", 220, 260)
+image("roller-cart", "default", 190, 150)
+image("roller-cart", "broken", 190, 150, 4)
+image("room3", "roller-small", 60, 40, 2)
+image("room3", "ferris", 560, 560)
+image("room3", "ferris-cart", 90, 110)
+
+-- The park's props: the first day's suit and bin, the rides' signs, the story's ice cream and
+-- plates, the toolbox that flies open, and the fair's figures.
+image("room3", "room3_suit", 120, 200)
+image("room3", "room3_trash", 100, 130)
+image("room3", "out-of-order_roller", 160, 120)
+image("room3", "out-of-order_ferris", 160, 120)
+image("room3", "story-icecream", 50, 90)
+image("room3", "story_plate1", 110, 70)
+image("room3", "story_plate2", 110, 70)
+image("toolbox", "default", 120, 80)
+image("toolbox", "fly", 160, 140, 6)
+image("room3", "spider", 220, 200, 6)
+image("room3", "skydancer", 140, 360, 8)
+image("room3", "skeleton", 140, 260, 4)
+
 -- The fourth and fifth venues (room4, room5) and the house as a restaurant (room6).
+
+-- Their stations' buttons under every choice of the product groups, each with the picture it
+-- puts on the tray; the cooked products of the lodge's grill and the restaurant's kettle, the
+-- rental's gear, and the pancakes from the griddle.
+local laterButtons = {
+  "water-a", "water-b", "water-c", "nut-a", "nut-b", "nut-c", "nut-d", "juicecup", "minipie",
+  "fruitslice1-a", "fruitslice1-b", "fruitslice2-a", "fruitslice2-b", "fruitslice3-a", "fruitslice3-b",
+  "soup-a", "soup-b", "soup-c",
+  "main-a", "main-b", "main-c", "main-d", "drink-a", "drink-b", "drink-c", "drink-d", "drink-e", "ski", "snowboard",
+  "cake-a", "cake-b", "cake-c", "cake-d", "cake-e", "bread-a", "bread-b", "bread-c", "rice-a", "rice-b", "rice-c",
+  "topping-a", "topping-b", "topping-c", "topping-d", "pancake",
+}
+for part = 1, 5 do
+  for _, v in ipairs({ "a", "b", "c" }) do
+    laterButtons[#laterButtons + 1] = "sandwich" .. part .. "-" .. v
+  end
+end
+local laterCooked = { "grill-a", "grill-b", "grill-c", "grill-d", "hotdrink-a", "hotdrink-b" }
+for _, name in ipairs(laterCooked) do
+  laterButtons[#laterButtons + 1] = name
+end
+for _, name in ipairs(laterButtons) do
+  image("gamescene", "button#" .. name, 120, 110)
+  image("gamescene", "product#" .. name, 90, 80)
+end
+for _, cooked in ipairs(laterCooked) do
+  image("gamescene", "button#" .. cooked .. "_prepare", 120, 110, 6)
+  image("gamescene", "button#" .. cooked .. ".ready", 120, 110)
+  image("gamescene", "product#" .. cooked .. ".ready", 90, 80)
+end
+image("gamescene", "griddle", 160, 120, 6)
+
+-- The furniture the venues upgrade, one picture per choice.
+for _, look in ipairs({
+  { "room4", "easel", 3, 160, 260 }, { "room4", "lantern", 2, 300, 120 }, { "room4", "bunting", 2, 1400, 160 },
+  { "room4", "signboard", 2, 200, 240 }, { "room5", "fireplace", 3, 260, 300 }, { "room5", "benches", 3, 360, 140 },
+  { "room5", "lamps", 2, 600, 160 }, { "room5", "flags", 2, 400, 200 }, { "room5", "stove", 2, 200, 260 },
+}) do
+  for i = 1, look[3] do
+    image(look[1], look[2] .. "-" .. string.char(96 + i), look[4], look[5])
+  end
+end
+
+-- The fair's props: the tent (open, closing, shaking), its half-built stage, the fence in the
+-- eight steps of its building and finished, its broken twin, the suncatcher and the bird; the
+-- worried mother's overhead.
+image("room4", "tent", 360, 320)
+image("room4", "tent_closed", 360, 320)
+image("room4", "closed", 360, 320, 5)
+image("room4", "moving", 360, 320, 6)
+image("room4", "day2_tent_buildup", 360, 320)
+image("room4", "day6_fence", 520, 160, 8)
+image("room4", "completed", 520, 160, 4)
+image("room4", "fence_broken", 520, 160)
+image("room4", "suncatcher", 80, 140, 6)
+image("room4", "story_bird", 70, 60, 6)
+image("room4", "worried", 90, 90)
+
+-- The fair's cast: the artist at the easel, the newcomer, and the animations the fair's stories
+-- play, with their frames.
+image("artist", "default", 180, 320)
+image("artist", "paint", 200, 320, 8)
+image("dawnreed", "default", 180, 320)
+image("dawnreed", "lookaround", 180, 320, 4)
+image("wrenna", "care", 180, 320, 8)
+image("wrenna", "crouch_work_up", 180, 320, 6)
+image("starfern", "work_up", 180, 320, 8)
+image("starfern", "wave-no", 180, 320, 4)
+image("ashcombe", "dance", 110, 190, 8)
+image("ashcombe", "stomp", 110, 190, 4)
+image("ashcombe", "work_toes", 110, 190, 6)
+image("customer-farmer", "default", 180, 320)
+image("customer-hipster", "default", 180, 320)
+image("customer-regular", "default", 180, 320)
+
+-- The lodge: the ski guests, each renter's skier coming down the slope on skis or a
+-- snowboard, and the gear sliding along the conveyor.
+for _, guest in ipairs({ "athlete_ski", "granola_ski", "socialite_ski", "teen_ski" }) do
+  image("customer-" .. guest, "default", 180, 320)
+  for _, gender in ipairs({ "male", "female" }) do
+    image("room5", "customer-" .. guest .. "_" .. gender, 200, 260, 4)
+  end
+end
+image("room5", "ski", 200, 120, 4)
+image("room5", "snowboard", 200, 120, 4)
+sample("sfx_q52_return_skis")
 
 resourceList = list

@@ -15,7 +15,6 @@
 namespace mivella::script {
 namespace {
 
-char stateKey;  // its address keys the State in the registry
 constexpr const char* kTracebackKey = "mivella.traceback";
 constexpr int kRefType = -100;
 
@@ -119,12 +118,10 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
     if (!std::isalnum(static_cast<unsigned char>(c)))
       throw ScriptError("Invalid language code: " + options_.language);
   memory_.cap = options_.maxMemory;
+  memory_.state = this;
   L_ = lua_newstate(allocate, &memory_);
   if (!L_) throw ScriptError("Could not create the script state");
   lua_atpanic(L_, panic);
-  lua_pushlightuserdata(L_, &stateKey);
-  lua_pushlightuserdata(L_, this);
-  lua_rawset(L_, LUA_REGISTRYINDEX);
   lua_pushcfunction(L_, messageHandler);
   lua_pushvalue(L_, -1);
   handlerRef_ = reference(L_);  // the copy left at the bottom of the stack stays
@@ -213,12 +210,12 @@ Attachment& State::attach(const void* key, std::unique_ptr<Attachment> attachmen
   return *attachments_.back().second;
 }
 
+// Every binding asks for its State: the allocator's account, which the state hands back
+// without a table read, names it.
 State& State::from(lua_State* L) {
-  lua_pushlightuserdata(L, &stateKey);
-  lua_rawget(L, LUA_REGISTRYINDEX);
-  auto* state = static_cast<State*>(lua_touserdata(L, -1));
-  lua_pop(L, 1);
-  return *state;
+  void* account = nullptr;
+  lua_getallocf(L, &account);
+  return *static_cast<Memory*>(account)->state;
 }
 
 int State::loadText(std::string_view code, const std::string& chunkName) {

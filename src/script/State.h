@@ -330,6 +330,7 @@ class State {
     std::size_t used = 0, cap = 0;
     bool refused = false;    // an allocation failed since the last recovery
     bool unlimited = false;  // while the host collects after a failure
+    State* state = nullptr;  // the owner, found from the script state through its allocator
   };
   // After a failed call: if memory ran out, collect so that the state can go on.
   void recoverMemory();

@@ -43,10 +43,8 @@ struct RoomCase {
 };
 
 TEST_F(VenueTest, TheRoomDefaultsHoldTheVenuesTablesAndChoiceCounts) {
-  const RoomCase cases[] = {{"room1", 1, 9, 38},
-                            {"room2", 2, 9, 49},
-                            {"room3", 3, 7, 25},
-                            {"room6", 6, 7, 29},
+  const RoomCase cases[] = {{"room1", 1, 9, 38},    {"room2", 2, 9, 49}, {"room3", 3, 7, 25},
+                            {"room4", 4, 12, 16},   {"room5", 5, 9, 19}, {"room6", 6, 7, 29},
                             {"odessaroom", 0, 0, 0}};
   load("script/Episodes");
   for (const RoomCase& c : cases) {

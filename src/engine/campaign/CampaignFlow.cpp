@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/player/PlayerData.h"
+#include "engine/scenes/MapView.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/shift/Campaign.h"
 #include "engine/text/Text.h"
@@ -154,6 +155,7 @@ void CampaignFlow::fillMap() {
   Value map = scenes.current();
   if (!map.isTable()) return;
   map.set("slotsFilled", true);
+  showMapPins(state_, map);
   PlayerData& p = PlayerData::of(state_);
   for (int e = 1; e <= PlayerData::kEpisodes; ++e)
     for (int n = 1; n <= PlayerData::kSlots; ++n) {

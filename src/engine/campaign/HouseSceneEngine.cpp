@@ -17,6 +17,8 @@ namespace {
 using script::Call;
 using script::Value;
 
+constexpr double kOverlayAlpha = 0.5;
+
 void setView(const Value& house, const Value& at, double scale) {
   house.set("viewX", at.isTable() ? at.get<double>("x", 0) : 0);
   house.set("viewY", at.isTable() ? at.get<double>("y", 0) : 0);
@@ -34,10 +36,28 @@ Value node(script::State& s, const Value& parent, const char* cls, const std::st
   return Scenes::of(s).build(d, Engine::of(s).indexOf(parent), "scenes.house " + name, cls);
 }
 
+// In a room's view the overlay, which lies below the rooms' buttons, marks and shares, dims
+// the house around them; the whole house shows undimmed.
+void dimHouse(script::State& s, const Value& house, bool dim) {
+  Value overlay = house.callMethod("getChild", {"overlay"}).value();
+  if (!overlay.isTable()) return;
+  UnitSize units = Scenes::of(s).units();
+  Value black = s.newTable();
+  for (const char* key : {"r", "g", "b"}) black.set(key, 0);
+  black.set("a", kOverlayAlpha);
+  overlay.set("draw", "color");
+  overlay.set("color", black);
+  overlay.set("width", units.width);
+  overlay.set("height", units.height);
+  overlay.set("visible", dim);
+  Engine::of(s).record("houseOverlay", Engine::of(s).indexOf(overlay), dim ? "dimmed" : "clear");
+}
+
 int onSceneBuilt(Call& c) {
   script::State& s = c.state();
   Value self = c.value(1);
   setView(self, self.get("zoomOutPosition"), self.get<double>("zoomOutFactor", 1));
+  dimHouse(s, self, false);
   houseFill(s, self);
   return 0;
 }
@@ -109,6 +129,7 @@ void houseZoom(script::State& s, const Value& house, const std::string& room) {
   else
     setView(house, house.get("zoomOutPosition"), house.get<double>("zoomOutFactor", 1));
   Engine::of(s).record("houseView", Engine::of(s).indexOf(house), r.isTable() ? room : "house");
+  dimHouse(s, house, r.isTable());
 }
 
 const script::Method kMethods[] = {{"onSceneBuilt", onSceneBuilt}};

@@ -95,9 +95,10 @@ void Autoplayer::look() {
       aim_.shortWalks || (policy_ == AutoplayPolicy::kGood && tray.isTable() &&
                           Payment::of(state_).calcValue("maxTraySize", tray.get("owner")) >= kWideTray);
   if (fillFirst && !urgent && !tray.get("full").toBool() && collect(all, tray)) return;
-  if (checkOut(all) || deliver(all, tray, true) || (urgent && playEvent(tray)) || cleanTable() ||
-      collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) || (!urgent && playEvent(tray)) ||
-      makeForChallenge(tray) || (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))
+  if (checkOut(all) || deliver(all, tray, true) || playRides() || (urgent && playEvent(tray)) ||
+      cleanTable() || collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) ||
+      (!urgent && playEvent(tray)) || makeForChallenge(tray) ||
+      (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))
     return;
   // Nothing to do: a glance later, or, for the careless player, a while later.
   pause(kGoodGlance, kCarelessMin, kCarelessMax);

@@ -53,6 +53,7 @@ class Autoplayer {
   bool checkOut(const std::vector<script::Value>& groups);
   bool deliver(const std::vector<script::Value>& groups, const script::Value& tray, bool wholeOnly);
   bool cleanTable();
+  bool playRides();  // RidePlay.cpp: starts a loaded ride at its control
   bool collect(const std::vector<script::Value>& groups, const script::Value& tray);
   bool collectPart(const std::string& product, const script::Value& tray);
   std::optional<script::Value> readyButton(const std::string& ingredient);

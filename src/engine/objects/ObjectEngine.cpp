@@ -112,6 +112,7 @@ void install(script::State& s) {
   if (s.classRecord("MivLevel").isTable()) s.getClass("MivLevel").methods(kLevelMethods);
   installWorkCycle(s);
   installButtonEngine(s);
+  installRideCycles(s);
   installOrderingQueue(s);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scenes/MapView.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/shift/Campaign.h"
 #include "script/Binding.h"
@@ -71,6 +72,7 @@ int onSceneBuilt(Call& c) {
   for (std::size_t i = kEpisodes + 1; i <= regions; ++i)
     s.print("Warning: scenes.map: key dayPositions[" + std::to_string(i) +
             "] is for an episode that does not exist; left out");
+  buildMapSky(s, self, world);
   Value hook = self.get("animateEpisode");
   for (int e = 1; e <= kEpisodes; ++e) {
     Value d = s.newTable();
@@ -81,8 +83,10 @@ int onSceneBuilt(Call& c) {
     Value region = scenes.build(d, worldNode, "scenes.map region " + std::to_string(e), "Sprite");
     if (!region.isTable()) continue;
     slotButtons(scenes, s, region, e, static_cast<std::size_t>(e) <= regions ? positions.get(e) : Value());
+    buildMapPins(s, self, region, e);
     if (hook.isFunction()) s.protectedCall(hook, {self, region, e, world});
   }
+  placeMapView(s, self, world);
   return 0;
 }
 

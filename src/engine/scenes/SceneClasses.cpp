@@ -108,6 +108,7 @@ void install(script::State& s) {
 void installSceneClasses(script::State& s) {
   s.getClass("Scene").methods(kSceneMethods);
   installMapScene(s);
+  installSplashScene(s);
   installLevelStartDialog(s);
   installHouseScene(s);
   installKeepsakes(s);

@@ -11,7 +11,8 @@
 namespace mivella::engine {
 
 void installSceneClasses(script::State& state);
-void installMapScene(script::State& state);  // the map's regions and slot buttons
+void installMapScene(script::State& state);     // the map's regions and slot buttons
+void installSplashScene(script::State& state);  // the splash's loading line
 
 // A label's entry in the record: the text it shows.
 void recordLabel(Engine& engine, std::uint32_t label);

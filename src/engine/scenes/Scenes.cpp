@@ -139,6 +139,7 @@ Value Scenes::show(const std::string& id) {
   currentNode_ = engine_.indexOf(scene);
   if (currentNode_ == kNoNode) return Value();
   currentId_ = id;
+  ++timesShown_[id];
   scene.set("sceneId", id);
   s.setGlobal("scene", scene);
   Value built = scene.get("onSceneBuilt");
@@ -146,6 +147,11 @@ Value Scenes::show(const std::string& id) {
   runLayout(currentNode_);
   recordShown("scene", id, currentNode_);
   return currentNode_ == kNoNode ? Value() : scene;
+}
+
+int Scenes::timesShown(const std::string& id) const {
+  auto it = timesShown_.find(id);
+  return it == timesShown_.end() ? 0 : it->second;
 }
 
 void Scenes::change(const std::string& id, const std::string& transitionId) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ class Scenes final : public Component {
   script::Value current() const;
   const std::string& currentId() const { return currentId_; }
   bool inTransition() const { return !pendingScene_.empty(); }
+  // How often the scene of that id has been shown in this run, the showing under way included.
+  int timesShown(const std::string& id) const;
 
   // Dialogs of `dialogs`, by id: made anew at each createDialog, opened over the current scene
   // (or the level while one plays), closed by id. source: the node it pops up at, or nil.
@@ -91,6 +94,7 @@ class Scenes final : public Component {
 
   Engine& engine_;
   std::string currentId_;
+  std::map<std::string, int> timesShown_;
   std::uint32_t currentNode_ = kNoNode;
   std::vector<Shown> dialogs_;
   std::string pendingScene_;

@@ -28,7 +28,8 @@ constexpr const char* kLevelModules[] = {
     "script/objects/TriggerObject", "script/objects/ProgressBar", "script/objects/Butterflies",
     // The venues' sources and rides.
     "script/objects/AttendIngredient", "script/objects/InstantIngredientButton", "script/objects/Shelf",
-    "script/objects/Climbwall", "script/objects/Kayak", "script/objects/Speedboat", "script/objects/SkiRent"};
+    "script/objects/Climbwall", "script/objects/Kayak", "script/objects/Speedboat", "script/objects/SkiRent",
+    "script/objects/Rollercoaster"};
 // What a level's sequences are built from, loaded when the first level is entered.
 constexpr const char* kSequenceModules[] = {
     "script/TaskSystem",  "script/ControlTasks", "script/ActorTasks",  "script/PresentationTasks",

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/campaign/CampaignFlow.h"
 #include "engine/loop/Engine.h"
+#include "engine/player/PlayerData.h"
 #include "engine/resources/Resources.h"
+#include "engine/scenes/MapView.h"
 #include "engine/scenes/Scenes.h"
 #include "support/ScriptTest.h"
 
@@ -85,7 +88,7 @@ TEST_F(ScenesTest, EveryTextIdAndImageOfTheDescriptorsExists) {
     for _, t in ipairs({ scenes, dialogs }) do for _, d in pairs(t) do walk(d, 0) end end
     named.images["day_button:map_scene"] = true  -- the slot buttons the map scene makes
     for _, i in ipairs({ "fire:room2", "ferris-wheel:room3_map", "ferris-cart:room3_map", "ferris-front:room3_map",
-                         "lock:house", "room_button:house" }) do
+                         "lock:house", "room_button:house", "pin:map_scene" }) do
       named.images[i] = true
     end
     for n = 1, 12 do named.images["lovemoment_" .. n .. ":lovemoments"] = true end
@@ -105,7 +108,7 @@ TEST_F(ScenesTest, EveryTextIdAndImageOfTheDescriptorsExists) {
     restart(lang);
     load("script/Text");
     run("missing = {} for id in ('" + ids +
-        " LEVEL_START_DAY_FMT LEVEL_START_CHALLENGE_FMT LEVEL_START_TEASER"
+        " LEVEL_START_DAY_FMT LEVEL_START_CHALLENGE_FMT LEVEL_START_TEASER LOADING"
         "'):gmatch('%S+') do if not texts[id] then missing[#missing + 1] = id end end");
     EXPECT_EQ(str("table.concat(missing, ' ')"), "") << lang;
   }
@@ -183,9 +186,9 @@ TEST_F(ScenesTest, TheSplashFillsTheWidthAndTheCardsKeepTheirPlaces) {
                         {1536.0 * 16 / 9, true, "1.3333333333333 1365.3333333333 768 | 1024 576"}};
   for (const Case& c : cases) {
     scenes().setUnits({c.width, 1536});
-    scenes().show("splash");
-    if (c.sub) {
-      run("scene:addChild({name = 'sub'})");
+    scenes().show("splash");  // with the engine's loading line as its "sub"
+    if (!c.sub) {
+      run("scene:getChild('sub'):remove()");
       scenes().layout();
     }
     run(R"lua(
@@ -196,6 +199,7 @@ TEST_F(ScenesTest, TheSplashFillsTheWidthAndTheCardsKeepTheirPlaces) {
     )lua");
     EXPECT_EQ(str("placed"), c.placed) << c.width;
   }
+  EXPECT_EQ(recorded("text").back(), "sub=Loading...");
   // The house keeps its three buttons at the right edge.
   scenes().setUnits({2732, 1536});
   scenes().show("house");
@@ -224,7 +228,9 @@ TEST_F(ScenesTest, OnlyTheSecondAndThirdRegionsAreDecorated) {
     function decorations(region)
       local out, n = {}, region:getNext(region)
       while n do
-        if n.parent == region and not derivesFrom(n, 'Button') then out[#out + 1] = n end
+        if n.parent == region and not derivesFrom(n, 'Button') and not tostring(n.name):match('^pin_') then
+          out[#out + 1] = n
+        end
         n = n:getNext(region)
       end
       return out
@@ -247,6 +253,63 @@ TEST_F(ScenesTest, OnlyTheSecondAndThirdRegionsAreDecorated) {
   )lua");
   EXPECT_EQ(str("first"), "1230 1100");  // 90 + 360 degrees: straight below the hub
   EXPECT_EQ(num("wheel.carts[8].x"), 0);
+}
+
+// The map's view: scaled for the screen's shape, scrolled to the slot to play next (the first
+// time over the intro's time), the sky behind the regions and a pin where a starred slot is.
+TEST_F(ScenesTest, TheMapScrollsToTheNextSlotUnderItsSkyAndPins) {
+  scenes().loadModules();
+  struct Case {
+    double width;
+    bool phone;
+    int starredInEpisode1;  // slots 1..n of episode 1 have a star
+    const char* view;       // scale, y, then the scroll's record
+  };
+  const Case cases[] = {
+      {2048, false, 0, "1 0 | 0 to 0 in 4000 ms"},  // the first showing scrolls, however short
+      {2048, false, 9, "1 0 | -244"},               // slot 1.10 at x 1268, to the middle
+      {1536.0 * 16 / 9, false, 9, "1.0971 -149.21 | -25.84380952381"},  // 1400 of 1536 high
+      {1536.0 * 16 / 9, true, 9, "1.259 -397.85 | -231.09945355191"},   // 1220 on a phone
+      {2048, false, 15, "1 0 | -1194"},                                 // slot 2.1 at x 2218
+  };
+  mivella::engine::PlayerData& player = mivella::engine::PlayerData::of(state());
+  for (const Case& c : cases) {
+    scenes().setUnits({c.width, 1536});
+    run(std::string("isPhone = ") + (c.phone ? "true" : "false"));
+    for (int n = 1; n <= c.starredInEpisode1; ++n) player.recordShift({1, n, 500, 1});
+    scenes().show("map");
+    run("local w = scene:getChild('scroll') view = string.format('%.5g %.5g', w.scaleX, w.y)");
+    EXPECT_EQ(str("view") + " | " + recorded("mapScroll").back().substr(std::string("scroll=").size()),
+              c.view)
+        << c.width << " " << c.starredInEpisode1;
+  }
+  // One sky per region, the colours at its borders; a colour that is none leaves its regions
+  // without a sky, with one message naming the key.
+  EXPECT_EQ(recorded("sky").back(), "sky_6=0668b2 0668b2 / 0668b2 0668b2");
+  run("scenes.map.gradients[2][7] = 'blue'");
+  std::size_t skies = recorded("sky").size();
+  scenes().show("map");
+  EXPECT_EQ(recorded("sky").size() - skies, 5u);
+  EXPECT_EQ(printed(), "Warning: scenes.map: key gradients[2][7] is no colour; that region has no sky\n");
+  // Pins show at the starred slots that have one.
+  mivella::engine::showMapPins(state(), scenes().current());
+  EXPECT_EQ(recorded("pins").back(), "=1.1 1.2 1.5 1.11 1.13");
+  EXPECT_TRUE(truth("scene:getSpriteExt('pin_1_5').visible"));
+  EXPECT_FALSE(truth("scene:getSpriteExt('pin_2_3').visible"));
+}
+
+TEST_F(ScenesTest, TheHouseDimsAroundARoomItZoomsInto) {
+  scenes().loadModules();
+  scenes().show("house");
+  mivella::script::Value house = scenes().current();
+  EXPECT_FALSE(truth("scene:getChild('overlay').visible"));
+  mivella::engine::houseZoom(state(), house, "livingroom");
+  EXPECT_EQ(str("scene.viewX .. ' ' .. scene:getChild('overlay').color.a"), "3087 0.5");
+  EXPECT_TRUE(truth("scene:getChild('overlay').visible"));
+  mivella::engine::houseZoom(state(), house, "");
+  EXPECT_FALSE(truth("scene:getChild('overlay').visible"));
+  EXPECT_EQ(recorded("houseOverlay"),
+            (std::vector<std::string>{"overlay=clear", "overlay=dimmed", "overlay=clear"}));
 }
 
 TEST_F(ScenesTest, TheRecordShowsTheSceneItsDialogsButtonsAndTexts) {

@@ -25,6 +25,8 @@ rows({ "#burger1-a#burger2-a#burger5-a" }, { chance = 80, category = "burgers", 
 rows({ "#burger1-b#burger2-b#burger5-b", "#burger1-c#burger2-c#burger5-c" },
   { chance = 60, category = "burgers", complexity = "medium" })
 rows({
+  "#burger1-a#burger2-a#burger4-a#burger5-a",
+  "#burger1-a#burger2-a#burger3-a#burger5-a",
   "#burger1-b#burger2-b#burger4-b#burger5-b",
   "#burger1-b#burger2-b#burger3-b#burger5-b",
   "#burger1-c#burger2-c#burger4-c#burger5-c",
@@ -33,7 +35,7 @@ rows({
 rows({ "#burger1-c#burger2-c#burger3-c#burger4-c#burger5-c" },
   { chance = 30, category = "burgers", complexity = "hard", kid = 0 })
 rows({ "#fry-a.ready#sauce-a", "#fry-b.ready#sauce-b" }, { chance = 70, category = "fries", complexity = "medium" })
-rows({ "#fry-a", "#fry-b", "#fry-a.ready", "#fry-b.ready" }, { complexity = "medium", orderable = false })
+rows({ "#fry-a", "#fry-b" }, { complexity = "medium", orderable = false })
 rows({ "#drink-a", "#drink-b", "#drink-c" },
   { chance = 40, category = "drinks", complexity = "easy", consumeAnimation = "drink" })
 desc.productSettings = products

@@ -1,5 +1,6 @@
 -- The house's small life: a light switch that works, two fish in the tank and a relative who
--- idles slowly. The set-up runs once the level's objects exist (from onInitialized below).
+-- idles slowly; and the restaurant, which is there only in the house's shifts. The set-up runs
+-- once the level's objects exist (from onInitialized below).
 
 local desc = levelDesc
 
@@ -50,8 +51,23 @@ local function fishTank(level)
   end
 end
 
+-- In a story of the house the restaurant's furniture stands hidden and takes no guests.
+local function restaurant(level)
+  if level.isGamePlayLevel ~= false then
+    return
+  end
+  for _, d in ipairs(desc.nodes or {}) do
+    local object = d.restaurant and level:getSpriteExt(d.name)
+    if object then
+      object.visible = false
+      object.usedInGameplay = false
+    end
+  end
+end
+
 function desc:defaultOnInitialized()
   lightSwitch(self)
+  restaurant(self)
   fishTank(self)
   local lucan = self:getSpriteExt("lucan")
   if lucan then

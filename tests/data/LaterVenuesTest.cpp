@@ -1,0 +1,176 @@
+// The rooms of the fair (room4), the ski lodge (room5) and the house as a restaurant (room6) as
+// doRoomFiles leaves them: every name their defaults, the venues' levels and the fair's stories
+// look up stands in the layout, every place the defaults weigh has a station, and the spots the
+// stories walk to agree with the furniture. Each check collects its findings, so one run names
+// them all.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/ScriptTest.h"
+
+using mivella::test::ScriptTest;
+
+namespace {
+
+struct RoomNames {
+  const char* room;
+  const char* names;  // what the levels and stories name, space-separated
+  const char* places;
+};
+
+class LaterVenuesTest : public ScriptTest {
+ protected:
+  void enterRoom(const std::string& room) {
+    restart("en");
+    load("script/Main");
+    load("script/Values");
+    run("doRoomFiles('" + room + "')");
+    run(R"lua(
+      out = {}
+      function note(fmt, ...) out[#out + 1] = string.format(fmt, ...) end
+      function nodeNamed(name)
+        for _, n in ipairs(levelDesc.nodes or {}) do if n.name == name then return n end end
+      end
+      function near(name, x, y, within)
+        local n = nodeNamed(name)
+        if not n then return note("%s is not in the room", name) end
+        if math.abs(n.x - x) > within or math.abs(n.y - y) > within then
+          note("%s stands at (%d, %d), not within %d of (%d, %d)", name, n.x, n.y, within, x, y)
+        end
+      end
+    )lua");
+  }
+  std::string findings() { return str("table.concat(out, '\\n')"); }
+};
+
+TEST_F(LaterVenuesTest, EveryNameTheVenuesLevelsAndStoriesUseStandsInTheRoom) {
+  const RoomNames cases[] = {
+      // room4_8's event table and its diners' seats; the stories' tent, fence, artist and props
+      {"room4",
+       "wrenna counter register table-a:4 table-a:4_chair1 table-a:4_chair2 tent day2_tent_buildup "
+       "fence_broken day6_fence artist story-artist story_bird suncatcher",
+       "counter table painter"},
+      // room5_6's event table and the rental's rack
+      {"room5", "wrenna counter register table-a:4 skirent skirack", "counter table skirenting"},
+      // room6_6's event table, room6_challenge5's counter, and the house's own scenery
+      {"room6",
+       "wrenna lucan counter register table-c:4 livingroom_door wrenna_fish_1 wrenna_fish_2 "
+       "study_lightswitch study_lamp",
+       "counter table"},
+  };
+  for (const RoomNames& c : cases) {
+    SCOPED_TRACE(c.room);
+    enterRoom(c.room);
+    run(std::string("names, places = [[") + c.names + "]], [[" + c.places + "]]");
+    run(R"lua(
+      for name in names:gmatch("%S+") do
+        if not nodeNamed(name) then note("%s is not in the room", name) end
+      end
+      -- every place a group is sent to has a station of that place, and only those
+      local function placeOf(n)
+        if n.class == "Counter" then return "counter" end
+        if n.class == "Table" or n.class == "SkiRent" then return n.place or classes[n.class].place or "table" end
+      end
+      local have = {}
+      for _, n in ipairs(levelDesc.nodes) do
+        local p = placeOf(n)
+        if p then have[p] = true end
+      end
+      for p in places:gmatch("%S+") do
+        if not have[p] then note("no station is the place %s", p) end
+        if not levelDesc.placeChances[p] then note("the defaults do not weigh the place %s", p) end
+      end
+      for p in pairs(levelDesc.placeChances) do
+        if not have[p] then note("the defaults weigh the place %s, which no station is", p) end
+      end
+      -- every slot of a product group is taken by an object
+      for group, list in pairs(levelDesc.productGroups) do
+        local slots = 0
+        for _, choice in ipairs(list) do for slot in pairs(choice.images) do slots = math.max(slots, slot) end end
+        for slot = 1, slots do
+          local found = false
+          for _, n in ipairs(levelDesc.nodes) do
+            if n.productGroup == group and n.productSlot == slot then found = true end
+          end
+          if not found then note("no object fills slot %d of %s", slot, group) end
+        end
+      end
+      -- names, classes, positions, work positions, chairs, linked objects
+      local seen = {}
+      for i, n in ipairs(levelDesc.nodes) do
+        if type(n.name) ~= "string" then note("node %d has no name", i) end
+        if seen[n.name] then note("%s stands twice", n.name) end
+        seen[n.name] = true
+        if type(n.class) ~= "string" or not classes[n.class] or type(n.x) ~= "number" or type(n.y) ~= "number" then
+          note("%s needs a known class and a position", tostring(n.name))
+        end
+        if n.class ~= "SpriteExt" and n.class ~= "MivCharacter" then
+          if not (n.workPos and type(n.workPos.x) == "number") then note("%s has no work position", n.name) end
+          if not ({ up = true, down = true, left = true, right = true })[n.workDirection] then
+            note("%s has no work direction", n.name)
+          end
+        end
+        if n.class == "Table" then
+          for k = 1, n.numChairs or 0 do
+            if not nodeNamed(n.name .. "_chair" .. k) then note("%s lacks its chair %d", n.name, k) end
+          end
+        end
+        for _, key in ipairs({ "notifyObjectId", "button1", "button2", "counter1", "cookerButton", "item1",
+                               "restockerObjectName" }) do
+          if n[key] and not nodeNamed(n[key]) then note("%s.%s names %s, which is not in the room", n.name, key, n[key]) end
+        end
+      end
+      local room = levelDesc.rooms[levelDesc.areaId]
+      if not (room and #room.entrances > 0 and #room.exits > 0) then note("the room has no way in or out") end
+    )lua");
+    EXPECT_EQ(findings(), "");
+  }
+}
+
+// The fair's stories walk to fixed spots: the tent's opening, the fence, the easel, the big
+// table's seats. The room is laid out around them.
+TEST_F(LaterVenuesTest, TheFairIsLaidOutWhereItsStoriesWalk) {
+  enterRoom("room4");
+  run(R"lua(
+    near("tent", 655, 405, 60)             -- the little one hides inside at (655, 405)
+    near("day2_tent_buildup", 655, 405, 60)
+    near("day6_fence", 1062, 400, 80)      -- worked at from (1062, 459), facing up
+    if nodeNamed("day6_fence").y >= 459 then note("the fence is not above where it is worked at") end
+    near("artist", 888, 559, 0)            -- where the story figure hands over
+    near("story-artist", 888, 559, 0)
+    near("table-a:4_chair1", 1247, 841, 150) -- the diners stand up towards (1247, 841) and (1443, 845)
+    near("table-a:4_chair2", 1443, 845, 150)
+    near("wrenna", 1314, 1275, 0)
+    if nodeNamed("story-artist").visible ~= false or nodeNamed("day2_tent_buildup").visible ~= false
+      or nodeNamed("fence_broken").visible ~= false then
+      note("the story figures and the later days' props start hidden")
+    end
+    if nodeNamed("tent").appearanceLayers.state.closed == nil then note("the tent has no closed state") end
+    if nodeNamed("painter").place ~= "painter" or nodeNamed("painter").numChairs ~= 1 then
+      note("the painter's stool seats one guest")
+    end
+  )lua");
+  EXPECT_EQ(findings(), "");
+}
+
+// The lodge's rental: the rack it names is a stock button of the gear group, the way from the
+// slope over the conveyor to the rack is given point by point, and renters walk off to the right.
+TEST_F(LaterVenuesTest, TheSkiRentReachesItsRackOverTheSlopeAndTheConveyor) {
+  enterRoom("room5");
+  run(R"lua(
+    local rent, rack = nodeNamed("skirent"), nodeNamed("skirack")
+    if not (rack.usesStock and rack.stock > 0 and rack.productGroup == "gear") then note("the rack holds no gear") end
+    for _, key in ipairs({ "skiSlopeStart", "skiSlopeEnd", "conveyorStart", "conveyorHalfway", "conveyorEnd",
+                           "offScreenWalkToPosition" }) do
+      if not (rent[key] and rent[key].x) then note("the rent gives no %s", key) end
+    end
+    if rent.offScreenWalkToPosition.x <= 2048 then note("renters do not walk off the screen") end
+    if rent.skiSlopeStart.y >= rent.skiSlopeEnd.y then note("the slope does not run downhill") end
+    if #rent.queuePositions < 2 then note("the rent has no queue") end
+  )lua");
+  EXPECT_EQ(findings(), "");
+}
+
+}  // namespace
