@@ -54,6 +54,7 @@ void AirplaneFlight::restart(bool firstTime) {
   speed = 500, rotSpeed = -10, r = 0;
   cloudTimer = 0;
   puffs.clear();
+  struck.clear();
   coins.clear();
   enemies.clear();
   bluey.reset();
@@ -297,6 +298,7 @@ void AirplaneFlight::tick(double ms) {
       sounds.push_back(e.kind == FlyingThing::Kind::kChute ? "plane_hit_chute:sound"
                                                            : "plane_hit_blimp:sound");
       collisionDust(e);
+      struck.push_back(e.id);
       enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(i));
       if (deductLife()) return;
       continue;
@@ -313,6 +315,7 @@ void AirplaneFlight::tick(double ms) {
       y > bluey->y) {
     addScreenShake(1200, bluey->shake, bluey->shake);
     sounds.push_back("plane_hit_bluey:sound");
+    struck.push_back(bluey->id);
     bluey.reset();  // it tips over and goes; another can come while the map is near its wrap
     if (deductLife()) return;
   }
@@ -323,6 +326,7 @@ void AirplaneFlight::tick(double ms) {
         addScreenShake(100, c.shake, c.shake);
         ++coinScore;
         ++coinsCollected;
+        struck.push_back(c.id);
         sounds.push_back("plane_get_coin:sound");
         while (coinScore >= kMaxCoins && lives < kMaxLives) {
           coinScore -= kMaxCoins, ++lives;

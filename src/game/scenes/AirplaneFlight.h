@@ -94,6 +94,8 @@ class AirplaneFlight {
   // The trail's countdown to its next puff, and the puffs made since they were last taken.
   double cloudTimer = 0;
   std::vector<Puff> puffs;
+  // The things hit or collected since they were last taken, by id, for their parting show.
+  std::vector<unsigned long> struck;
 
   const LapRow& sets() const { return lapRow(laps); }
   double top() const { return -gameY; }

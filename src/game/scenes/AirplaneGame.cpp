@@ -2,6 +2,7 @@
 // AirplaneFlight; the dialog holds one per opening, hands it the frames and the button, shows
 // its state on its own fields and on the plane's node, and at a flight's end enters the
 // distance into the saved list of best flights.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -46,7 +47,9 @@ struct Game {
   double flyOffIn = -1;                   // ms until the map's plane has flown off into the game
   double worldX = 0, worldY = 0;          // where the map stood when the game opened
   bool screenStarted = false, burstStarted = false;
-  int lapShown = 0;  // the lap the lap label shows (0: none yet)
+  int lapShown = 0;     // the lap the lap label shows (0: none yet)
+  int livesShown = -1;  // the lives the icons show (-1: set them at once)
+  bool wasInvulnerable = false, endShown = false;
 };
 
 // The list follows the flight's end after the screen's start, the coin burst's wait and the
@@ -132,6 +135,16 @@ void playSounds(const Value& self, AirplaneFlight& f) {
   f.sounds.clear();
 }
 
+// The propeller turns while the button is held and stands still otherwise, in the picture that
+// fits the plane's body.
+void propeller(const Value& ap, bool turning) {
+  Value prop = ap.get("prop");
+  if (!prop.isTable()) return;
+  bool up = ap.get<double>("tag", 1) == 1;
+  prop.set("image", std::string(turning ? "plane_prop2" : "plane_prop1") + (up ? "_up" : "") + ":plane");
+  prop.set("frameTime", turning ? 30 : 0);
+}
+
 // The flight's state, where scripts and the record see it.
 void show(const Value& self, const AirplaneFlight& f) {
   self.set("isPlaying", f.isPlaying);
@@ -159,7 +172,7 @@ void show(const Value& self, const AirplaneFlight& f) {
     world.set("y", f.worldY);
   }
   Value ap = self.get("ap");
-  if (ap.isTable()) {
+  if (ap.isTable() && !self.get("diving").toBool()) {
     ap.set("speed", f.speed);
     ap.set("rotSpeed", f.rotSpeed);
     ap.set("r", f.r);
@@ -171,6 +184,7 @@ void show(const Value& self, const AirplaneFlight& f) {
     if (ap.get<double>("tag", -1) != tag) {
       ap.set("tag", tag);
       ap.set("image", tag ? "plane_up:plane" : "plane_down:plane");
+      propeller(ap, f.mouseDown);
     }
   }
 }
@@ -208,6 +222,35 @@ const char* imageOf(FlyingThing::Kind kind) {
   return "";
 }
 
+// A thing hit or collected goes with a show of its own: an obstacle spins away shrinking, the
+// lap-end obstacle tips over, a coin flies up blinking.
+void part(State& s, const Value& node) {
+  std::string name = node.get<std::string>("name", "");
+  node.set("hit", true);
+  if (name == "coin:plane") {
+    double x = node.get<double>("x", 0), y = node.get<double>("y", 0);
+    double aside = s.randomBetween(-80, 80);
+    animate(s, node,
+            {step(s, {{"x", x + aside}, {"y", y - 200}, {"duration", 300}, {"style", "easeOut"}}),
+             step(s, {{"y", y - 1000}, {"duration", 800}})});
+    Value blink = s.newTable();
+    blink.set("startAlpha", 1), blink.set("endAlpha", 0), blink.set("fadeIn", 50), blink.set("fadeOut", 50);
+    blink.set("loops", 3);
+    animate(s, node, {step(s, {{"delay", 300}}), step(s, {{"blink", blink}}), step(s, {{"remove", true}})});
+  } else if (name == "bluey:plane") {
+    animate(
+        s, node,
+        {step(s, {{"rotation", 8}, {"duration", 200}, {"style", "easeOut"}}),
+         step(s, {{"rotation", -3}, {"duration", 350}, {"style", "easeInOut"}}),
+         step(s, {{"rotation", 90}, {"duration", 2200}, {"style", "easeIn"}}), step(s, {{"remove", true}})});
+  } else {
+    animate(s, node, {step(s, {{"rotation", -1080}, {"scale", 0.2}, {"duration", 800}})});
+    animate(
+        s, node,
+        {step(s, {{"delay", 500}}), step(s, {{"alpha", 0}, {"duration", 300}}), step(s, {{"remove", true}})});
+  }
+}
+
 // The obstacles and coins as nodes of the game layer: one made for each thing placed, moved
 // with it, and removed once the flight let it go.
 void showThings(State& s, const Value& self, Game& g) {
@@ -233,7 +276,13 @@ void showThings(State& s, const Value& self, Game& g) {
   for (const FlyingThing& t : f.enemies) place(t);
   for (const FlyingThing& t : f.coins) place(t);
   if (f.bluey) place(*f.bluey);
-  for (auto& [id, node] : g.things) node.callMethod("remove");
+  for (auto& [id, node] : g.things) {
+    if (std::find(f.struck.begin(), f.struck.end(), id) != f.struck.end())
+      part(s, node);
+    else
+      node.callMethod("remove");
+  }
+  g.flight->struck.clear();
   g.things = std::move(live);
 }
 
@@ -247,12 +296,38 @@ void showPuffs(State& s, const Value& self, AirplaneFlight& f) {
 }
 
 // The life icons left of the lap label: as many shown as lives are left.
-void showLives(const Value& self, const AirplaneFlight& f) {
+void showLives(State& s, const Value& self, Game& g) {
+  const AirplaneFlight& f = *g.flight;
   Value icons = self.get("lifeSprites");
-  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
-    Value icon = icons.isTable() ? icons.get(n) : Value();
-    if (icon.isTable()) icon.set("visible", n <= f.lives);
+  auto icon = [&](int n) { return icons.isTable() ? icons.get(n) : Value(); };
+  if (g.livesShown < 0) {
+    for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n)
+      if (Value i = icon(n); i.isTable()) i.set("visible", n <= f.lives);
   }
+  // A life lost flips its icon away; one bought with coins pops in.
+  for (int n = g.livesShown; g.livesShown >= 0 && n > f.lives && n >= 1; --n) {
+    Value i = icon(n);
+    if (!i.isTable()) continue;
+    i.callMethod("cancelAnimations");
+    animate(
+        s, i,
+        {step(s, {{"scaleX", -0.4}, {"duration", 100}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", 0.4}, {"duration", 120}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", -0.4}, {"duration", 180}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", 0.4}, {"duration", 260}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", -0.4}, {"duration", 380}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", 0}, {"duration", 900}, {"style", "easeInOut"}}), step(s, {{"visible", false}})});
+  }
+  for (int n = g.livesShown + 1; g.livesShown >= 0 && n <= f.lives && n <= AirplaneFlight::kMaxLives; ++n) {
+    Value i = icon(n);
+    if (!i.isTable()) continue;
+    i.callMethod("cancelAnimations");
+    i.set("scale", 0), i.set("alpha", 1), i.set("visible", true);
+    animate(s, i,
+            {step(s, {{"scale", 1.2}, {"duration", 200}, {"style", "easeOut"}}),
+             step(s, {{"scale", 0.4}, {"duration", 200}, {"style", "easeIn"}})});
+  }
+  g.livesShown = f.lives;
 }
 
 // --- what the screen adds to the flight: the logo, the prompt, the lap label, the score screen
@@ -427,6 +502,45 @@ void createEnormousCoinExplosion(State& s, const Value& self, const AirplaneFlig
   }
 }
 
+// The plane blinks while it cannot be hit; at the end it comes down under the parachute, or
+// the crash takes the lives off the screen.
+void showFlightsEnd(State& s, const Value& self, Game& g) {
+  const AirplaneFlight& f = *g.flight;
+  Value ap = self.get("ap");
+  if (f.invunrable.has_value() && !g.wasInvulnerable && ap.isTable()) {
+    Value blink = s.newTable();
+    blink.set("startAlpha", 1), blink.set("endAlpha", 0), blink.set("fadeIn", 100), blink.set("fadeOut", 100);
+    blink.set("loops", 10);
+    animate(s, ap, {step(s, {{"blink", blink}}), step(s, {{"alpha", 1}})});
+  }
+  g.wasInvulnerable = f.invunrable.has_value();
+  if (!f.isGameOver || g.endShown) return;
+  g.endShown = true;
+  if (f.ended) {  // the crash
+    Value icons = self.get("lifeSprites");
+    for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n)
+      animate(s, icons.isTable() ? icons.get(n) : Value(), {step(s, {{"alpha", 0}, {"duration", 500}})});
+    return;
+  }
+  Value game = self.get("game");
+  if (!ap.isTable() || !game.isTable()) return;
+  double uh = self.get<double>("uh", 0), x = f.x, y = f.y;
+  double bottom = f.top() + uh + 10, t = std::max(100.0, bottom - y) * 2.5;
+  Value chute = child(game, s, "Sprite", "chute:plane", "chute:plane");
+  chute.set("anchor", "top"), chute.set("x", x), chute.set("y", y);
+  Value sway = s.newTable();
+  sway.set("x", x), sway.set("amplitude", 100);
+  animate(s, chute, {step(s, {{"wave", sway}, {"duration", 3000}})});
+  animate(s, chute,
+          {step(s, {{"y", y - 200}, {"duration", 700}, {"style", "easeOut"}}),
+           step(s, {{"y", bottom}, {"duration", 2 * t}, {"style", "easeIn"}}), step(s, {{"remove", true}})});
+  self.set("diving", true);
+  ap.callMethod("cancelAnimations");
+  ap.set("alpha", 1), ap.set("image", "plane_die:plane"), ap.set("rotation", 18);
+  if (Value prop = ap.get("prop"); prop.isTable()) prop.set("visible", false);
+  animate(s, ap, {step(s, {{"x", x + (bottom + 100 - y)}, {"y", bottom + 100}, {"duration", t / 2}})});
+}
+
 void removeScoreScreen(const Value& self);
 
 // A new flight in a new game layer; the plane moves into it before the old layer goes, so
@@ -443,10 +557,16 @@ void restart(State& s, const Value& self, Game& g, bool firstTime) {
   removeScoreScreen(self);
   AirplaneFlight& f = *g.flight;
   f.restart(firstTime);
-  showLives(self, f);
+  g.livesShown = -1;
   hideHud(self);
+  showLives(s, self, g);
   removeLapsLabel(s, self);
-  g.hudShown = g.screenStarted = g.burstStarted = false;
+  g.hudShown = g.screenStarted = g.burstStarted = g.wasInvulnerable = g.endShown = false;
+  self.set("diving", false);
+  if (Value ap = self.get("ap"); ap.isTable()) {
+    ap.set("alpha", 1);
+    if (Value prop = ap.get("prop"); prop.isTable()) prop.set("visible", true);
+  }
   g.lapShown = 0;
   showLogo(s, self);
   if (firstTime) showClickToFly(s, self);
@@ -782,6 +902,7 @@ int onShow(Call& c) {
   }
   ap.set("radius", AirplaneFlight::kPlaneRadius);
   if (!ap.get("engine").isTable()) ap.set("engine", child(ap, s, "SpriteExt", "engine", nullptr));
+  if (!ap.get("prop").isTable()) ap.set("prop", child(ap, s, "Sprite", "prop", "plane_prop2_up:plane"));
   // The HUD, above the game layer.
   Value back = child(self, s, "Button", "backButton", "button_close:plane");
   back.set("anchor", "topLeft");
@@ -901,7 +1022,8 @@ int onTick(Call& c) {
   show(self, *f);
   showThings(s, self, *g);
   showPuffs(s, self, *f);
-  showLives(self, *f);
+  showLives(s, self, *g);
+  showFlightsEnd(s, self, *g);
   updateLabel(s, self, *f);
   playSounds(self, *f);
   if (f->ended && !self.get("scoreEntered").toBool()) {
@@ -920,6 +1042,7 @@ int onMouseLeftDown(Call& c) {
     bool starting = f->isInStartAnimation;
     f->press();
     if (starting && !f->isInStartAnimation) flightStarted(s, self, *g);
+    if (f->mouseDown) propeller(self.get("ap"), true);
     show(self, *f);
     playSounds(self, *f);
   }
@@ -931,6 +1054,7 @@ int onMouseLeftUp(Call& c) {
   Value self = c.value(1);
   if (AirplaneFlight* f = flightOf(s, self)) {
     f->release();
+    if (!f->mouseDown) propeller(self.get("ap"), false);
     show(self, *f);
     playSounds(self, *f);
   }

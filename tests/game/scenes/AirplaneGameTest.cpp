@@ -313,3 +313,45 @@ TEST_F(AirplaneGameTest, TheMapsIconSendsAPlaneThatOpensTheGameAndTheMapComesBac
 }
 
 }  // namespace
+
+namespace {
+
+// The flight as the screen shows it: the propeller turns only while the button is held, a hit
+// obstacle spins away marked hit while the plane blinks and a life icon flips away, and the
+// last life brings the plane down under a parachute.
+TEST_F(AirplaneGameTest, HitsFlipLivesAwayAndTheLastComesDownUnderAParachute) {
+  state().setGlobal("d", Scenes::of(state()).openDialog("airplane", {}));
+  Engine& e = Engine::of(state());
+  run("d:onMouseLeftDown()");
+  EXPECT_EQ(str("d.ap.prop.image").rfind("plane_prop2", 0), 0u);
+  run("d:onMouseLeftUp()");
+  EXPECT_EQ(str("d.ap.prop.image").rfind("plane_prop1", 0), 0u);
+  bool flipped = false, blinked = false, parted = false, chute = false;
+  double lives = 3;
+  for (int i = 0; i < 60 * 60 * 5 && !truth("d.scoreEntered"); ++i) {
+    if (i % 40 == 0) run("d:onMouseLeftDown()");
+    if (i % 40 == 18) run("d:onMouseLeftUp()");
+    e.runFrame();
+    if (num("d.lives") < lives) lives = num("d.lives");
+    flipped = flipped ||
+              truth("(d.lifeSprites[" + std::to_string(static_cast<int>(lives) + 1) + "].scaleX or 1) < 0");
+    blinked = blinked || truth("d.invunrable and d.ap.alpha < 1");
+    const auto& g = e.graph();
+    std::uint32_t layer = e.indexOf(state().global("d").get("game"));
+    for (std::uint32_t n = g.nextInWalk(layer, layer); n != mivella::engine::kNoNode;
+         n = g.nextInWalk(n, layer)) {
+      parted = parted || (g.name(n) == "blimp:plane" && e.objectOf(n).get("hit").toBool());
+      chute = chute || g.name(n) == "chute:plane";
+    }
+  }
+  ASSERT_TRUE(truth("d.scoreEntered"));
+  EXPECT_EQ(str("d.flightEnd"), "parachute");
+  EXPECT_TRUE(flipped);
+  EXPECT_TRUE(blinked);
+  EXPECT_TRUE(parted);
+  EXPECT_TRUE(chute);
+  EXPECT_TRUE(truth("d.ap.image == 'plane_die:plane' and not d.ap.prop.visible"));
+  EXPECT_EQ(printed(), "");
+}
+
+}  // namespace
