@@ -188,6 +188,130 @@ end
 
 -- The lake venue (room2) and the guest room.
 
+-- The stations' buttons of the lake under every choice of its product groups, the cooked
+-- products of the grill and the tap, the kettle, and the gear and products of the rides.
+local lakeButtons = {
+  "drink-a", "drink-b", "drink-c", "drink-d", "tool-a", "tool-b", "entertainment-a", "entertainment-b",
+  "soup-a", "soup-b", "soup-c", "aid-a", "aid-b", "spray-a", "spray-b", "gear-a", "gear-b", "paddle-a", "paddle-b",
+  "strawberries", "beehive", "berries", "vest", "skis",
+}
+for part = 1, 4 do
+  for _, v in ipairs({ "a", "b", "c" }) do
+    if not (part == 4 and v == "a") then
+      lakeButtons[#lakeButtons + 1] = "granola" .. part .. "-" .. v
+    end
+  end
+end
+local lakeCooked = { "tap-a", "tap-b", "tap-c", "firefood-a", "firefood-b", "fish-a", "fish-b", "meat-a", "meat-b" }
+for _, name in ipairs(lakeCooked) do
+  lakeButtons[#lakeButtons + 1] = name
+end
+for i = 1, 8 do
+  lakeButtons[#lakeButtons + 1] = "day6_object" .. i
+end
+for _, name in ipairs(lakeButtons) do
+  image("gamescene", "button#" .. name, 120, 110)
+  image("gamescene", "product#" .. name, 90, 80)
+end
+for _, cooked in ipairs(lakeCooked) do
+  image("gamescene", "button#" .. cooked .. "_prepare", 120, 110, 6)
+  image("gamescene", "button#" .. cooked .. ".ready", 120, 110)
+  image("gamescene", "product#" .. cooked .. ".ready", 90, 80)
+end
+-- The kettle and what it shows: the alert before it goes cold, the call to stoke it once cold.
+image("gamescene", "kettle", 160, 150)
+image("gamescene", "icon#alert", 70, 90, 4)
+image("gamescene", "icon#attend", 70, 90, 4)
+
+-- The lake's room: the kettle's fire and glow, the bees, the campfire and the days' props.
+image("room2", "kettle_gfx", 160, 150, 6)
+image("room2", "kettle_glow", 220, 160)
+image("room2_icons", "bee", 20, 20, 2)
+image("room2", "campfire", 200, 160, 8)
+image("room2", "backpack", 120, 130, 4)
+image("room2", "day2_filbag", 120, 100)
+image("room2", "handbook", 80, 60)
+image("room2", "guidebook", 80, 60)
+for i = 1, 8 do
+  image("room2", "event_obj_2-4_" .. i, 120, 120)
+end
+
+-- The rides: the climbing wall's rope (idle, slack, taut), the kayak and its small copy far out,
+-- the speedboat with its moves, the small boat as a banana boat or towing skiers, its tow lines
+-- for one to four skiers, and the jetty's sign.
+image("room2", "rope", 40, 640, 3)
+image("room2", "kayak", 300, 90)
+image("room2", "kayak_small", 120, 40)
+image("beach", "speedboat", 420, 200)
+image("beach", "rest", 420, 200, 4)
+image("beach", "lookback", 420, 200, 4)
+image("beach", "forward", 420, 200, 4)
+image("beach", "speedboat_small", 200, 80)
+image("beach", "banana", 200, 80, 4)
+image("beach", "skis", 200, 80, 4)
+image("beach", "speedboat_lines", 460, 60, 4)
+image("beach", "sign", 120, 180)
+image("beach", "busy", 120, 180, 2)
+
+-- The lake's customers: their standing picture, the climb (twelve steps up), the abseil and
+-- the paddle stroke (five frames, one per share of a stroke), and their pictures on the small
+-- boat, seen in vests or on skis.
+for _, kind in ipairs({ "scout", "athlete", "kid", "granola" }) do
+  local section = "customer-" .. kind
+  local w, h = 180, 320
+  if kind == "kid" then
+    w, h = 110, 190
+  end
+  image(section, "default", w, h)
+  image(section, "climb", w, h, 12)
+  image(section, "climbdown", w, h, 4)
+  image(section, "row", w, h, 5)
+  for _, gender in ipairs({ "male", "female" }) do
+    for _, ride in ipairs({ "#vest", "#skis" }) do
+      image("beach", section .. "_" .. gender .. ride, 70, 90, 4)
+    end
+  end
+end
+
+-- The camp's cast in the lake's stories: what each one plays, with its frames.
+for _, anim in ipairs({ { "hesper", "work_up", 8 }, { "hesper", "backpack_off", 6 }, { "hesper", "book-away", 5 },
+  { "ulric", "nudge", 4 }, { "ulric", "pull", 6 }, { "wrenna", "clap", 4 }, { "customer-scout", "bind", 6 } }) do
+  image(anim[1], anim[2], 180, 320, anim[3])
+end
+
+-- The first venue's bulldozer beyond the fence and the papers on its counter, and every other
+-- character's standing picture: the helpers, the guests of note, the later venues' customers
+-- and the picture shown for a character drawn from no type.
+image("room1", "bulldozer", 420, 280)
+image("room1", "papers", 90, 50)
+for _, adult in ipairs({
+  "artist", "briony", "cityworker", "cleaner", "customer-business", "customer-farmer", "customer-foodie",
+  "customer-hipster", "customer-regular", "customer-teen", "customer-tourist", "dawnreed", "deliveryman",
+  "entertainer2", "entertainer3", "entertainer4", "entertainer5", "entertainer6", "error-default", "inspector",
+  "mayor", "nanny", "quillon", "tansy", "vip", "worker", "ysolde",
+}) do
+  image(adult, "default", 180, 320)
+end
+
+-- The guest room: its bed and sheets, by day and by night, and what the family plays in it.
+image("odessaroom", "bed", 520, 360)
+image("odessaroom", "bed_sheets", 480, 260)
+image("odessaroom", "bed_sheets_night", 480, 260)
+image("odessaroom", "nightstand", 120, 140)
+image("odessaroom", "window", 300, 360)
+image("odessaroom", "window_night", 300, 360)
+image("odessaroom", "door", 200, 420)
+for _, anim in ipairs({ { "wrenna", "wake", 4 }, { "wrenna", "liftliesl", 6 }, { "wrenna", "kissliesl", 6 },
+  { "wrenna", "lay", 4 }, { "tobiah", "wake", 4 }, { "tobiah", "getup-night", 5 } }) do
+  image(anim[1], anim[2], 180, 320, anim[3])
+end
+for _, anim in ipairs({ { "liesl", "sleep", 4 }, { "liesl", "wake", 4 }, { "liesl", "color", 4 },
+  { "liesl", "color-no", 4 } }) do
+  image(anim[1], anim[2], 110, 190, anim[3])
+end
+image("juniper", "default", 180, 320)
+image("pipkin", "default", 110, 190)
+
 -- The amusement park (room3).
 
 -- The park's buttons under every choice of its product groups, the products they make, and
@@ -221,6 +345,7 @@ image("roller-cart", "broken", 190, 150, 4)
 image("room3", "roller-small", 60, 40, 2)
 image("room3", "ferris", 560, 560)
 image("room3", "ferris-cart", 90, 110)
+image("room3", "camera", 90, 120)
 
 -- The park's props: the first day's suit and bin, the rides' signs, the story's ice cream and
 -- plates, the toolbox that flies open, and the fair's figures.

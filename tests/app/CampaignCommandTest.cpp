@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/Program.h"
@@ -29,11 +31,16 @@ TEST_F(CampaignCommand, PlaysTheOpenSlotsAndASecondRunGoesOnWhereTheFirstStopped
   EXPECT_NE(first.output.find(", challenge TravelDistanceChallenge"), std::string::npos);
   EXPECT_NE(first.output.find("not to its end"), std::string::npos);
 
-  auto second =
-      runProgram({"--seed", "2", "--strict", "play", "--episode", "1", "--autoplay", "--for", "5000"});
+  const fs::path record = dir_ / "second.txt";
+  auto second = runProgram({"--seed", "2", "--strict", "play", "--episode", "1", "--autoplay", "--for",
+                            "5000", "--record", record.string()});
   EXPECT_EQ(second.status, 0) << second.output;
   EXPECT_NE(second.output.find("from slot 1.2\n"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("slot 1.1: "), std::string::npos) << "a slot with a star is not played again";
+  // The first shift's star unlocked the first venue's cheapest product choice.
+  std::ifstream in(record);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("productChoices ref=\"pastries 2\""), std::string::npos);
 }
 
 TEST_F(CampaignCommand, BadOptionsAreRefused) {

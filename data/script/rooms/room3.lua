@@ -144,6 +144,17 @@ for i, letter in ipairs({ "a", "b", "c" }) do
   }, pair)
 end
 
+-- The mouse that peeks out under the middle table now and then.
+node({
+  class = "Mouse",
+  name = "mouse1",
+  x = 880,
+  y = 900,
+  targetPos = at(880, 900),
+  workPos = at(880, 1010),
+  workDirection = "up",
+})
+
 -- The rides --------------------------------------------------------------------------------
 
 -- The roller coaster's big carts: two riders side by side, facing the track.

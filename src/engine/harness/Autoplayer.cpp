@@ -82,6 +82,7 @@ void Autoplayer::look() {
   if (catchMouse()) return;
   Value level = state_.global("level");
   if (!level.isTable() || heroBusy()) return pause(kGoodGlance, kGoodGlance, kGoodGlance);
+  if (tendSources()) return;
   std::vector<Value> all = groups();
   Value tray = Trays::of(state_).tray(state_.global("hero"));
   // A whole order goes in one walk (and earns its bonus); part of one only when the tray is
@@ -359,8 +360,9 @@ bool Autoplayer::cooking(const std::string& ingredient) {
   Stations& stations = Stations::of(state_);
   for (std::uint32_t n : buttons_) {
     const Stations::Button* b = stations.findButton(n);
-    if (b && b->state == "prepare" && engine_.objectOf(n).get("ingredientName").toString() == ingredient)
-      return true;
+    // A cooked part going off still holds its place on the cooker until it is gone.
+    bool holding = b && (b->state == "prepare" || b->state == "decay");
+    if (holding && engine_.objectOf(n).get("ingredientName").toString() == ingredient) return true;
   }
   return false;
 }

@@ -54,6 +54,7 @@ class Autoplayer {
   bool deliver(const std::vector<script::Value>& groups, const script::Value& tray, bool wholeOnly);
   bool cleanTable();
   bool playRides();  // RidePlay.cpp: starts a loaded ride at its control
+  bool playParkEvent();
   bool collect(const std::vector<script::Value>& groups, const script::Value& tray);
   bool collectPart(const std::string& product, const script::Value& tray);
   std::optional<script::Value> readyButton(const std::string& ingredient);
@@ -76,6 +77,9 @@ class Autoplayer {
   // When the group has waited, as the player ranks orders: a guest of note comes first.
   double waitedSince(const script::Value& group) const;
   ChallengeAim aim_;
+
+  // Sources that must be tended, such as the lake's kettle (LakePlay.cpp).
+  bool tendSources();
 
   std::vector<script::Value> groups();
   std::vector<std::string> stillNeeded(const script::Value& group, const script::Value& tray);

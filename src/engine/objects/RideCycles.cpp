@@ -133,6 +133,8 @@ void tickWaiting(State& s, const Value& self, double ms) {
       return;
     }
     if (st != kWaiting || !level.isTable()) return;
+    Value dropping = g.get("moodDropEnabled");
+    if (dropping.isBoolean() && !dropping.toBool()) return;
     Value main = g.get("main");
     std::string place = g.get("tablePlace").toString("table");
     double drop = level.callMethod("calcValue", {"moodDropTime", main}).number(10000) *
@@ -188,6 +190,14 @@ void releaseAll(State& s, const Value& self) {
       Value told = g.get("onRollercoasterStopped");
       if (told.isFunction()) {
         s.protectedCall(told, {g, self});
+        // A group that has left its cart (its table is another now) frees it.
+        if (!s.rawEquals(g.get("table"), cart)) {
+          for (int i = 1; i <= seatCount(cart); ++i) {
+            Value chair = chairOf(cart, i);
+            if (chair.isTable() && alive(chair.get("occupant"))) chair.callMethod("standUp");
+          }
+          cart.set("group", Value());
+        }
       } else {
         g.set("state", "Eating");
         g.callMethod("setState", {"LookingForCounterPositionToPay"});
@@ -434,9 +444,10 @@ int wheelTick(Call& c) {
     self.set("roundsTurned", self.get<double>("roundsTurned", 0) + 1);
     double left = self.get<double>("roundsLeft", 0) - 1;
     self.set("roundsLeft", left);
+    // A ride is whole turns: it ends where it began, the first cart below the hub.
     if (left <= 0 && st == "turning") {
-      self.set("r", r);
-      self.callMethod("stopAtNearest");
+      r = 0;
+      stopped = true;
     }
   }
   self.set("r", r);

@@ -119,6 +119,22 @@ int findBelow(Call& c, const char* className) {
 }
 
 int getSpriteExt(Call& c) { return findBelow(c, nullptr); }
+
+// Every sprite below this node, in walk order (a night look, a fade, walks over all of them).
+int getSpriteExts(Call& c) {
+  Engine& e = Engine::of(c.state());
+  std::uint32_t self = selfIndex(c);
+  Value out = c.state().newTable();
+  if (self == kNoNode) return c.push(out);
+  Value derives = c.state().global("derivesFrom");
+  SceneGraph& g = e.graph();
+  double i = 0;
+  for (std::uint32_t n = g.nextInWalk(self, self); n != kNoNode; n = g.nextInWalk(n, self)) {
+    Value object = e.objectOf(n);
+    if (object.isTable() && derives.call({object, "SpriteExt"}).truthy()) out.set(++i, object);
+  }
+  return c.push(out);
+}
 int getObject(Call& c) { return findBelow(c, "Object"); }
 
 int removeNode(Call& c) {
@@ -218,10 +234,16 @@ const std::vector<script::ViewField> kViewFields = {
 
 const script::Property kProperties[] = {{"name", getName, setName}, {"parent", getParent, script::kReadOnly}};
 
-const script::Method kMethods[] = {
-    {"addChild", addChild},         {"newChild", newChild},   {"getChild", getChild},
-    {"getSpriteExt", getSpriteExt}, {"getObject", getObject}, {"remove", removeNode},
-    {"getNext", getNext},           {"tick", tick},           {"traverse", traverse}};
+const script::Method kMethods[] = {{"addChild", addChild},
+                                   {"newChild", newChild},
+                                   {"getChild", getChild},
+                                   {"getSpriteExt", getSpriteExt},
+                                   {"getSpriteExts", getSpriteExts},
+                                   {"getObject", getObject},
+                                   {"remove", removeNode},
+                                   {"getNext", getNext},
+                                   {"tick", tick},
+                                   {"traverse", traverse}};
 
 const script::Method kKqFunctions[] = {{"engineRecord", engineRecord}};
 

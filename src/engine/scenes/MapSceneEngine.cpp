@@ -94,6 +94,9 @@ const script::Method kMethods[] = {{"onSceneBuilt", onSceneBuilt}};
 
 }  // namespace
 
-void installMapScene(script::State& s) { s.getClass("MapScene").methods(kMethods); }
+void installMapScene(script::State& s) {
+  s.getClass("MapScene").methods(kMethods);
+  installMapView(s);
+}
 
 }  // namespace mivella::engine

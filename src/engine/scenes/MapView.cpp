@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/campaign/CampaignRules.h"
 #include "engine/player/PlayerData.h"
+#include "script/Binding.h"
 #include "script/TextForms.h"
 
 namespace mivella::engine {
@@ -120,11 +122,36 @@ void showMapPins(script::State& s, const Value& map) {
   Engine::of(s).record("pins", Engine::of(s).indexOf(map), shown);
 }
 
-void placeMapView(script::State& s, const Value& map, const Value& world) {
+namespace {
+
+// The world's scale and y for the screen: its foot at the screen's foot.
+std::pair<double, double> zoomedIn(script::State& s, const Value& map) {
   UnitSize units = Scenes::of(s).units();
   double scale = units.height / visibleHeight(s, map, units);
+  return {scale, units.height - kMapHeight * scale};
+}
+
+// getZoomedInScaleAndY(): an animation step that brings the world back to its view; the
+// caller adds the time, the node and the style.
+int getZoomedInScaleAndY(script::Call& c) {
+  auto [scale, y] = zoomedIn(c.state(), c.value(1));
+  Value step = c.state().newTable();
+  step.set("scale", scale);
+  step.set("y", y);
+  return c.push(step);
+}
+
+const script::Method kMethods[] = {{"getZoomedInScaleAndY", getZoomedInScaleAndY}};
+
+}  // namespace
+
+void installMapView(script::State& s) { s.getClass("MapScene").methods(kMethods); }
+
+void placeMapView(script::State& s, const Value& map, const Value& world) {
+  UnitSize units = Scenes::of(s).units();
+  auto [scale, y] = zoomedIn(s, map);
   world.set("scale", scale);
-  world.set("y", units.height - kMapHeight * scale);
+  world.set("y", y);
 
   SlotId next = nextSlotToPlay(s).value_or(SlotId{kEpisodes, PlayerData::kSlots});
   Value point = map.get("dayPositions").get(next.episode).get(next.slot);

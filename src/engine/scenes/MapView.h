@@ -24,6 +24,8 @@ void buildMapSky(script::State& state, const script::Value& map, const script::V
 void buildMapPins(script::State& state, const script::Value& map, const script::Value& region, int episode);
 // Shows the pins of the slots that have a star; the record names them.
 void showMapPins(script::State& state, const script::Value& map);
+// The map scene's getZoomedInScaleAndY.
+void installMapView(script::State& state);
 // Scales the world for the screen and scrolls it to the slot to play next.
 void placeMapView(script::State& state, const script::Value& map, const script::Value& world);
 

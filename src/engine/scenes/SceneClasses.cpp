@@ -109,6 +109,7 @@ void installSceneClasses(script::State& s) {
   s.getClass("Scene").methods(kSceneMethods);
   installMapScene(s);
   installSplashScene(s);
+  installFailScene(s);
   installLevelStartDialog(s);
   installHouseScene(s);
   installKeepsakes(s);

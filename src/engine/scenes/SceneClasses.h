@@ -13,6 +13,7 @@ namespace mivella::engine {
 void installSceneClasses(script::State& state);
 void installMapScene(script::State& state);     // the map's regions and slot buttons
 void installSplashScene(script::State& state);  // the splash's loading line
+void installFailScene(script::State& state);    // the ball-placing game
 
 // A label's entry in the record: the text it shows.
 void recordLabel(Engine& engine, std::uint32_t label);

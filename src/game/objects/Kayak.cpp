@@ -16,6 +16,7 @@ namespace {
 
 using namespace objects;
 using rides::eachMember;
+using rides::missingLink;
 using rides::point;
 using script::Call;
 using script::State;
@@ -97,8 +98,7 @@ int onLevelInitialized(Call& c) {
   clip.set("height", 932);
   self.set("seatClip", clip);
   Value small = callIf(tasks::level(s), "getObject", {"kayak_small"}).value();
-  if (!small.isTable())
-    engine::Stations::of(s).reportBadSetting(self, "smallKayak", "no object is named 'kayak_small'");
+  if (!small.isTable()) missingLink(s, self, "smallKayak", "kayak_small");
   self.set("smallKayak", small.isTable() ? small : Value());
   self.callMethod("reset");
   return 0;

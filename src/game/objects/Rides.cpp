@@ -59,8 +59,17 @@ Value namedObject(script::State& s, const Value& self, const char* key) {
   Value name = self.get(key);
   Value object = objects::callIf(tasks::level(s), "getObject", {name}).value();
   if (object.isTable()) return object;
-  engine::Stations::of(s).reportBadSetting(self, key, "no object is named '" + name.toString() + "'");
+  missingLink(s, self, key, name.toString());
   return Value();
+}
+
+void missingLink(script::State& s, const Value& self, const std::string& key, const std::string& name) {
+  self.set("usedInGameplay", false);
+  Value level = tasks::level(s);
+  std::string room =
+      level.isTable() ? level.get("roomName").toString(level.get("levelId").toString("?")) : "?";
+  engine::Stations::of(s).reportBadSetting(
+      self, key, "no object is named '" + name + "' in room '" + room + "'; the ride is out of play");
 }
 
 }  // namespace mivella::game::rides

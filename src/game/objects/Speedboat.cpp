@@ -15,6 +15,7 @@ namespace {
 
 using namespace objects;
 using rides::eachMember;
+using rides::missingLink;
 using rides::point;
 using script::Call;
 using script::State;
@@ -102,11 +103,10 @@ int onLevelInitialized(Call& c) {
   State& s = c.state();
   Value self = c.value(1), level = tasks::level(s);
   callClass(s, "Table", "onLevelInitialized", {self});
-  engine::Stations& st = engine::Stations::of(s);
   const char* names[][2] = {{"sign", "sign"}, {"boat", "speedboat"}, {"smallBoat", "speedboat_small"}};
   for (const auto& [field, name] : names) {
     Value object = callIf(level, "getObject", {name}).value();
-    if (!object.isTable()) st.reportBadSetting(self, field, std::string("no object is named '") + name + "'");
+    if (!object.isTable()) missingLink(s, self, field, name);
     self.set(field, object.isTable() ? object : Value());
   }
   self.set("boatTable", self);

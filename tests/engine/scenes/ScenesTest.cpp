@@ -282,6 +282,10 @@ TEST_F(ScenesTest, TheMapScrollsToTheNextSlotUnderItsSkyAndPins) {
     EXPECT_EQ(str("view") + " | " + recorded("mapScroll").back().substr(std::string("scroll=").size()),
               c.view)
         << c.width << " " << c.starredInEpisode1;
+    // The step back to that view, as the airplane game asks for it.
+    EXPECT_TRUE(
+        truth("(function() local z = scene:getZoomedInScaleAndY() local w = scene:getChild('scroll') "
+              "return z.scale == w.scaleX and z.y == w.y end)()"));
   }
   // One sky per region, the colours at its borders; a colour that is none leaves its regions
   // without a sky, with one message naming the key.
@@ -310,6 +314,43 @@ TEST_F(ScenesTest, TheHouseDimsAroundARoomItZoomsInto) {
   EXPECT_FALSE(truth("scene:getChild('overlay').visible"));
   EXPECT_EQ(recorded("houseOverlay"),
             (std::vector<std::string>{"overlay=clear", "overlay=dimmed", "overlay=clear"}));
+}
+
+// The fail scene's ball game: each level's settings from its Base and Inc pairs, a ball shot
+// onto the turning wheel below the hub, a collision that ends the game, three of a colour that
+// go, and the next level once the queue is empty.
+TEST_F(ScenesTest, TheFailScenePlaysItsBallGameLevelByLevel) {
+  scenes().loadModules();
+  scenes().show("fail");
+  mivella::engine::Engine::of(state()).runFrames(10);
+  EXPECT_EQ(str("string.format('%.4f', scene.rotation)"), "0.1648");  // 0.001 + 3 x 0.00001 per ms
+  const std::string reds = "scene.queue = { 0xff0000, 0xff0000, 0xff0000 }";
+  auto shoot = [&](const std::string& rotation) {
+    run("scene.rotation = " + rotation);
+    EXPECT_TRUE(scenes().press("field"));
+    return recorded("failGame").back().substr(1);
+  };
+  EXPECT_EQ(recorded("failGame").front(), "=level 3: 6 on the wheel, 3 to place");  // 0 + 1 x 3 to place
+  run(reds);
+  // The six balls stand at every sixth of a turn; a shot lands straight below the hub.
+  EXPECT_EQ(shoot("0"), "placed at 1.571 rad");
+  EXPECT_EQ(shoot("0"), "collision at 1.571 rad: game over");
+  EXPECT_EQ(shoot("0"), "level 3: 6 on the wheel, 3 to place");  // a click plays the level again
+  EXPECT_EQ(num("scene.gameScore"), 0);
+  run(reds);
+  EXPECT_EQ(shoot("0"), "placed at 1.571 rad");
+  EXPECT_EQ(shoot("math.pi / 3"), "placed at 0.524 rad");
+  EXPECT_EQ(shoot("2 * math.pi / 3"), "level 4: 6 on the wheel, 4 to place");
+  const auto lines = recorded("failGame");
+  EXPECT_EQ(lines[lines.size() - 3], "=placed at 5.76 rad");
+  EXPECT_EQ(lines[lines.size() - 2], "=level 3 done");
+  EXPECT_EQ(num("scene.gameScore"), 3);
+  // Three of one colour next to each other go, a point each beside the ball's own.
+  run("scene.wheelBalls = { { angle = 1.0, color = 0xff0000 }, { angle = 2.2, color = 0xff0000 }, "
+      "{ angle = 4, color = 0x00ffff } } scene.queue = { 0xff0000, 0xff0000 }");
+  EXPECT_EQ(shoot("0"), "placed at 1.571 rad, 3 matched");
+  EXPECT_EQ(str("#scene.wheelBalls .. ' ' .. scene.gameScore .. ' ' .. scene:getChild('score').text"),
+            "1 7 7");
 }
 
 TEST_F(ScenesTest, TheRecordShowsTheSceneItsDialogsButtonsAndTexts) {

@@ -1,0 +1,370 @@
+-- The lake venue, a scout camp on a lake shore, in the 2048 x 1536 unit space (y grows
+-- downwards). The water fills the top of the room; guests come in from the right (2200, 830)
+-- and leave along the path at the bottom left (-123, 1183), where the camp's stories send
+-- their characters away too.
+-- Top: the jetty in the middle with the speedboat, its sign and the bench where its riders
+-- wait; the kayak's landing at the right, its small copy crossing the far water; the beehive
+-- or berry patch (the granola group's fifth slot) at the top left above the granola bar.
+-- Left: the climbing wall, its rope and the two places at its foot (climber, then the partner
+-- who holds the rope); the climbing-gear rack below it.
+-- Middle: "table-a:2" (where the stories seat two at a time) and "table-b:2" behind it, the
+-- large "table-a:4" at the right; the open ground between them (around (920-1030, 950)) and
+-- the spot (680, 550) above "table-a:2" stay free for the stories' walks and poses.
+-- Right: the counter with its queue running back to the entrance, the register to its left,
+-- the paddle rack by the kayak's landing.
+-- Bottom, worked from above: the drinks cooler, the tool box, the first-aid box ("spray"), the
+-- two soup pots and the kettle that keeps them hot, the tap and its glasses, the fire pit and
+-- its grill. The heroine's post (1210, 1190) lies above the kettle.
+-- Props of the days' stories stand hidden where those days show them.
+
+local nodes = {}
+local function node(d)
+  nodes[#nodes + 1] = d
+  return d
+end
+local function at(x, y)
+  return { x = x, y = y }
+end
+
+-- Stations -------------------------------------------------------------------------------
+
+local function station(d)
+  d.class = d.class or "IngredientButton"
+  d.productChoice = d.productChoice or 1
+  d.initialState = d.initialState or "available"
+  d.workDirection = d.workDirection or "down"
+  d.workPos = d.workPos or at(d.x, d.y - 120)
+  return node(d)
+end
+
+station({ name = "drinks", productGroup = "drinks2", productSlot = 1, x = 560, y = 1300 })
+station({ name = "tools", productGroup = "tools", productSlot = 1, x = 700, y = 1320 })
+station({ name = "spray", productGroup = "aid", productSlot = 1, x = 840, y = 1300 })
+
+-- The kettle keeps the two soup pots hot while it is tended: it alerts shortly before it goes
+-- cold, and once cold the pots go off with it until the heroine stokes it again.
+for i = 1, 2 do
+  station({
+    name = "soup" .. i,
+    productGroup = "soups",
+    productSlot = 1,
+    x = 960 + (i - 1) * 80,
+    y = 1290,
+    prepareDuration = 4000,
+    workPos = at(1000, 1170),
+  })
+end
+station({
+  class = "AttendIngredient",
+  name = "kettle",
+  productGroup = "soups",
+  productSlot = 2,
+  x = 1140,
+  y = 1270,
+  ingredientName = "",
+  ingredientToAttend1 = "soup1",
+  ingredientToAttend2 = "soup2",
+  prepareDuration = 4000,
+  decayDelay = 40000,
+  decayDuration = 3000,
+  attendAlertTime = 10000,
+  attendAlertOverhead = "icon#alert",
+  attendOverhead = "icon#attend",
+  workPos = at(1140, 1170),
+  actorPrepareDirection = "down",
+})
+node({ class = "SpriteExt", name = "kettle_gfx", baseAnimation = "kettle_gfx", defaultSection = "room2", x = 1140, y = 1250 })
+node({ class = "SpriteExt", name = "kettle_glow", baseAnimation = "kettle_glow", defaultSection = "room2", x = 1140, y = 1235 })
+
+-- The tap: a cup is filled at the tap and stands ready at "tap_done".
+station({ name = "tap", class = "TapButton", productGroup = "taps", productSlot = 1, x = 1330, y = 1290, notifyObjectId = "tap_cooker" })
+node({
+  class = "Cooker",
+  name = "tap_cooker",
+  x = 1400,
+  y = 1260,
+  button1 = "tap_done",
+  cookerButton = "tap",
+  workPos = at(1380, 1160),
+  workDirection = "down",
+})
+station({
+  name = "tap_done",
+  productGroup = "taps",
+  productSlot = 2,
+  x = 1440,
+  y = 1280,
+  prepareDuration = 2500,
+  decayDelay = 8000,
+  initialState = "inactive",
+})
+
+-- The fire pit: raw food goes onto the grill, whose two places cook it.
+station({ name = "grill", productGroup = "firefoods", productSlot = 1, x = 1590, y = 1310, notifyObjectId = "grill_cooker" })
+node({
+  class = "Cooker",
+  name = "grill_cooker",
+  x = 1680,
+  y = 1250,
+  button1 = "grill_button1",
+  button2 = "grill_button2",
+  workPos = at(1680, 1130),
+  workDirection = "down",
+})
+for i = 1, 2 do
+  station({
+    name = "grill_button" .. i,
+    productGroup = "firefoods",
+    productSlot = 2,
+    x = 1640 + (i - 1) * 80,
+    y = 1230,
+    prepareDuration = 4500,
+    decayDelay = 7000,
+    isOvenProduct = true,
+    initialState = "inactive",
+    workPos = at(1680, 1130),
+  })
+end
+
+-- The granola bar: oats, nuts and seeds, and a topping whose stock the patch above it grows
+-- (strawberries, the beehive's honey or berries, by the group's choice; the choice also moves
+-- the patch, see the room defaults).
+for slot = 1, 3 do
+  station({
+    name = "granola" .. slot,
+    productGroup = "granola",
+    productSlot = slot,
+    x = 560 + (slot - 1) * 65,
+    y = 430,
+    mustBeStartOfCompound = slot == 1,
+    workPos = at(630, 530),
+    workDirection = "up",
+  })
+end
+station({
+  name = "granola4",
+  productGroup = "granola",
+  productSlot = 4,
+  x = 755,
+  y = 430,
+  usesStock = true,
+  stock = 3,
+  maxStock = 4,
+  workPos = at(700, 530),
+  workDirection = "up",
+})
+station({
+  name = "grower",
+  class = "Grow",
+  productGroup = "granola",
+  productSlot = 5,
+  x = 414,
+  y = 329,
+  notifyObjectId = "granola4",
+  autoProcessOnBecomeAvailable = true,
+  prepareDuration = 9000,
+  initialState = "prepare",
+  workPos = at(506, 490),
+  workDirection = "up",
+})
+
+-- The patch grows a new crop whenever the topping has room for it again, so that the topping
+-- never runs dry for good.
+local keptStockHook = levelDesc.onDisplayStockChange
+function levelDesc:onDisplayStockChange(name, stock)
+  if keptStockHook then
+    keptStockHook(self, name, stock)
+  end
+  if name ~= "granola4" then
+    return
+  end
+  local topping, patch = self:getSpriteExt("granola4"), self:getSpriteExt("grower")
+  if topping and patch and patch.state == "inactive" and (topping.stock or 0) < (topping.maxStock or 0) then
+    patch.state = "prepare"
+  end
+end
+
+-- The racks of the rides' gear.
+station({ name = "gear", productGroup = "gear", productSlot = 1, x = 400, y = 1010, workPos = at(400, 1100), workDirection = "up" })
+station({ name = "paddles", productGroup = "paddles", productSlot = 1, x = 1830, y = 470, workPos = at(1830, 570), workDirection = "up" })
+
+-- Places for guests ----------------------------------------------------------------------
+
+node({
+  class = "Counter",
+  name = "counter",
+  x = 1780,
+  y = 790,
+  queuePositions = { at(1780, 700), at(1900, 690), at(2020, 680), at(2140, 670) },
+  workPos = at(1780, 890),
+  workDirection = "up",
+})
+node({
+  class = "CashRegister",
+  name = "register",
+  x = 1610,
+  y = 820,
+  counter1 = "counter",
+  workPos = at(1610, 920),
+  workDirection = "up",
+})
+
+-- A table of n seats and its chairs, named by the chair rule (<table>_chair<i>).
+local function tableWithChairs(name, x, y, seats)
+  node({
+    class = "Table",
+    name = name,
+    x = x,
+    y = y,
+    numChairs = #seats,
+    workPos = at(x, y + 130),
+    workDirection = "up",
+    floaterPosition = at(x, y - 120),
+  })
+  for i, seat in ipairs(seats) do
+    node({
+      class = "Chair",
+      name = name .. "_chair" .. i,
+      table = name,
+      x = x + seat[1],
+      y = y + seat[2],
+      direction = seat[3],
+      workPos = at(x, y + 130),
+      workDirection = "up",
+    })
+  end
+end
+tableWithChairs("table-a:2", 700, 720, { { -85, 0, "right" }, { 85, 0, "left" } })
+tableWithChairs("table-b:2", 1150, 680, { { -85, 0, "right" }, { 85, 0, "left" } })
+tableWithChairs("table-a:4", 1420, 960, {
+  { -100, 0, "right" },
+  { 100, 0, "left" },
+  { -100, 90, "right" },
+  { 100, 90, "left" },
+})
+
+-- The rides ---------------------------------------------------------------------------------
+-- Each seats its group like a table; the group orders its gear and rides instead of eating.
+
+-- A ride's seats, named by the chair rule; the rides move their riders themselves.
+local function seats(ride, list)
+  for i, p in ipairs(list) do
+    node({ class = "Chair", name = ride .. "_chair" .. i, table = ride, x = p[1], y = p[2], direction = p[3] or "down",
+      workPos = at(p[1], p[2] + 80), workDirection = "up" })
+  end
+end
+
+-- The climbing wall: the climber goes up 600 units from the first place, the partner holds the
+-- rope from the second.
+node({
+  class = "Climbwall",
+  name = "climbwall",
+  place = "climb",
+  numChairs = 2,
+  x = 200,
+  y = 880,
+  ropeObjectID = "rope",
+  workPos = at(205, 990),
+  workDirection = "up",
+})
+seats("climbwall", { { 150, 880, "up" }, { 260, 880, "left" } })
+node({ class = "Object", name = "rope", clickable = false, baseAnimation = "rope", defaultSection = "room2", x = 150, y = 560 })
+
+-- The kayak for two at its landing; it paddles off to the right, is seen small crossing the far
+-- water from right to left, and comes back in from the left.
+node({
+  class = "Kayak",
+  name = "kayak",
+  place = "kayak",
+  numChairs = 2,
+  x = 1500,
+  y = 340,
+  baseAnimation = "kayak",
+  defaultSection = "room2",
+  dockPosition = at(1500, 340),
+  offscreenDockPosition1 = at(2300, 340),
+  offscreenDockPosition2 = at(-300, 340),
+  backgroundSidePosition1 = at(2200, 210),
+  backgroundSidePosition2 = at(-200, 210),
+  workPos = at(1500, 450),
+  workDirection = "up",
+})
+seats("kayak", { { 1460, 335 }, { 1540, 345 } })
+node({ class = "Object", name = "kayak_small", clickable = false, baseAnimation = "kayak_small", defaultSection = "room2", x = 2200, y = 210, visible = false })
+
+-- The speedboat at the jetty: up to four riders wait on the bench, walk to the jetty's end while
+-- the boat is out and come back to the bench to go and pay.
+node({
+  class = "Speedboat",
+  name = "boatdock",
+  place = "speedboat",
+  numChairs = 4,
+  x = 1035,
+  y = 430,
+  customerWalkPosition = at(1035, 360),
+  workPos = at(1035, 530),
+  workDirection = "up",
+})
+seats("boatdock", { { 930, 430 }, { 1000, 430 }, { 1070, 430 }, { 1140, 430 } })
+node({ class = "Object", name = "sign", clickable = false, baseAnimation = "sign", defaultSection = "beach", x = 860, y = 400 })
+node({ class = "Object", name = "speedboat", clickable = false, baseAnimation = "speedboat", defaultSection = "beach", x = 1100, y = 290, width = 420 })
+node({ class = "Object", name = "speedboat_small", clickable = false, baseAnimation = "speedboat_small", defaultSection = "beach", x = -510, y = 180, visible = false })
+
+-- Characters and props the story names ----------------------------------------------------
+
+node({
+  class = "MivCharacter",
+  name = "wrenna",
+  traits = "wrenna",
+  baseAnimation = "wrenna",
+  defaultSection = "wrenna",
+  x = 1210,
+  y = 1190,
+  direction = "down",
+})
+
+local function prop(name, x, y, extra)
+  local d = { class = "SpriteExt", name = name, baseAnimation = name, defaultSection = "room2", x = x, y = y }
+  for k, v in pairs(extra or {}) do
+    d[k] = v
+  end
+  return node(d)
+end
+-- The second day: the newcomer's backpack, and the bag she leaves at the campfire.
+prop("backpack", 440, 845, { visible = false })
+prop("day2_filbag", 300, 905, { visible = false })
+-- The fourth day: eight things about the camp, and the handbook read at "table-a:2".
+for i = 1, 8 do
+  local name = "event_obj (2-4) " .. i
+  prop(name, 260 + (i - 1) * 200, i % 2 == 0 and 560 or 1080, { baseAnimation = "event_obj_2-4_" .. i, visible = false })
+end
+prop("handbook", 700, 690, { visible = false })
+-- The sixth day: eight things the newcomer asks for at her post by the campfire (products that
+-- no guest orders), and the guidebook she is given.
+for i = 1, 8 do
+  station({
+    name = "day6_object" .. i,
+    ingredientName = "#day6_object" .. i,
+    baseAnimation = "button#day6_object" .. i,
+    x = 160 + ((i - 1) % 4) * 110,
+    y = i <= 4 and 1160 or 1250,
+    visible = false,
+    workDuration = 800,
+    workPos = at(320, 1200),
+  })
+end
+prop("guidebook", 760, 700)
+-- The campfire, where the newcomer works in the stories.
+prop("campfire", 315, 800)
+
+levelDesc.nodes = nodes
+levelDesc.roomName = "room2"
+
+-- Guests enter at the right; they leave by the path at the bottom left or back the way they came.
+levelDesc.areaId = 0
+levelDesc.rooms = {
+  [0] = {
+    entrances = { at(2200, 830), at(2200, 900) },
+    exits = { at(-123, 1183), at(2200, 830) },
+  },
+}
