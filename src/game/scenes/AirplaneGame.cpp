@@ -50,6 +50,7 @@ struct Game {
   int lapShown = 0;     // the lap the lap label shows (0: none yet)
   int livesShown = -1;  // the lives the icons show (-1: set them at once)
   bool wasInvulnerable = false, endShown = false;
+  double smokeIn = -1;  // ms until the falling plane's next puff of smoke
 };
 
 // The list follows the flight's end after the screen's start, the coin burst's wait and the
@@ -267,6 +268,11 @@ void showThings(State& s, const Value& self, Game& g) {
       node = child(game, s, "Sprite", imageOf(t.kind), imageOf(t.kind));
       if (t.kind == FlyingThing::Kind::kCoin) node.set("scale", 0.5);
       if (t.kind == FlyingThing::Kind::kBluey) node.set("anchor", "top");
+      if (t.kind == FlyingThing::Kind::kChute) {  // it rocks under its parachute as it falls
+        Value rock = s.newTable();
+        rock.set("startRot", 0.3), rock.set("startRotMax", -0.3), rock.set("loops", -1);
+        animate(s, node, {step(s, {{"wobble", rock}, {"duration", 800}, {"style", "easeInOut"}})});
+      }
     }
     if (!node.isTable()) return;
     node.set("x", t.x);
@@ -539,6 +545,18 @@ void showFlightsEnd(State& s, const Value& self, Game& g) {
   ap.set("alpha", 1), ap.set("image", "plane_die:plane"), ap.set("rotation", 18);
   if (Value prop = ap.get("prop"); prop.isTable()) prop.set("visible", false);
   animate(s, ap, {step(s, {{"x", x + (bottom + 100 - y)}, {"y", bottom + 100}, {"duration", t / 2}})});
+  g.smokeIn = 10;
+}
+
+// Dark smoke from the falling plane every few milliseconds until it has come down, and once more.
+void smoke(State& s, const Value& self, Game& g, double ms) {
+  if (g.smokeIn < 0 || (g.smokeIn -= ms) > 0) return;
+  engine::Engine& e = engine::Engine::of(s);
+  Value ap = self.get("ap");
+  std::uint32_t layer = e.indexOf(self.get("game"));
+  if (layer != engine::kNoNode && ap.isTable())
+    e.recordParticle(layer, "effects:particles", "click_fix", ap.get<double>("x", 0), ap.get<double>("y", 0));
+  g.smokeIn = g.flight->ended ? -1 : s.randomBetween(1, 70);
 }
 
 void removeScoreScreen(const Value& self);
@@ -562,6 +580,7 @@ void restart(State& s, const Value& self, Game& g, bool firstTime) {
   showLives(s, self, g);
   removeLapsLabel(s, self);
   g.hudShown = g.screenStarted = g.burstStarted = g.wasInvulnerable = g.endShown = false;
+  g.smokeIn = -1;
   self.set("diving", false);
   if (Value ap = self.get("ap"); ap.isTable()) {
     ap.set("alpha", 1);
@@ -774,6 +793,9 @@ int onContinueButtonClicked(Call& c) {
     next.set("visible", false);
   }
   self.set("highscoreShown", false);
+  // The score screen and the old flight fade during the 300 ms; the restart then replaces them.
+  for (const char* field : {"blackBackground", "highscoreParent", "game"})
+    animate(s, self.get(field), {step(s, {{"alpha", 0}, {"duration", 300}})});
   g->scoreAge = -1;
   g->restartIn = 300;
   return 0;
@@ -1024,6 +1046,7 @@ int onTick(Call& c) {
   showPuffs(s, self, *f);
   showLives(s, self, *g);
   showFlightsEnd(s, self, *g);
+  smoke(s, self, *g, ms);
   updateLabel(s, self, *f);
   playSounds(self, *f);
   if (f->ended && !self.get("scoreEntered").toBool()) {

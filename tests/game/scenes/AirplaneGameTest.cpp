@@ -327,6 +327,7 @@ TEST_F(AirplaneGameTest, HitsFlipLivesAwayAndTheLastComesDownUnderAParachute) {
   run("d:onMouseLeftUp()");
   EXPECT_EQ(str("d.ap.prop.image").rfind("plane_prop1", 0), 0u);
   bool flipped = false, blinked = false, parted = false, chute = false;
+  std::uint64_t chuteFrame = 0;
   double lives = 3;
   for (int i = 0; i < 60 * 60 * 5 && !truth("d.scoreEntered"); ++i) {
     if (i % 40 == 0) run("d:onMouseLeftDown()");
@@ -341,7 +342,7 @@ TEST_F(AirplaneGameTest, HitsFlipLivesAwayAndTheLastComesDownUnderAParachute) {
     for (std::uint32_t n = g.nextInWalk(layer, layer); n != mivella::engine::kNoNode;
          n = g.nextInWalk(n, layer)) {
       parted = parted || (g.name(n) == "blimp:plane" && e.objectOf(n).get("hit").toBool());
-      chute = chute || g.name(n) == "chute:plane";
+      if (!chute && g.name(n) == "chute:plane") chute = true, chuteFrame = e.frame();
     }
   }
   ASSERT_TRUE(truth("d.scoreEntered"));
@@ -351,6 +352,10 @@ TEST_F(AirplaneGameTest, HitsFlipLivesAwayAndTheLastComesDownUnderAParachute) {
   EXPECT_TRUE(parted);
   EXPECT_TRUE(chute);
   EXPECT_TRUE(truth("d.ap.image == 'plane_die:plane' and not d.ap.prop.visible"));
+  // Smoke trails the falling plane, then dust rises where it lands.
+  int puffs = 0;
+  for (const auto& entry : e.record()) puffs += entry.kind == "particle" && entry.frame > chuteFrame;
+  EXPECT_GT(puffs, 8);
   EXPECT_EQ(printed(), "");
 }
 
