@@ -121,18 +121,20 @@ void updateLabel(State& s, const Value& self, const AirplaneFlight& f) {
 }
 
 // Every sound of the game plays on the plane's sound node.
+// The engine hums softly through a start and at full volume from a press.
 void playSounds(const Value& self, AirplaneFlight& f) {
   Value engine = self.get("ap").isTable() ? self.get("ap").get("engine") : Value();
+  double volume = !f.engineOn ? 0 : f.isInStartAnimation ? 0.5 : 1;
   if (engine.isTable()) {
     for (const char* id : f.sounds) engine.callMethod("playSample", {id});
-    if (f.engineOn != self.get("engineLooping").toBool()) {
-      if (f.engineOn)
-        engine.callMethod("loopSample", {kEngineSound});
+    if (volume != self.get<double>("engineVolume", 0)) {
+      if (volume > 0)
+        engine.callMethod("loopSample", {self.get<std::string>("engineSound", kEngineSound), volume});
       else
         engine.callMethod("stopLoopSample");
     }
   }
-  self.set("engineLooping", f.engineOn);
+  self.set("engineVolume", volume);
   f.sounds.clear();
 }
 
@@ -905,6 +907,7 @@ int onShow(Call& c) {
   self.set("worldTopY", AirplaneFlight::kWorldTopY);
   self.set("maxPlaneScores", kMaxPlaneScores);
   self.set("maxPlaneScoreName", kMaxPlaneScoreName);
+  self.set("engineSound", s.global("isAndroid").toBool() ? "plane_engine_mobile:sound" : kEngineSound);
   // The plane that was clicked on the map comes as the node the dialog opened at.
   Value source = self.get("source");
   if (!self.get("ap").isTable() && source.isTable() && source.get("world").isTable()) self.set("ap", source);
