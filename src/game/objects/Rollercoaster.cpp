@@ -39,12 +39,6 @@ double unwrapTowards(double b, double a) {
   return b;
 }
 
-int seatCount(const Value& cart) {
-  Value n = cart.get("numChairs");
-  if (n.isFunction()) return int(cart.callMethod("numChairs").number(0));
-  return int(n.toNumber(0));
-}
-
 // Every point's distance to the next and its heading: the mean of the incoming and outgoing
 // headings, so a cart turns smoothly through a corner.
 void prepareTrack(const Value& self) {
@@ -172,7 +166,8 @@ int setCartPositions(Call& c) {
   };
   for (const Value& cart : self.get("carts").items()) {
     slide(cart);
-    for (int i = 1; i <= seatCount(cart); ++i) slide(cart.callMethod("getChair", {double(i)}).value());
+    for (const Value& chair : cart.get("rideChairs").items())
+      slide(chair);  // the engine's list of its chairs
   }
   return 0;
 }
