@@ -177,7 +177,7 @@ bool Autoplayer::clickHintArrow() {
   double importance = 0;
   for (std::uint32_t n : nodes_) {
     Value object = engine_.objectOf(n);
-    Value mark = object.isTable() ? object.get(hintKey_) : Value();
+    Value mark = object.isTable() ? object.get("needsHintArrow") : Value();
     if (mark.isNil() || !shown(n)) continue;
     // A mark that is a question (a clover's, until the first is plucked) is asked.
     if (mark.isFunction() && !mark.call({object}).truthy()) continue;

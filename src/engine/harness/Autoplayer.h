@@ -113,8 +113,6 @@ class Autoplayer {
   std::uint32_t working_ = UINT32_MAX;                      // what the heroine was sent to last
   double workingSince_ = 0;
   std::string lastIntent_;
-  // Read of every node at every look.
-  script::Value hintKey_ = state_.string("needsHintArrow");
   int clicks_ = 0;
 };
 
