@@ -98,7 +98,12 @@ TEST_F(LakeVenueTest, TheLayoutHoldsEveryNameItsDefaultsLevelsAndStoriesLookUp) 
     for _, n in ipairs(levelDesc.nodes) do
       if n.class == "Counter" then places.counter = true end
       if n.class == "Table" then places.table = true end
-      if n.place then places[n.place] = n.class end
+      if n.place then
+        places[n.place] = n.class
+        if not ({ Table = true, Climbwall = true, Kayak = true, Speedboat = true })[n.class] then
+          note("%s is the place %s but no %s seats a group", n.name, n.place, n.class)
+        end
+      end
     end
     local sent = { "counter", "table", "kayak", "speedboat" }
     for p in pairs(levelDesc.placeChances) do sent[#sent + 1] = p end

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/resources/Resources.h"
 #include "support/ScriptTest.h"
 
 namespace mivella::test {
@@ -89,6 +90,29 @@ TEST_F(ParkRoomTest, EveryNameTheParksScenesAndStoriesUseStandsInTheRoom) {
     end
   )lua");
   EXPECT_EQ(findings(), "");
+}
+
+// Every picture the room shows and every button of its product groups is in the catalogue, with
+// the cart's broken animation beside its own picture.
+TEST_F(ParkRoomTest, TheCatalogueHoldsEveryPictureOfTheRoom) {
+  ASSERT_TRUE(engine::loadCatalogueFile(state(), "script/CompiledResources"));
+  std::string missing;
+  auto need = [&](const std::string& id, const std::string& section) {
+    if (!engine::findResource(state(), id, section)) missing += " " + id + ":" + section;
+  };
+  for (const script::Value& n : state().global("levelDesc").get("nodes").items()) {
+    script::Value image = n.get("baseAnimation");
+    // A character's base animation names its graphics set, not one picture.
+    if (image.isString() && n.get("class").toString() != "MivCharacter")
+      need(image.toString(), n.get("defaultSection").toString("gamescene"));
+  }
+  script::Value groups = state().global("levelDesc").get("productGroups");
+  for (const script::Value& key : groups.sortedKeys())
+    for (const script::Value& choice : groups.get(key.toString()).items())
+      for (const script::Value& image : choice.get("images").items()) need(image.toString(), "gamescene");
+  need("broken", "roller-cart");
+  need("take-picture", "wrenna");
+  EXPECT_EQ(missing, "");
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 -- broken twin of day 10 stands to its right. Middle: the painter's easel, where the artist
 -- stands at (888, 559), with the stool of the place "painter" beside it; on the right the fair's
 -- big table "table-a:4" with the lanterns above it, the counter with its queue running towards
--- the entrance and the register at its left end. Lower middle: "table-a:2" and "table-b:4",
--- clear of the spots where the visitors stop (the seniors at (863, 861) and (1037, 867), the
--- worried mother at (293, 845)). Bottom: the stations, from the water cooler on the left over
+-- the entrance and the register at its left end. Lower middle: "table-a:2", "table-b:4" and
+-- "table-b:2", clear of the spots where the visitors stop (the seniors at (863, 861) and
+-- (1037, 867), the worried mother at (293, 845)). Bottom: the stations, from the water cooler on the left over
 -- the nut bowls, the juice cups and the fruit slices, the mini pies to the soup pot; the
 -- heroine's post (1314, 1275) lies above the pot.
 --
@@ -113,6 +113,7 @@ local fourSeats = { { -100, -20, "right" }, { 100, -20, "left" }, { -100, 50, "r
 tableWithChairs("table-a:4", 1345, 760, fourSeats)
 tableWithChairs("table-a:2", 540, 1080, { { -95, 0, "right" }, { 95, 0, "left" } })
 tableWithChairs("table-b:4", 820, 1090, fourSeats)
+tableWithChairs("table-b:2", 1110, 1080, { { -95, 0, "right" }, { 95, 0, "left" } })
 -- The painter's stool: one guest sits for a portrait (and a snack) beside the easel.
 tableWithChairs("painter", 1010, 600, { { 0, 0, "left" } }, { place = "painter" })
 

@@ -122,6 +122,7 @@ station({
   usesStock = true,
   stock = 3,
   maxStock = 5,
+  workDuration = 300,
   mustBeStartOfCompound = true,
 })
 station({

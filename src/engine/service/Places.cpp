@@ -181,7 +181,7 @@ int Places::maxGroupSize(std::string_view place) {
   for (const Value& st : stations(place)) {
     if (queues(st)) {
       int used = int(queueOf(state(), st).get("characters").length());
-      if (inPlay(st) && queueRows(st) > used)
+      if ((isCounter(st) || inPlay(st)) && queueRows(st) > used)
         best = std::max(best, int(st.get<double>("maxGroupSize", kCounterGroupSize)));
     } else if (isFree(st)) {
       best = std::max(best, seatsOf(st));

@@ -102,8 +102,16 @@ int onLevelInitialized(Call& c) {
     }
     small.set(double(small.length() + 1), sprite);
   }
-  self.set("smallCarts", small);
   prepareTrack(self);
+  // The small carts ride 32 apart: more than the track holds would run past its end.
+  double length = self.get<double>("ridePathLength", 0);
+  while (small.length() > 1 && double(small.length() - 1) * kCartSpacing > length) {
+    st.reportBadSetting(self, "smallCart" + std::to_string(small.length()),
+                        "the track is too short for " + std::to_string(small.length()) + " small carts" +
+                            where + "; the last stays where it is");
+    small.set(double(small.length()), Value());
+  }
+  self.set("smallCarts", small);
   return 0;
 }
 
