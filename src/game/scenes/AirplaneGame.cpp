@@ -634,15 +634,20 @@ int keyClicked(Call& c) {
   return 0;
 }
 
+// Ten rows as high as the screen allows, against its right edge; again when the screen changes.
+void layoutKeyboard(State& s, const Value& self, const Value& keyboard) {
+  double uh = self.get<double>("uh", unitHeight(s)), uw = self.get<double>("uw", unitWidth(s));
+  double scale = uh / (10 * 84 + 70 + 100);
+  keyboard.set("scale", scale);
+  keyboard.set("x", uw - 50 - 5 * 84 * scale);
+}
+
 // The name keyboard: five keys a row in the character order, backspace after the space,
 // against the right edge and as high as the screen allows.
 void buildKeyboard(State& s, const Value& self, const Value& parent) {
   Value keyboard = child(parent, s, "Sprite", "keyboard", nullptr);
-  double uh = self.get<double>("uh", unitHeight(s)), uw = self.get<double>("uw", unitWidth(s));
-  double scale = uh / (10 * 84 + 70 + 100);
   keyboard.set("y", 100);
-  keyboard.set("scale", scale);
-  keyboard.set("x", uw - 50 - 5 * 84 * scale);
+  layoutKeyboard(s, self, keyboard);
   Value onKey = s.function(keyClicked);
   auto key = [&](const std::string& k, const char* image, int at) {
     std::string name = "key " + (k == " " ? std::string("space") : k);
@@ -1000,6 +1005,7 @@ int layout(Call& c) {
   if (Value black = self.get("blackBackground"); black.isTable())
     black.set("width", uw), black.set("height", uh);
   updateLabelPositions(s, self);
+  if (Value keyboard = self.get("keyboard"); keyboard.isTable()) layoutKeyboard(s, self, keyboard);
   return 0;
 }
 

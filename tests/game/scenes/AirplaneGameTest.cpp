@@ -210,6 +210,9 @@ TEST_F(AirplaneScoreScreenTest, TheKeyboardsKeysTypeTheNameOfTheNewEntry) {
   EXPECT_TRUE(truth("d.underscore.visible and d.underscore.x > d.scoreLabel.x"));
   EXPECT_EQ(input.typeKey("a").taker, mivella::engine::ClickTaker::kNone);  // no such key
   EXPECT_NE(printed().find("no keyboard on the screen shows the key 'a'"), std::string::npos);
+  Scenes::of(state()).setUnits({2732, 2048});  // a taller screen lays the keyboard out again
+  EXPECT_TRUE(
+      truth("d.keyboard.scale == 2048 / 1010 and d.keyboard.x == 2732 - 50 - 5 * 84 * d.keyboard.scale"));
 }
 
 // A flight that does not make the list shows the list without a keyboard.
