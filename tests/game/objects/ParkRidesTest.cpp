@@ -125,6 +125,10 @@ TEST_F(ParkRideTest, ALoadedCoasterRidesWhenStartedAndSendsItsGuestsToPay) {
   EXPECT_FALSE(truth("rc:canLaunch()"));
   seated("g", "roller", "'regular', 'kid'");
   EXPECT_TRUE(truth("g.station.rollercoaster == nil and g.station.ride == rc"));
+  // The loaded cart clicked twice is no start: only the booth starts the ride.
+  run("g.station:onClick() g.station:onClick()");
+  play(1500);
+  EXPECT_EQ(str("g.state .. ' ' .. tostring(rc.isStopped)"), "WaitingForRide true");
   run(R"(
     phases = {}
     for _, h in ipairs({"updateLaunch", "onLaunched", "updateRiding", "updateStopping", "onStopped"}) do
