@@ -258,6 +258,12 @@ Value State::global(std::string_view name) {
   return pop();
 }
 
+Value State::global(const Value& name) {
+  name.pushOnto(L_);
+  lua_gettable(L_, LUA_GLOBALSINDEX);
+  return pop();
+}
+
 void State::setGlobal(std::string_view name, const Arg& value) {
   push(value);
   lua_setfield(L_, LUA_GLOBALSINDEX, std::string(name).c_str());
@@ -265,6 +271,11 @@ void State::setGlobal(std::string_view name, const Arg& value) {
 
 Value State::newTable() {
   lua_newtable(L_);
+  return pop();
+}
+
+Value State::string(std::string_view text) {
+  lua_pushlstring(L_, text.data(), text.size());
   return pop();
 }
 
@@ -346,19 +357,37 @@ void State::noteError(const ScriptError& e) {
   errors_.push_back(e.what());
 }
 
-State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site) {
+State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
+                            bool* answer) {
   lua_State* L = L_;
   StackGuard guard(L);
   int base = lua_gettop(L);
   int handler = messageHandlerIndex(L, *this);
   table.pushOnto(L);
   lua_rawgeti(L, -1, slot);
+  return callHookOnTop(base, handler, key, {arg}, site, answer);
+}
+
+State::Hook State::callHook(const Value& object, const Value& key, std::initializer_list<Arg> args,
+                            HookSite& site, bool* answer) {
+  lua_State* L = L_;
+  StackGuard guard(L);
+  int base = lua_gettop(L);
+  int handler = messageHandlerIndex(L, *this);
+  object.pushOnto(L);
+  return callHookOnTop(base, handler, key, args, site, answer);
+}
+
+State::Hook State::callHookOnTop(int base, int handler, const Value& key, std::initializer_list<Arg> args,
+                                 HookSite& site, bool* answer) {
+  lua_State* L = L_;
+  if (answer) *answer = false;
   if (lua_type(L, -1) != LUA_TTABLE) {
     lua_settop(L, base);
     return Hook::kAbsent;
   }
   key.pushOnto(L);
-  lua_gettable(L, -2);  // table, object, hook
+  lua_gettable(L, -2);  // ..., object, hook
   int type = lua_type(L, -1);
   if (type != LUA_TFUNCTION) {
     lua_settop(L, base);
@@ -373,11 +402,12 @@ State::Hook State::callHook(const Value& table, int slot, const Value& key, doub
     Watchdog::whereDefined(L, -1, site.source, site.line);
   }
   lua_insert(L, -2);
-  lua_pushnumber(L, arg);
+  for (const Arg& a : args) push(L, a);
+  int results = answer ? 1 : 0;
   int status;
   {
     Watchdog::Scope watch(*this, site.source, site.line);
-    status = lua_pcall(L, 2, 0, handler);
+    status = lua_pcall(L, static_cast<int>(args.size()) + 1, results, handler);
   }
   if (status != 0) {
     recoverMemory();
@@ -387,6 +417,7 @@ State::Hook State::callHook(const Value& table, int slot, const Value& key, doub
     if (options_.strict) throw e;
     return Hook::kCalled;
   }
+  if (answer) *answer = lua_toboolean(L, -1) != 0;
   lua_settop(L, base);
   return Hook::kCalled;
 }
@@ -698,6 +729,16 @@ std::optional<Value> Value::functionIn(double index, std::string_view key, Value
 Value Value::rawget(std::string_view key) const {
   return readField(
       *this, state_, [key](lua_State* L) { lua_pushlstring(L, key.data(), key.size()); }, true);
+}
+
+Value Value::get(const Value& key) const {
+  return readField(
+      *this, state_, [&key](lua_State* L) { key.pushOnto(L); }, false);
+}
+
+Value Value::rawget(const Value& key) const {
+  return readField(
+      *this, state_, [&key](lua_State* L) { key.pushOnto(L); }, true);
 }
 
 template <>

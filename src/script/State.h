@@ -95,6 +95,9 @@ class Value {
   void set(std::string_view key, const Arg& value) const;
   void set(double index, const Arg& value) const;
   Value rawget(std::string_view key) const;
+  // The same two reads with a key made once and kept (State::string), for reads every frame.
+  Value get(const Value& key) const;
+  Value rawget(const Value& key) const;
   // The table under key, made and stored there first when the key holds none.
   Value tableAt(std::string_view key) const;
   // The raw field when self is a table and the field a number; nothing otherwise. One trip to
@@ -231,9 +234,12 @@ class State {
   Answer dofile(std::string_view module);
 
   Value global(std::string_view name);
-  Value globals();  // the global table itself
+  Value global(const Value& name);  // a kept text
+  Value globals();                  // the global table itself
   void setGlobal(std::string_view name, const Arg& value);
   Value newTable();
+  // A text as a script value: for keys read or written every frame, made once and kept.
+  Value string(std::string_view text);
   Value function(Binding fn);  // a C++ function as a script value (behind the one exception boundary)
   ClassBuilder deriveClass(std::string_view name, std::string_view base);  // keeps an existing record
   ClassBuilder getClass(std::string_view name);                            // raises when absent
@@ -269,7 +275,12 @@ class State {
     const char* source = nullptr;
     int line = 0;
   };
-  Hook callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site);
+  // answer, when given, is set to the hook's first result's truthiness (false after an error).
+  Hook callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
+                bool* answer = nullptr);
+  // The same for an object held as a Value, called as hook(object, args...).
+  Hook callHook(const Value& object, const Value& key, std::initializer_list<Arg> args, HookSite& site,
+                bool* answer = nullptr);
   // Moves whenever a key may newly answer a function on some object: a class changed, an
   // object's class replaced, or a function stored on an object under a watched key.
   double objectModelVersion();
@@ -319,6 +330,9 @@ class State {
   std::function<void(std::string_view)> printSink_;
   std::vector<std::string> errors_;
   void noteError(const ScriptError& e);  // printed and remembered
+  // The common part of the hook calls: the object at the top of the stack, above base.
+  Hook callHookOnTop(int base, int handler, const Value& key, std::initializer_list<Arg> args, HookSite& site,
+                     bool* answer);
   int handlerRef_ = -2;
   std::vector<int> freeSlots_;
   int nextSlot_ = 1;

@@ -279,22 +279,46 @@ int shiftFraction(Call& c) {
   return c.push(shift.shiftStarted() ? shift.elapsedTimeFraction() : 0.0);
 }
 
-// Ticks the current level's challenge while its shift runs.
+// Ticks the current level's challenge while its shift runs: manager:onTick(ms), looked up
+// through the manager every frame. While that is the manager's own forwarding hook, the clock
+// makes its call itself, straight to the kind, with the keys kept: the frame then crosses into
+// the script state once for the challenge, not twice, and makes no reference for the reads.
 class ChallengeClock final : public Component {
  public:
   static constexpr ComponentId kId = ComponentId::kChallengeClock;
-  explicit ChallengeClock(State& s) : state_(s) {}
+  explicit ChallengeClock(State& s)
+      : state_(s),
+        engine_(Engine::of(s)),
+        levelKey_(s.string("level")),
+        managerKey_(s.string("challengeManager")),
+        stateKey_(s.string("state")),
+        running_(s.string("running")),
+        challengeKey_(s.string("challenge")),
+        tickKey_(s.string("onTick")),
+        forwardTick_(s.classRecord("ChallengeManager").get("onTick")) {}
+
   void frame(double ms) override {
-    // A state that never entered a level has no shift system to make for this.
-    if (!state_.global("level").isTable()) return;
-    ShiftSystem& shift = ShiftSystem::of(state_);
-    if (!shift.shiftStarted() || shift.shiftCompleted()) return;
-    Value manager = currentManager(state_);
-    if (running(manager)) manager.callMethod("onTick", {ms});
+    ShiftSystem* shift = engine_.find<ShiftSystem>();
+    if (!shift || !shift->shiftStarted() || shift->shiftCompleted()) return;
+    if (!state_.global(levelKey_).isTable()) return;
+    Value level = shift->level();
+    Value manager = level.isTable() ? level.rawget(managerKey_) : Value();
+    if (!manager.isTable() || !state_.rawEquals(manager.rawget(stateKey_), running_)) return;
+    Value challenge = manager.rawget(challengeKey_);
+    if (!challenge.isTable()) return;
+    if (!state_.rawEquals(manager.get(tickKey_), forwardTick_)) {
+      manager.callMethod("onTick", {ms});
+      return;
+    }
+    state_.callHook(challenge, tickKey_, {ms, script::Nil{}, script::Nil{}, script::Nil{}}, site_);
   }
 
  private:
   State& state_;
+  Engine& engine_;
+  Value levelKey_, managerKey_, stateKey_, running_, challengeKey_, tickKey_;
+  Value forwardTick_;  // the manager's own onTick, which hands the tick on to the kind
+  State::HookSite site_;
 };
 
 const script::Method kManagerMethods[] = {{"setupChallenge", setupChallenge},
@@ -416,8 +440,8 @@ ChallengeOutcome endChallenge(State& s, const Value& manager) {
 
 void installChallenges(State& s) {
   Engine& e = Engine::of(s);
-  if (!e.find<ChallengeClock>()) e.add(std::make_unique<ChallengeClock>(s));
   s.getClass("ChallengeManager").methods(kManagerMethods);
+  if (!e.find<ChallengeClock>()) e.add(std::make_unique<ChallengeClock>(s));
   s.getClass("Challenge").methods(kChallengeMethods);
   s.setGlobal("Challenge", s.getClass("Challenge").record());
 }

@@ -39,8 +39,7 @@ Engine& Engine::install(script::State& state) {
 
 Engine::Engine(script::State& state)
     : state_(state), store_(state.newTable()), graph_(script::pointerTable(state, SceneGraph::kPageCount)) {
-  state_.push("__cpp");
-  handleKey_ = state_.pop();
+  handleKey_ = state_.string("__cpp");
 }
 
 Engine::~Engine() = default;
@@ -70,6 +69,15 @@ void Engine::releaseSlot(int slot) {
 std::uint32_t Engine::indexOf(const script::Value& object) const {
   std::optional<double> handle = object.rawNumber(handleKey_);
   return handle ? graph_.indexOf(*handle) : kNoNode;
+}
+
+script::State::Hook Engine::callNodeHook(std::uint32_t index, const script::Value& key, double arg,
+                                         script::State::HookSite& site, bool* answer) {
+  if (!graph_.alive(index) || graph_.at(index).objectSlot < 0) {
+    if (answer) *answer = false;
+    return script::State::Hook::kAbsent;
+  }
+  return state_.callHook(store_, graph_.at(index).objectSlot, key, arg, site, answer);
 }
 
 script::Value Engine::objectOf(std::uint32_t index) {
@@ -176,8 +184,7 @@ void Engine::tickScene(double ms) {
   if (sceneRoot_ == kNoNode) return;
   if (tickKey_.isNil()) {
     state_.watchHookKey("onTick");
-    state_.push("onTick");
-    tickKey_ = state_.pop();
+    tickKey_ = state_.string("onTick");
   }
   refreshHooks();
   graph_.walk(sceneRoot_, [&](std::uint32_t index) {

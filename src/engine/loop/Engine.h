@@ -125,6 +125,11 @@ class Engine final : public AnimationHost, public script::Attachment {
   // Reports an error the way the frame loop reports script errors (printed; fatal under strict).
   void reportError(const std::string& message);
 
+  // hook(object, arg) for the object of node index, the hook looked up through it under key (a
+  // kept text) and called as the frame loop calls hooks; absent for a gone node.
+  script::State::Hook callNodeHook(std::uint32_t index, const script::Value& key, double arg,
+                                   script::State::HookSite& site, bool* answer = nullptr);
+
   // The engine's own per-frame update of a node: its named frame animation.
   void tickNode(std::uint32_t index, double ms);
 

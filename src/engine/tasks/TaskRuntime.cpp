@@ -20,7 +20,8 @@ constexpr int kMaxStartsPerFrame = 10000;
 
 bool TaskRuntime::answeredFalse(const Value& v) { return v.isBoolean() && !v.toBool(); }
 
-TaskRuntime::TaskRuntime(Engine& engine) : engine_(engine), state_(engine.state()) {}
+TaskRuntime::TaskRuntime(Engine& engine)
+    : engine_(engine), state_(engine.state()), updateKey_(state_.string("update")) {}
 
 TaskRuntime::~TaskRuntime() = default;
 
@@ -395,19 +396,15 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
     return;
   }
   el(id).pass = pass_;
-  Value task = objectOf(id);
   if (el(id).approaching) {
-    Value actor = task.get("actor");
+    Value actor = objectOf(id).get("actor");
     if (!actor.isTable() || walkToward(actor, el(id).goalX, el(id).goalY, ms)) startTask(id);
     return;
   }
   std::size_t errors = state_.errors().size();
-  Value fn = task.get("update");
   bool done;
-  if (fn.isFunction()) {
-    done = state_.protectedCall(fn, {task, ms}).truthy();
-
-  } else {
+  if (engine_.callNodeHook(el(id).object, updateKey_, ms, updateSite_, &done) !=
+      script::State::Hook::kCalled) {
     el(id).timer.time += ms;
     done = el(id).timer.expired();
   }

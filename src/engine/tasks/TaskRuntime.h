@@ -175,6 +175,8 @@ class TaskRuntime final : public Component {
   script::Value taskSystem_;
   script::Value identity_;  // a script function answering a number per table
   script::Value timerClass_;
+  script::Value updateKey_;  // "update", read for every running task every frame
+  script::State::HookSite updateSite_;
 
   std::vector<Element> elements_;
   std::vector<std::uint32_t> freeElements_;

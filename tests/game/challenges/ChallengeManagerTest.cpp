@@ -133,6 +133,37 @@ TEST_F(ChallengeManagerTest, TheGoalCountsUntilTheResultAndTheResultIsToldOnce) 
   EXPECT_EQ(shift().results().back().level, "room1_3");
 }
 
+// Each frame of the shift ticks the running challenge through the manager's onTick, looked up
+// anew every frame: a kind's tick replaced on the challenge, or a manager's tick replaced on the
+// manager, is the one called from the next frame; after the result nothing ticks.
+TEST_F(ChallengeManagerTest, TheClockTicksTheChallengeThroughHooksLookedUpEachFrame) {
+  start();
+  enterSlot(3);
+  untilShift();
+  engine::Engine& e = engine::Engine::of(state());
+  run(R"(
+    ticks, managerTicks = {}, 0
+    local c = level.challengeManager.challenge
+    function c:onTick(ms, ...) ticks[#ticks + 1] = { ms = ms, self = self == c, extra = select('#', ...) } end
+  )");
+  e.runFrames(2);
+  EXPECT_EQ(num("#ticks"), 2);
+  EXPECT_TRUE(truth("ticks[1].ms == 16 and ticks[1].self and ticks[1].extra == 3"));
+  run(R"(
+    local m = level.challengeManager
+    m.onTick = function(self, ms) managerTicks = managerTicks + 1 end
+  )");
+  e.runFrame();
+  EXPECT_EQ(num("managerTicks"), 1);
+  EXPECT_EQ(num("#ticks"), 2);
+  run("level.challengeManager.onTick = nil");
+  e.runFrame();
+  EXPECT_EQ(num("#ticks"), 3);
+  run("level.challengeManager.challenge:win()");
+  e.runFrames(2);
+  EXPECT_EQ(num("#ticks"), 3);
+}
+
 TEST_F(ChallengeManagerTest, AShiftThatEndsShortOfTheGoalFailsIt) {
   start();
   enterSlot(3);
