@@ -33,7 +33,7 @@ std::string randomFile(std::mt19937_64& random) {
     if (random() % 6 == 0) text += random() % 2 ? "# a note\n" : "\n";
     time += static_cast<double>(random() % 500) / (random() % 3 == 0 ? 7 : 1);
     text += number(time) + " ";
-    switch (random() % 4) {
+    switch (random() % 6) {
       case 0:
         text += std::string("click ") + names[random() % 6];
         break;
@@ -44,8 +44,14 @@ std::string randomFile(std::mt19937_64& random) {
       case 2:
         text += "skip";
         break;
-      default:
+      case 3:
         text += random() % 2 ? "answer yes" : "answer no";
+        break;
+      case 4:  // a tap: the button pressed and let go at once
+        text += "press\n" + number(time) + " release";
+        break;
+      default:
+        text += std::string("key ") + (random() % 3 ? "A" : random() % 2 ? "space" : "backspace");
     }
     text += random() % 5 == 0 ? "\r\n" : "\n";
   }
@@ -68,6 +74,15 @@ std::string written(const std::vector<InputAction>& actions) {
         break;
       case InputAction::kAnswer:
         text += a.yes ? " answer yes" : " answer no";
+        break;
+      case InputAction::kPress:
+        text += " press";
+        break;
+      case InputAction::kRelease:
+        text += " release";
+        break;
+      case InputAction::kKey:
+        text += " key " + (a.name == " " ? std::string("space") : a.name);
         break;
     }
     text += "\n";

@@ -346,6 +346,9 @@ image("room3", "roller-small", 60, 40, 2)
 image("room3", "ferris", 560, 560)
 image("room3", "ferris-cart", 90, 110)
 image("room3", "camera", 90, 120)
+-- The heroine at the camera by the wheel, and the fair's handyman.
+image("wrenna", "take-picture", 180, 320, 6)
+image("worker", "default", 180, 320)
 
 -- The park's props: the first day's suit and bin, the rides' signs, the story's ice cream and
 -- plates, the toolbox that flies open, and the fair's figures.

@@ -736,6 +736,20 @@ Value Value::get(const Value& key) const {
       *this, state_, [&key](lua_State* L) { key.pushOnto(L); }, false);
 }
 
+Value Value::rawget(int index) const {
+  if (type_ != kRefType) return Value(state_);
+  lua_State* L = state_->L();
+  pushOnto(L);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    return Value(state_);
+  }
+  lua_rawgeti(L, -1, index);
+  Value result = state_->pop();
+  lua_pop(L, 1);
+  return result;
+}
+
 Value Value::rawget(const Value& key) const {
   return readField(
       *this, state_, [&key](lua_State* L) { key.pushOnto(L); }, true);

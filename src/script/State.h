@@ -98,6 +98,7 @@ class Value {
   // The same two reads with a key made once and kept (State::string), for reads every frame.
   Value get(const Value& key) const;
   Value rawget(const Value& key) const;
+  Value rawget(int index) const;
   // The table under key, made and stored there first when the key holds none.
   Value tableAt(std::string_view key) const;
   // The raw field when self is a table and the field a number; nothing otherwise. One trip to

@@ -175,4 +175,44 @@ TEST_F(LakeShift, AMissingLinkOrPlaceIsNamedOnceAndTheShiftGoesOn) {
   EXPECT_NE(strict.output.find(link), std::string::npos) << strict.output;
 }
 
+// The lake's scenery in play: bees circle the beehive only while the granola bar uses it, fading
+// in one after another as the hive prepares, and the kettle's glow pulses.
+TEST_F(LakeShift, BeesCircleTheBeehiveAndTheKettleGlows) {
+  const char* const code = R"lua(
+    local level_id = ...
+    headless.enterLevel(level_id)
+    local hive = level:getSpriteExt("grower")
+    local bees = hive:getSpriteExts()
+    print("bees " .. #bees)
+    if #bees == 0 then return end
+    headless.runUntil(function() return hive.timer.clampedFraction >= 0.5 end, 20000)
+    local shown = {}
+    for i, b in ipairs(bees) do shown[i] = string.format("%.1f", b.alpha) end
+    print("halfway " .. table.concat(shown, " "))
+    local glow, low, high = level:getSpriteExt("kettle_glow"), 1, 0
+    for _ = 1, 50 do
+      headless.runFor(100)
+      low, high = math.min(low, glow.alpha), math.max(high, glow.alpha)
+    end
+    print(string.format("glow %.1f %.1f", low, high))
+  )lua";
+  for (const char* level : {"room2_3", "room2_5"}) {
+    SCOPED_TRACE(level);
+    ::setenv("HOME", dir_.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+    std::string chunk = std::string("local function run(...) ") + code + " end run('" + level + "')";
+    auto run = runProgram({"--data", (dir_ / "data").string(), "--strict", "script", "-e", chunk});
+    ASSERT_EQ(run.status, 0) << run.output;
+    if (std::string(level) == "room2_3") {
+      EXPECT_NE(run.output.find("bees 0"), std::string::npos) << run.output;
+      continue;
+    }
+    EXPECT_NE(run.output.find("bees 10"), std::string::npos) << run.output;
+    // Bee i shows once the hive is i/6 prepared: two are out halfway, the third just starting.
+    EXPECT_NE(run.output.find("halfway 1.0 1.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("glow 0.0 1.0"), std::string::npos) << run.output;
+  }
+}
+
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
-#include "support/ScriptTest.h"
+#include "engine/resources/Resources.h"
+#include "engine/shift/Levels.h"
+#include "support/RoomWalk.h"
 
-using mivella::test::ScriptTest;
+using mivella::test::RoomTest;
 
 namespace {
 
@@ -20,19 +23,11 @@ struct RoomNames {
   const char* places;
 };
 
-class LaterVenuesTest : public ScriptTest {
+class LaterVenuesTest : public RoomTest {
  protected:
   void enterRoom(const std::string& room) {
-    restart("en");
-    load("script/Main");
-    load("script/Values");
-    run("doRoomFiles('" + room + "')");
+    RoomTest::enterRoom(room);
     run(R"lua(
-      out = {}
-      function note(fmt, ...) out[#out + 1] = string.format(fmt, ...) end
-      function nodeNamed(name)
-        for _, n in ipairs(levelDesc.nodes or {}) do if n.name == name then return n end end
-      end
       function near(name, x, y, within)
         local n = nodeNamed(name)
         if not n then return note("%s is not in the room", name) end
@@ -42,7 +37,6 @@ class LaterVenuesTest : public ScriptTest {
       end
     )lua");
   }
-  std::string findings() { return str("table.concat(out, '\\n')"); }
 };
 
 TEST_F(LaterVenuesTest, EveryNameTheVenuesLevelsAndStoriesUseStandsInTheRoom) {
@@ -63,10 +57,32 @@ TEST_F(LaterVenuesTest, EveryNameTheVenuesLevelsAndStoriesUseStandsInTheRoom) {
   for (const RoomNames& c : cases) {
     SCOPED_TRACE(c.room);
     enterRoom(c.room);
-    run(std::string("names, places = [[") + c.names + "]], [[" + c.places + "]]");
+    run(std::string("room, names, places = '") + c.room + "', [[" + c.names + "]], [[" + c.places + "]]");
     run(R"lua(
       for name in names:gmatch("%S+") do
         if not nodeNamed(name) then note("%s is not in the room", name) end
+      end
+      -- the venue's sequence files that exist: their actors, walk targets and chairs
+      for _, day in ipairs({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }) do
+        animationsDesc = {}
+        local file = "script/animations/" .. room .. "_" .. day .. "_animations"
+        if KQ.loadfile(file, false) then
+          dofile(file)
+          for _, d in pairs(animationsDesc) do
+            for _, a in ipairs(d.actors or {}) do
+              if not levelDesc.characterTypes[a] and not nodeNamed(a) then note("%s (actor of %s) is not in the room", a, file) end
+            end
+            for _, e in pairs(d.list or {}) do
+              local a = e.actor
+              if type(a) == "string" and a ~= "" and not levelDesc.characterTypes[a] and not nodeNamed(a) then
+                note("%s (named by %s) is not in the room", a, file)
+              end
+              for _, key in ipairs({ "target", "chair" }) do
+                if type(e[key]) == "string" and not nodeNamed(e[key]) then note("%s (named by %s) is not in the room", e[key], file) end
+              end
+            end
+          end
+        end
       end
       -- every place a group is sent to has a station of that place, and only those
       local function placeOf(n)
@@ -85,45 +101,8 @@ TEST_F(LaterVenuesTest, EveryNameTheVenuesLevelsAndStoriesUseStandsInTheRoom) {
       for p in pairs(levelDesc.placeChances) do
         if not have[p] then note("the defaults weigh the place %s, which no station is", p) end
       end
-      -- every slot of a product group is taken by an object
-      for group, list in pairs(levelDesc.productGroups) do
-        local slots = 0
-        for _, choice in ipairs(list) do for slot in pairs(choice.images) do slots = math.max(slots, slot) end end
-        for slot = 1, slots do
-          local found = false
-          for _, n in ipairs(levelDesc.nodes) do
-            if n.productGroup == group and n.productSlot == slot then found = true end
-          end
-          if not found then note("no object fills slot %d of %s", slot, group) end
-        end
-      end
-      -- names, classes, positions, work positions, chairs, linked objects
-      local seen = {}
-      for i, n in ipairs(levelDesc.nodes) do
-        if type(n.name) ~= "string" then note("node %d has no name", i) end
-        if seen[n.name] then note("%s stands twice", n.name) end
-        seen[n.name] = true
-        if type(n.class) ~= "string" or not classes[n.class] or type(n.x) ~= "number" or type(n.y) ~= "number" then
-          note("%s needs a known class and a position", tostring(n.name))
-        end
-        if n.class ~= "SpriteExt" and n.class ~= "MivCharacter" then
-          if not (n.workPos and type(n.workPos.x) == "number") then note("%s has no work position", n.name) end
-          if not ({ up = true, down = true, left = true, right = true })[n.workDirection] then
-            note("%s has no work direction", n.name)
-          end
-        end
-        if n.class == "Table" then
-          for k = 1, n.numChairs or 0 do
-            if not nodeNamed(n.name .. "_chair" .. k) then note("%s lacks its chair %d", n.name, k) end
-          end
-        end
-        for _, key in ipairs({ "notifyObjectId", "button1", "button2", "counter1", "cookerButton", "item1",
-                               "restockerObjectName" }) do
-          if n[key] and not nodeNamed(n[key]) then note("%s.%s names %s, which is not in the room", n.name, key, n[key]) end
-        end
-      end
-      local room = levelDesc.rooms[levelDesc.areaId]
-      if not (room and #room.entrances > 0 and #room.exits > 0) then note("the room has no way in or out") end
+      noteEmptySlots()
+      noteNodeFaults()
     )lua");
     EXPECT_EQ(findings(), "");
   }
@@ -171,6 +150,68 @@ TEST_F(LaterVenuesTest, TheSkiRentReachesItsRackOverTheSlopeAndTheConveyor) {
     if #rent.queuePositions < 2 then note("the rent has no queue") end
   )lua");
   EXPECT_EQ(findings(), "");
+}
+
+// The catalogue shows what the three venues show: every button under every choice of their
+// product groups with the picture it puts on the tray, the cooking steps of what is cooked,
+// the furniture's looks, and the props and animations of their stories with their frames.
+TEST_F(LaterVenuesTest, TheCatalogueHoldsEveryImageOfTheVenues) {
+  for (const char* room : {"room4", "room5", "room6"}) {
+    SCOPED_TRACE(room);
+    enterRoom(room);
+    ASSERT_TRUE(mivella::engine::loadCatalogueFile(state(), "script/CompiledResources"));
+    run("room = '" + std::string(room) + "' wanted = {}");
+    run(R"lua(
+      for group, list in pairs(levelDesc.productGroups) do
+        for _, choice in ipairs(list) do
+          for _, image in pairs(choice.images) do
+            if image:sub(1, 7) == "button#" then
+              wanted[#wanted + 1] = image .. ":gamescene"
+              wanted[#wanted + 1] = "product#" .. image:sub(8) .. ":gamescene"
+              if image:sub(-6) == ".ready" then wanted[#wanted + 1] = image:sub(1, -7) .. "_prepare:gamescene" end
+            else
+              wanted[#wanted + 1] = image .. ":" .. room
+            end
+          end
+        end
+      end
+      for _, n in ipairs(levelDesc.nodes) do
+        -- the house's own scenery is the house's; the restaurant's is the venue's
+        if n.class == "SpriteExt" and not n.productGroup and n.baseAnimation and (room ~= "room6" or n.restaurant) then
+          wanted[#wanted + 1] = n.baseAnimation .. ":" .. (n.defaultSection or "gamescene")
+        end
+      end
+    )lua");
+    for (double i = 1; i <= num("#wanted"); ++i) {
+      std::string ref = str("wanted[" + std::to_string(int(i)) + "]");
+      EXPECT_TRUE(mivella::engine::findResource(state(), ref, "")) << ref;
+    }
+  }
+  struct Case {
+    const char* reference;
+    std::size_t frames;
+  } cases[] = {{"day6_fence:room4", 8}, {"closed:room4", 5},      {"care:wrenna", 8},
+               {"dance:ashcombe", 8},   {"griddle:gamescene", 6}, {"customer-teen_ski_female:room5", 4},
+               {"snowboard:room5", 4},  {"worried:room4", 1}};
+  for (const Case& c : cases) {
+    auto entry = mivella::engine::findResource(state(), c.reference, "");
+    ASSERT_TRUE(entry) << c.reference;
+    EXPECT_EQ(entry->frames.size(), c.frames) << c.reference;
+  }
+}
+
+// In the house's stories the restaurant's furniture stands hidden and out of play (the shifts
+// of the house play it: LaterVenuesPlayTest).
+TEST_F(LaterVenuesTest, TheRestaurantIsThereOnlyInTheHousesShifts) {
+  restart(defaultOptions());
+  for (const char* module :
+       {"script/Main", "script/TaskSystem", "script/objects/Object", "script/objects/IngredientButton"})
+    load(module);
+  ASSERT_TRUE(mivella::engine::enterLevel(state(), "room6_livingroom_intro")) << printed();
+  EXPECT_TRUE(
+      truth("level:getSpriteExt('counter').visible == false and "
+            "level:getSpriteExt('table-c:4').usedInGameplay == false and "
+            "level:getSpriteExt('lucan').visible ~= false"));
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void Autoplayer::look() {
       aim_.shortWalks || (policy_ == AutoplayPolicy::kGood && tray.isTable() &&
                           Payment::of(state_).calcValue("maxTraySize", tray.get("owner")) >= kWideTray);
   if (fillFirst && !urgent && !tray.get("full").toBool() && collect(all, tray)) return;
+  if (!urgent && tendStock(all, tray)) return;
   if (checkOut(all) || deliver(all, tray, true) || playRides() || (urgent && playEvent(tray)) ||
       cleanTable() || collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) ||
       (!urgent && playEvent(tray)) || makeForChallenge(tray) ||

@@ -78,6 +78,9 @@ class Autoplayer {
   double waitedSince(const script::Value& group) const;
   ChallengeAim aim_;
 
+  // The later venues' restocked stacks (QueuePlay.cpp): refilled when an order waits on an
+  // empty one, or topped up when nobody waits.
+  bool tendStock(const std::vector<script::Value>& groups, const script::Value& tray);
   // Sources that must be tended, such as the lake's kettle (LakePlay.cpp).
   bool tendSources();
 

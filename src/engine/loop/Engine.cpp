@@ -58,7 +58,7 @@ int Engine::keep(const script::Value& value) {
   return slot;
 }
 
-script::Value Engine::kept(int slot) { return store().get(static_cast<double>(slot)); }
+script::Value Engine::kept(int slot) { return store().rawget(slot); }
 
 void Engine::releaseSlot(int slot) {
   if (slot <= 0) return;

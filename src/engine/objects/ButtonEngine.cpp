@@ -81,6 +81,9 @@ int getTimer(Call& c) {
   timer.set("duration", b->timed ? b->duration : -1);
   timer.set("active", b->timed);
   timer.set("clampedTimeLeft", b->timed ? std::max(0.0, b->duration - b->elapsed) : 0);
+  // How far through its state the button is, 0 to 1 (a growing source shows its crop by it).
+  timer.set("clampedFraction",
+            b->timed && b->duration > 0 ? std::clamp(b->elapsed / b->duration, 0.0, 1.0) : 0);
   return c.push(timer);
 }
 

@@ -78,16 +78,28 @@ int calcValue(Call& c) {
   return c.push(0);
 }
 
-// The mouse's frame: the pause before its next appearance runs down while it is hidden.
-int mouseTick(Call& c) {
-  Value mouse = c.value(1);
-  double ms = c.number(2, 0);
-  if (mouse.get("tick").isFunction()) mouse.callMethod("tick", {ms});
-  if (mouse.get("visible").toBool() || mouse.get("showing").toBool()) return 0;
-  double left = mouse.get<double>("showDelay", 0) - ms;
-  mouse.set("showDelay", left);
-  if (left <= 0 && mouse.get("doShow").isFunction()) mouse.callMethod("doShow");
-  return 0;
+// The mouse's frame: the pause before its next appearance runs down while it is hidden. It runs
+// every frame as a handful of reads and one write on the mouse, so it is script code, compiled:
+// its reads cost no crossing from C++ and no key text pushed.
+const char kMouseTickKey = 0;
+const Value& mouseTick(script::State& s) {
+  return s.runOnce(&kMouseTickKey, R"lua(
+    local type, tonumber, error = type, tonumber, error
+    return function(mouse, ms)
+      if ms == nil then
+        ms = 0
+      else
+        ms = tonumber(ms) or error("bad argument #2 to 'mouseTick' (number expected, got " .. type(ms) .. ")", 2)
+      end
+      if type(mouse.tick) == "function" then mouse:tick(ms) end
+      if mouse.visible or mouse.showing then return end
+      local delay = mouse.showDelay
+      local left = (type(delay) == "number" and delay or 0) - ms
+      mouse.showDelay = left
+      if left <= 0 and type(mouse.doShow) == "function" then mouse:doShow() end
+    end
+  )lua",
+                   "=mouseTick");
 }
 
 int getWorkTaskCount(Call& c) { return c.push(Stations::of(c.state()).workTaskCount(indexOf(c, 1))); }
@@ -102,14 +114,13 @@ const script::Method kObjectMethods[] = {{"cpp_onClick", cppOnClick},
                                          {"updateAppearance", updateAppearance}};
 const script::Property kObjectProperties[] = {{"workTaskCount", getWorkTaskCount, script::kReadOnly}};
 const script::Method kValueMethods[] = {{"calcValue", calcValue}};
-const script::Method kLevelMethods[] = {{"mouseTick", mouseTick}};
 
 void install(script::State& s) {
   Stations::of(s);
   script::ClassBuilder sprite = s.getClass("SpriteExt");
   if (sprite.record().rawget("calcValue").isNil()) sprite.methods(kValueMethods);
   s.getClass("Object").methods(kObjectMethods).properties(kObjectProperties);
-  if (s.classRecord("MivLevel").isTable()) s.getClass("MivLevel").methods(kLevelMethods);
+  if (s.classRecord("MivLevel").isTable()) s.getClass("MivLevel").record().set("mouseTick", mouseTick(s));
   installWorkCycle(s);
   installButtonEngine(s);
   installRideCycles(s);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/host/Host.h"
 #include "engine/objects/ObjectEngine.h"
@@ -48,6 +49,20 @@ bool outOfPlay(const Value& self) {
   return used.isBoolean() && !used.toBool();
 }
 
+// A cart's chairs, looked up once when the ride is set up (the frames read them often).
+std::vector<Value> chairsOf(const Value& cart) { return cart.get("rideChairs").items(); }
+
+Value findChairs(State& s, const Value& cart) {
+  Value n = cart.get("numChairs");
+  int seats = int(n.isFunction() ? cart.callMethod("numChairs").number(0) : n.toNumber(0));
+  Value list = s.newTable();
+  for (int i = 1; i <= seats; ++i) {
+    Value chair = cart.callMethod("getChair", {double(i)}).value();
+    if (chair.isTable()) list.set(double(list.length() + 1), chair);
+  }
+  return list;
+}
+
 // The room a level plays in: its id up to the first underscore ("room3_challenge2").
 std::string roomOf(State& s) {
   Value level = theLevel(s);
@@ -75,6 +90,7 @@ Value resolveCarts(State& s, const Value& self) {
       continue;
     }
     cart.set("ride", self);
+    cart.set("rideChairs", findChairs(s, cart));
     cart.set("cartIndex", double(carts.length() + 1));
     carts.set(double(carts.length() + 1), cart);
   }
@@ -91,19 +107,10 @@ void eachCart(const Value& self, Fn fn) {
   for (const Value& cart : self.get("carts").items()) fn(cart);
 }
 
-int seatCount(const Value& cart) {
-  Value n = cart.get("numChairs");
-  if (n.isFunction()) return int(cart.callMethod("numChairs").number(0));
-  return int(n.toNumber(0));
-}
-
-Value chairOf(const Value& cart, int i) { return cart.callMethod("getChair", {double(i)}).value(); }
-
 // The riders sit in their chairs wherever the chairs go.
 void ridersFollow(const Value& cart) {
-  for (int i = 1; i <= seatCount(cart); ++i) {
-    Value chair = chairOf(cart, i);
-    Value who = chair.isTable() ? chair.get("occupant") : Value();
+  for (const Value& chair : chairsOf(cart)) {
+    Value who = chair.get("occupant");
     if (!alive(who)) continue;
     who.set("x", chair.get<double>("x", 0));
     who.set("y", chair.get<double>("y", 0));
@@ -130,18 +137,25 @@ void tickWaiting(State& s, const Value& self, double ms) {
     if (st == "Thinking") {
       g.callMethod("setState", {kWaiting});
       g.set("rideWaited", 0);
+      g.set("rideDropTime", Value());
       return;
     }
     if (st != kWaiting || !level.isTable()) return;
     Value dropping = g.get("moodDropEnabled");
     if (dropping.isBoolean() && !dropping.toBool()) return;
-    Value main = g.get("main");
-    std::string place = g.get("tablePlace").toString("table");
-    double drop = level.callMethod("calcValue", {"moodDropTime", main}).number(10000) *
-                  level.callMethod("calcValue", {place + "MoodDurationMultiplier", 1}).number(1);
+    // The step's length is worked out when the wait begins and after each step.
+    double drop = g.get<double>("rideDropTime", -1);
+    if (drop < 0) {
+      Value main = g.get("main");
+      std::string place = g.get("tablePlace").toString("table");
+      drop = level.callMethod("calcValue", {"moodDropTime", main}).number(10000) *
+             level.callMethod("calcValue", {place + "MoodDurationMultiplier", 1}).number(1);
+      g.set("rideDropTime", drop);
+    }
     double waited = g.get<double>("rideWaited", 0) + ms;
     if (drop > 0 && waited >= drop) {
       waited -= drop;
+      g.set("rideDropTime", Value());
       int mood = int(g.get<double>("mood", 3)) - 1;
       if (mood < 1) {
         g.callMethod("leaveWithoutPaying");
@@ -192,10 +206,8 @@ void releaseAll(State& s, const Value& self) {
         s.protectedCall(told, {g, self});
         // A group that has left its cart (its table is another now) frees it.
         if (!s.rawEquals(g.get("table"), cart)) {
-          for (int i = 1; i <= seatCount(cart); ++i) {
-            Value chair = chairOf(cart, i);
-            if (chair.isTable() && alive(chair.get("occupant"))) chair.callMethod("standUp");
-          }
+          for (const Value& chair : chairsOf(cart))
+            if (alive(chair.get("occupant"))) chair.callMethod("standUp");
           cart.set("group", Value());
         }
       } else {
@@ -275,9 +287,12 @@ int coasterTick(Call& c) {
   double ms = c.number(2, 0);
   self.callMethod("tick", {ms});
   if (outOfPlay(self)) return 0;
-  tickWaiting(s, self, ms);
   std::string phase = self.get("rideState").toString();
-  if (phase == "stopped") return 0;
+  // While the coaster runs every seated group rides: nobody waits.
+  if (phase == "stopped") {
+    tickWaiting(s, self, ms);
+    return 0;
+  }
   keepCartsClosed(self);
   double t = self.get<double>("phaseTime", 0) + ms;
   const char* timeKey = phase == "launching" ? "launchTime" : phase == "riding" ? "rideTime" : "stopTime";
@@ -305,7 +320,8 @@ int coasterTick(Call& c) {
       return 0;
     }
   }
-  eachCart(self, ridersFollow);
+  // The carts stand still while they are away on the track; they move at the launch and stop.
+  if (phase != "riding") eachCart(self, ridersFollow);
   return 0;
 }
 
@@ -355,9 +371,7 @@ int updateCartPositions(Call& c) {
     double x = cx + radius * std::sin(a), y = cy + radius * std::cos(a);
     cart.set("x", x);
     cart.set("y", y);
-    for (int k = 1; k <= seatCount(cart); ++k) {
-      Value chair = chairOf(cart, k);
-      if (!chair.isTable()) continue;
+    for (const Value& chair : chairsOf(cart)) {
       Value off = chair.get("cartOffset");
       chair.set("x", x + (off.isTable() ? off.get<double>("x", 0) : 0));
       chair.set("y", y + (off.isTable() ? off.get<double>("y", 0) : 0));
@@ -375,9 +389,7 @@ int wheelLevelInitialized(Call& c) {
   if (base.isFunction()) base.call({self});
   self.set("carts", resolveCarts(s, self));
   eachCart(self, [&](const Value& cart) {
-    for (int k = 1; k <= seatCount(cart); ++k) {
-      Value chair = chairOf(cart, k);
-      if (!chair.isTable()) continue;
+    for (const Value& chair : chairsOf(cart)) {
       Value off = s.newTable();
       off.set("x", chair.get<double>("x", 0) - cart.get<double>("x", 0));
       off.set("y", chair.get<double>("y", 0) - cart.get<double>("y", 0));

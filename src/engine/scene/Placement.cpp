@@ -135,7 +135,25 @@ int relocateAnchor(Call& c) {
   return 0;
 }
 
-const script::Property kNodeProperties[] = {{"location", getLocation, setLocation}};
+// Placing at a target: a point, a node's place or a name, as the level turns it into a place
+// in the game (`targetToWorldPos`), so that an instant placement lands where a timed move to
+// the same target ends. A target that names nothing leaves the node where it is.
+int setLocationByTarget(Call& c) {
+  Value target = c.value(2);
+  Value level = c.state().global("level");
+  if (level.isTable() && level.get("targetToWorldPos").isFunction())
+    target = level.callMethod("targetToWorldPos", {target}).value();
+  double x = 0, y = 0;
+  if (!pointOf(target, x, y)) return 0;
+  if (Node* n = selfNode(c)) {
+    n->x = x;
+    n->y = y;
+  }
+  return 0;
+}
+
+const script::Property kNodeProperties[] = {{"location", getLocation, setLocation},
+                                            {"locationByTarget", getLocation, setLocationByTarget}};
 const script::Method kNodeMethods[] = {{"becomeChildOf", becomeChildOf}};
 const script::Method kSpriteMethods[] = {{"relocateAnchor", relocateAnchor}};
 

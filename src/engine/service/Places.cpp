@@ -112,7 +112,7 @@ void Places::checkActivations() {
         std::find_if(activations_.begin(), activations_.end(), [&](const auto& w) { return w.node == node; });
     if (it == activations_.end()) continue;
     Value table = engine_.objectOf(node);
-    Value used = table.get("usedInGameplay");
+    Value used = table.get(usedKey_);
     bool active = !(used.isBoolean() && !used.toBool());
     if (active == it->active) continue;
     it->active = active;
@@ -181,7 +181,7 @@ int Places::maxGroupSize(std::string_view place) {
   for (const Value& st : stations(place)) {
     if (queues(st)) {
       int used = int(queueOf(state(), st).get("characters").length());
-      if (inPlay(st) && queueRows(st) > used)
+      if ((isCounter(st) || inPlay(st)) && queueRows(st) > used)
         best = std::max(best, int(st.get<double>("maxGroupSize", kCounterGroupSize)));
     } else if (isFree(st)) {
       best = std::max(best, seatsOf(st));

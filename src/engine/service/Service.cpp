@@ -31,8 +31,8 @@ Trays& ServicePart::trays() { return component<Trays>(engine_); }
 Payment& ServicePart::payment() { return component<Payment>(engine_); }
 
 Value ServicePart::level() {
-  Value l = state().global("level");
-  return l.isTable() && !l.rawget("__deleted").toBool() ? l : Value();
+  Value l = state().global(levelKey_);
+  return l.isTable() && !l.rawget(deletedKey_).toBool() ? l : Value();
 }
 
 std::string ServicePart::number(double x) {

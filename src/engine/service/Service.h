@@ -35,7 +35,10 @@ struct Point {
 // and anomalies are told. It holds no data of its own.
 class ServicePart : public Component {
  public:
-  explicit ServicePart(Engine& engine) : engine_(engine) {}
+  explicit ServicePart(Engine& engine)
+      : engine_(engine),
+        levelKey_(engine.state().string("level")),
+        deletedKey_(engine.state().string("__deleted")) {}
   Engine& engine() { return engine_; }
   script::State& state() { return engine_.state(); }
   script::Value level();  // the current level, nil without one
@@ -55,6 +58,9 @@ class ServicePart : public Component {
 
  protected:
   Engine& engine_;
+
+ private:
+  script::Value levelKey_, deletedKey_;  // read every frame
 };
 
 // The value calculation and the money: no state of its own beyond the level's fields.
@@ -131,6 +137,8 @@ class Places final : public ServicePart {
   std::vector<Activation> activations_;
   std::set<std::string> reported_;  // bad input is told once per level
   std::uint32_t levelNode_ = kNoNode;
+  // Read of every table, every frame.
+  script::Value usedKey_ = state().string("usedInGameplay");
 };
 
 // Customer groups and their clocks: the states of a visit, mood over time, delivery, eating,

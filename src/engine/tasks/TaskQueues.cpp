@@ -17,7 +17,8 @@ std::uint32_t TaskRuntime::queueFor(const Value& actor) {
   auto it = queueByIdentity_.find(key);
   if (it != queueByIdentity_.end()) return it->second;
   auto q = static_cast<std::uint32_t>(queues_.size());
-  queues_.push_back(Queue{actor, engine_.indexOf(actor), {}});
+  std::uint32_t node = engine_.indexOf(actor);
+  queues_.push_back(Queue{actor, node, node != kNoNode ? engine_.graph().handleOf(node) : -1, {}});
   queueByIdentity_[key] = q;
   return q;
 }

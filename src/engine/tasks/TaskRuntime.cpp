@@ -482,7 +482,7 @@ void TaskRuntime::release(std::uint32_t id) {
 }
 
 void TaskRuntime::advanceQueue(std::uint32_t q, double ms) {
-  if (queues_[q].actorNode != kNoNode && engine_.indexOf(queues_[q].actor) == kNoNode) {
+  if (queues_[q].actorNode != kNoNode && engine_.graph().indexOf(queues_[q].actorHandle) == kNoNode) {
     // The actor is gone: so are its tasks.
     std::vector<Ref> tasks;
     for (std::uint32_t id : queues_[q].tasks) tasks.push_back(refOf(id));

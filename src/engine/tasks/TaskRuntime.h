@@ -134,6 +134,7 @@ class TaskRuntime final : public Component {
   struct Queue {
     script::Value actor;
     std::uint32_t actorNode = kNone;  // kNone: the actor is no engine object
+    double actorHandle = -1;          // its handle, to see each frame whether it is still there
     std::vector<std::uint32_t> tasks;
   };
 

@@ -58,6 +58,22 @@ int resolveSprite(Call& c) {
   return found.value().isNil() ? 0 : c.push(found.value());
 }
 
+// targetToWorldPos(target): a point as given, a node at its place, a name as the node it
+// names; nothing for a name that names nothing, so a mover keeps its own place.
+int targetToWorldPos(Call& c) {
+  Value self = c.value(1);
+  Value target = c.value(2);
+  if (target.isString()) target = self.callMethod("resolveSprite", {target}).value();
+  if (!target.isTable()) return 0;
+  Value x = target.get("x").isNil() ? target.get(1.0) : target.get("x");
+  Value y = target.get("y").isNil() ? target.get(2.0) : target.get("y");
+  if (!x.isNumber() || !y.isNumber()) return 0;
+  Value p = c.state().newTable();
+  p.set("x", x);
+  p.set("y", y);
+  return c.push(p);
+}
+
 // A character made for a sequence is marked so; while sequences are tested, one still at the
 // character types' off-screen start is brought where it can be seen.
 void markCreated(State& s, const Value& self, const Value& character) {
@@ -291,6 +307,7 @@ int nothing(Call&) { return 0; }
 const script::Method kMethods[] = {{"fireTrigger", fireTrigger},
                                    {"resolveActor", resolveActor},
                                    {"resolveSprite", resolveSprite},
+                                   {"targetToWorldPos", targetToWorldPos},
                                    {"createCharacter", createCharacter},
                                    {"getSpritesByExactType", getSpritesByExactType},
                                    {"placeHintArrow", placeHintArrow},

@@ -39,12 +39,6 @@ double unwrapTowards(double b, double a) {
   return b;
 }
 
-int seatCount(const Value& cart) {
-  Value n = cart.get("numChairs");
-  if (n.isFunction()) return int(cart.callMethod("numChairs").number(0));
-  return int(n.toNumber(0));
-}
-
 // Every point's distance to the next and its heading: the mean of the incoming and outgoing
 // headings, so a cart turns smoothly through a corner.
 void prepareTrack(const Value& self) {
@@ -108,8 +102,16 @@ int onLevelInitialized(Call& c) {
     }
     small.set(double(small.length() + 1), sprite);
   }
-  self.set("smallCarts", small);
   prepareTrack(self);
+  // The small carts ride 32 apart: more than the track holds would run past its end.
+  double length = self.get<double>("ridePathLength", 0);
+  while (small.length() > 1 && double(small.length() - 1) * kCartSpacing > length) {
+    st.reportBadSetting(self, "smallCart" + std::to_string(small.length()),
+                        "the track is too short for " + std::to_string(small.length()) + " small carts" +
+                            where + "; the last stays where it is");
+    small.set(double(small.length()), Value());
+  }
+  self.set("smallCarts", small);
   return 0;
 }
 
@@ -172,7 +174,8 @@ int setCartPositions(Call& c) {
   };
   for (const Value& cart : self.get("carts").items()) {
     slide(cart);
-    for (int i = 1; i <= seatCount(cart); ++i) slide(cart.callMethod("getChair", {double(i)}).value());
+    for (const Value& chair : cart.get("rideChairs").items())
+      slide(chair);  // the engine's list of its chairs
   }
   return 0;
 }

@@ -52,6 +52,9 @@ void AirplaneFlight::restart(bool firstTime) {
   livesLost = coinsCollected = 0;
   prevWorldX.reset();
   speed = 500, rotSpeed = -10, r = 0;
+  cloudTimer = 0;
+  puffs.clear();
+  struck.clear();
   coins.clear();
   enemies.clear();
   bluey.reset();
@@ -120,6 +123,26 @@ void AirplaneFlight::updateLayerPositions(bool gameplay) {
   }
 }
 
+// The denser the rate, the sooner the next puff; each waits a random 700 to 2000.
+void AirplaneFlight::updateCloudTimer(double ms, double rate, bool drift) {
+  cloudTimer -= ms * rate;
+  if (cloudTimer > 0) return;
+  cloudTimer = wholeBetween(700, 2000);
+  puffs.push_back({x, y, 0.6, 0, drift});
+}
+
+void AirplaneFlight::collisionDust(const FlyingThing& thing) {
+  double mx = (x + thing.x) / 2, my = (y + thing.y) / 2;
+  puffs.push_back({mx, my, 3});
+  puffs.push_back({mx, my, 2});
+  puffs.push_back({mx, my, 5, 0xff999999});
+}
+
+// Dust where the screen's bottom edge meets the ground.
+void AirplaneFlight::dustAt(double at) {
+  for (int i = 0; i < 4; ++i) puffs.push_back({at, top() + uh_ + wholeBetween(-50, 10), 6});
+}
+
 bool AirplaneFlight::hits(const FlyingThing& thing) const {
   return kPlaneRadius + thing.radius - std::hypot(x - thing.x, y - thing.y) > 0;
 }
@@ -155,6 +178,7 @@ void AirplaneFlight::createCrashAnimation() {
   isGameOver = isInGameOverAnimation = true;
   engineOn = false;
   addScreenShake(2200, 60, 60);
+  dustAt(x);
   ended = FlightEnd::kCrash;
 }
 
@@ -204,9 +228,11 @@ void AirplaneFlight::fly(double ms, double dt) {
   if (mouseDown) {
     rotSpeed -= 70 * dt;
     if (speed < 1000) speed += 0.5 * ms;
+    updateCloudTimer(ms, speed / 10, false);
   } else {
     rotSpeed -= d * 30 * dt;
     speed -= 0.01 * ms;
+    updateCloudTimer(ms, 2.2, false);
   }
   if (engineSoundTimer && (*engineSoundTimer -= ms) <= 0) {
     if (!mouseDown) engineOn = false;
@@ -238,6 +264,7 @@ void AirplaneFlight::tick(double ms) {
     y = uh_ / 2 + 260 * std::sin(2 * kPi * startAge_ / 4000);
   }
   if (!isPlaying) {
+    if (!isGameOver) updateCloudTimer(ms, 100, false);
     if (!isGameOver && playableIn_ > 0 && (playableIn_ -= ms) <= 0) isPlaying = true;
     if (isInGameOverAnimation) updateLayerPositions(false);
     if (gameOverIn_ >= 0 && (gameOverIn_ -= ms) <= 0) {
@@ -247,12 +274,17 @@ void AirplaneFlight::tick(double ms) {
       x += bottom + 100 - y;
       y = bottom + 100;
       addScreenShake(2200, 60, 60);
+      dustAt(x);
       ended = FlightEnd::kParachute;
     }
     return;
   }
   updateLayerPositions(true);
-  if (isGameOver || isInStartAnimation) return;
+  if (isGameOver) return;
+  if (isInStartAnimation) {
+    updateCloudTimer(ms, 8, true);
+    return;
+  }
   double dt = ms / 1000;
   if (invunrable && (*invunrable -= ms) <= 0) invunrable.reset();
   for (std::size_t i = 0; i < enemies.size();) {
@@ -265,6 +297,8 @@ void AirplaneFlight::tick(double ms) {
       addScreenShake(1000, e.shake, e.shake);
       sounds.push_back(e.kind == FlyingThing::Kind::kChute ? "plane_hit_chute:sound"
                                                            : "plane_hit_blimp:sound");
+      collisionDust(e);
+      struck.push_back(e.id);
       enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(i));
       if (deductLife()) return;
       continue;
@@ -281,6 +315,7 @@ void AirplaneFlight::tick(double ms) {
       y > bluey->y) {
     addScreenShake(1200, bluey->shake, bluey->shake);
     sounds.push_back("plane_hit_bluey:sound");
+    struck.push_back(bluey->id);
     bluey.reset();  // it tips over and goes; another can come while the map is near its wrap
     if (deductLife()) return;
   }
@@ -291,6 +326,7 @@ void AirplaneFlight::tick(double ms) {
         addScreenShake(100, c.shake, c.shake);
         ++coinScore;
         ++coinsCollected;
+        struck.push_back(c.id);
         sounds.push_back("plane_get_coin:sound");
         while (coinScore >= kMaxCoins && lives < kMaxLives) {
           coinScore -= kMaxCoins, ++lives;
@@ -320,6 +356,7 @@ void AirplaneFlight::press() {
   if (!isPlaying || isGameOver) return;
   isInStartAnimation = false;
   mouseDown = true;
+  cloudTimer = 0;  // a puff at once
   engineSoundTimer = 400;
   engineOn = true;
 }

@@ -39,6 +39,13 @@ struct ScreenShake {
 
 enum class FlightEnd { kParachute, kCrash };
 
+// A puff of the trail or of dust, in game-layer units, for the screen to show.
+struct Puff {
+  double x = 0, y = 0, scale = 1;
+  unsigned tint = 0;   // 0: untinted
+  bool drift = false;  // a trail puff that drifts off to the left
+};
+
 class AirplaneFlight {
  public:
   static constexpr double kPlaneRadius = 78;
@@ -84,6 +91,11 @@ class AirplaneFlight {
   bool engineOn = false;
   std::optional<double> engineSoundTimer;
   std::vector<const char*> sounds;
+  // The trail's countdown to its next puff, and the puffs made since they were last taken.
+  double cloudTimer = 0;
+  std::vector<Puff> puffs;
+  // The things hit or collected since they were last taken, by id, for their parting show.
+  std::vector<unsigned long> struck;
 
   const LapRow& sets() const { return lapRow(laps); }
   double top() const { return -gameY; }
@@ -99,6 +111,9 @@ class AirplaneFlight {
   bool hits(const FlyingThing& thing) const;
   void placeAhead();
   void fly(double ms, double dt);
+  void updateCloudTimer(double ms, double rate, bool drift);
+  void collisionDust(const FlyingThing& thing);
+  void dustAt(double x);
 
   std::mt19937_64& random_;
   double uw_, uh_, worldWidth_, worldScale_;

@@ -2,6 +2,7 @@
 // AirplaneFlight; the dialog holds one per opening, hands it the frames and the button, shows
 // its state on its own fields and on the plane's node, and at a flight's end enters the
 // distance into the saved list of best flights.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/Text.h"
 #include "game/scenes/AirplaneFlight.h"
+#include "game/scenes/AirplaneMap.h"
+#include "game/scenes/AirplaneSteps.h"
 #include "game/scenes/PlaneScores.h"
 #include "game/scenes/SceneModule.h"
 #include "script/Binding.h"
@@ -41,8 +44,13 @@ struct Game {
   double closeIn = -1;                    // ms until Close's fade ends
   std::map<unsigned long, Value> things;  // the nodes of the obstacles and coins, by id
   bool hudShown = false;                  // the HUD faded in for this flight
+  double flyOffIn = -1;                   // ms until the map's plane has flown off into the game
+  double worldX = 0, worldY = 0;          // where the map stood when the game opened
   bool screenStarted = false, burstStarted = false;
-  int lapShown = 0;  // the lap the lap label shows (0: none yet)
+  int lapShown = 0;     // the lap the lap label shows (0: none yet)
+  int livesShown = -1;  // the lives the icons show (-1: set them at once)
+  bool wasInvulnerable = false, endShown = false;
+  double smokeIn = -1;  // ms until the falling plane's next puff of smoke
 };
 
 // The list follows the flight's end after the screen's start, the coin burst's wait and the
@@ -113,19 +121,31 @@ void updateLabel(State& s, const Value& self, const AirplaneFlight& f) {
 }
 
 // Every sound of the game plays on the plane's sound node.
+// The engine hums softly through a start and at full volume from a press.
 void playSounds(const Value& self, AirplaneFlight& f) {
   Value engine = self.get("ap").isTable() ? self.get("ap").get("engine") : Value();
+  double volume = !f.engineOn ? 0 : f.isInStartAnimation ? 0.5 : 1;
   if (engine.isTable()) {
     for (const char* id : f.sounds) engine.callMethod("playSample", {id});
-    if (f.engineOn != self.get("engineLooping").toBool()) {
-      if (f.engineOn)
-        engine.callMethod("loopSample", {kEngineSound});
+    if (volume != self.get<double>("engineVolume", 0)) {
+      if (volume > 0)
+        engine.callMethod("loopSample", {self.get<std::string>("engineSound", kEngineSound), volume});
       else
         engine.callMethod("stopLoopSample");
     }
   }
-  self.set("engineLooping", f.engineOn);
+  self.set("engineVolume", volume);
   f.sounds.clear();
+}
+
+// The propeller turns while the button is held and stands still otherwise, in the picture that
+// fits the plane's body.
+void propeller(const Value& ap, bool turning) {
+  Value prop = ap.get("prop");
+  if (!prop.isTable()) return;
+  bool up = ap.get<double>("tag", 1) == 1;
+  prop.set("image", std::string(turning ? "plane_prop2" : "plane_prop1") + (up ? "_up" : "") + ":plane");
+  prop.set("frameTime", turning ? 30 : 0);
 }
 
 // The flight's state, where scripts and the record see it.
@@ -149,8 +169,13 @@ void show(const Value& self, const AirplaneFlight& f) {
     game.set("x", f.gameX);
     game.set("y", f.gameY);
   }
+  Value world = self.get("world");
+  if (world.isTable() && self.get("placesWorld").toBool()) {
+    world.set("x", f.worldX);
+    world.set("y", f.worldY);
+  }
   Value ap = self.get("ap");
-  if (ap.isTable()) {
+  if (ap.isTable() && !self.get("diving").toBool()) {
     ap.set("speed", f.speed);
     ap.set("rotSpeed", f.rotSpeed);
     ap.set("r", f.r);
@@ -162,6 +187,7 @@ void show(const Value& self, const AirplaneFlight& f) {
     if (ap.get<double>("tag", -1) != tag) {
       ap.set("tag", tag);
       ap.set("image", tag ? "plane_up:plane" : "plane_down:plane");
+      propeller(ap, f.mouseDown);
     }
   }
 }
@@ -199,6 +225,35 @@ const char* imageOf(FlyingThing::Kind kind) {
   return "";
 }
 
+// A thing hit or collected goes with a show of its own: an obstacle spins away shrinking, the
+// lap-end obstacle tips over, a coin flies up blinking.
+void part(State& s, const Value& node) {
+  std::string name = node.get<std::string>("name", "");
+  node.set("hit", true);
+  if (name == "coin:plane") {
+    double x = node.get<double>("x", 0), y = node.get<double>("y", 0);
+    double aside = s.randomBetween(-80, 80);
+    animate(s, node,
+            {step(s, {{"x", x + aside}, {"y", y - 200}, {"duration", 300}, {"style", "easeOut"}}),
+             step(s, {{"y", y - 1000}, {"duration", 800}})});
+    Value blink = s.newTable();
+    blink.set("startAlpha", 1), blink.set("endAlpha", 0), blink.set("fadeIn", 50), blink.set("fadeOut", 50);
+    blink.set("loops", 3);
+    animate(s, node, {step(s, {{"delay", 300}}), step(s, {{"blink", blink}}), step(s, {{"remove", true}})});
+  } else if (name == "bluey:plane") {
+    animate(
+        s, node,
+        {step(s, {{"rotation", 8}, {"duration", 200}, {"style", "easeOut"}}),
+         step(s, {{"rotation", -3}, {"duration", 350}, {"style", "easeInOut"}}),
+         step(s, {{"rotation", 90}, {"duration", 2200}, {"style", "easeIn"}}), step(s, {{"remove", true}})});
+  } else {
+    animate(s, node, {step(s, {{"rotation", -1080}, {"scale", 0.2}, {"duration", 800}})});
+    animate(
+        s, node,
+        {step(s, {{"delay", 500}}), step(s, {{"alpha", 0}, {"duration", 300}}), step(s, {{"remove", true}})});
+  }
+}
+
 // The obstacles and coins as nodes of the game layer: one made for each thing placed, moved
 // with it, and removed once the flight let it go.
 void showThings(State& s, const Value& self, Game& g) {
@@ -215,6 +270,11 @@ void showThings(State& s, const Value& self, Game& g) {
       node = child(game, s, "Sprite", imageOf(t.kind), imageOf(t.kind));
       if (t.kind == FlyingThing::Kind::kCoin) node.set("scale", 0.5);
       if (t.kind == FlyingThing::Kind::kBluey) node.set("anchor", "top");
+      if (t.kind == FlyingThing::Kind::kChute) {  // it rocks under its parachute as it falls
+        Value rock = s.newTable();
+        rock.set("startRot", 0.3), rock.set("startRotMax", -0.3), rock.set("loops", -1);
+        animate(s, node, {step(s, {{"wobble", rock}, {"duration", 800}, {"style", "easeInOut"}})});
+      }
     }
     if (!node.isTable()) return;
     node.set("x", t.x);
@@ -224,17 +284,58 @@ void showThings(State& s, const Value& self, Game& g) {
   for (const FlyingThing& t : f.enemies) place(t);
   for (const FlyingThing& t : f.coins) place(t);
   if (f.bluey) place(*f.bluey);
-  for (auto& [id, node] : g.things) node.callMethod("remove");
+  for (auto& [id, node] : g.things) {
+    if (std::find(f.struck.begin(), f.struck.end(), id) != f.struck.end())
+      part(s, node);
+    else
+      node.callMethod("remove");
+  }
+  g.flight->struck.clear();
   g.things = std::move(live);
 }
 
+// The trail's puffs and the dust, as the particle effects the screen would show in the game layer.
+void showPuffs(State& s, const Value& self, AirplaneFlight& f) {
+  engine::Engine& e = engine::Engine::of(s);
+  std::uint32_t layer = e.indexOf(self.get("game"));
+  if (layer != engine::kNoNode)
+    for (const Puff& p : f.puffs) e.recordParticle(layer, "effects:particles", "click_fix", p.x, p.y);
+  f.puffs.clear();
+}
+
 // The life icons left of the lap label: as many shown as lives are left.
-void showLives(const Value& self, const AirplaneFlight& f) {
+void showLives(State& s, const Value& self, Game& g) {
+  const AirplaneFlight& f = *g.flight;
   Value icons = self.get("lifeSprites");
-  for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n) {
-    Value icon = icons.isTable() ? icons.get(n) : Value();
-    if (icon.isTable()) icon.set("visible", n <= f.lives);
+  auto icon = [&](int n) { return icons.isTable() ? icons.get(n) : Value(); };
+  if (g.livesShown < 0) {
+    for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n)
+      if (Value i = icon(n); i.isTable()) i.set("visible", n <= f.lives);
   }
+  // A life lost flips its icon away; one bought with coins pops in.
+  for (int n = g.livesShown; g.livesShown >= 0 && n > f.lives && n >= 1; --n) {
+    Value i = icon(n);
+    if (!i.isTable()) continue;
+    i.callMethod("cancelAnimations");
+    animate(
+        s, i,
+        {step(s, {{"scaleX", -0.4}, {"duration", 100}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", 0.4}, {"duration", 120}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", -0.4}, {"duration", 180}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", 0.4}, {"duration", 260}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", -0.4}, {"duration", 380}, {"style", "easeInOut"}}),
+         step(s, {{"scaleX", 0}, {"duration", 900}, {"style", "easeInOut"}}), step(s, {{"visible", false}})});
+  }
+  for (int n = g.livesShown + 1; g.livesShown >= 0 && n <= f.lives && n <= AirplaneFlight::kMaxLives; ++n) {
+    Value i = icon(n);
+    if (!i.isTable()) continue;
+    i.callMethod("cancelAnimations");
+    i.set("scale", 0), i.set("alpha", 1), i.set("visible", true);
+    animate(s, i,
+            {step(s, {{"scale", 1.2}, {"duration", 200}, {"style", "easeOut"}}),
+             step(s, {{"scale", 0.4}, {"duration", 200}, {"style", "easeIn"}})});
+  }
+  g.livesShown = f.lives;
 }
 
 // --- what the screen adds to the flight: the logo, the prompt, the lap label, the score screen
@@ -245,21 +346,6 @@ engine::TextSize labelSize(State& s, const Value& l) {
   const engine::Font* f = font.isString() ? engine::Fonts::of(s).font(font.toString()) : nullptr;
   if (!f) return {};
   return engine::Fonts::measure(*f, l.get<std::string>("text", ""), l.get<double>("textScale", 0), 0);
-}
-
-Value step(State& s, std::initializer_list<std::pair<const char*, script::Arg>> keys) {
-  Value t = s.newTable();
-  for (const auto& [key, value] : keys) t.set(key, value);
-  return t;
-}
-
-// One sequence of steps on the node; a step that is a list of steps runs them together.
-void animate(State& s, const Value& node, std::initializer_list<Value> steps) {
-  if (!node.isTable()) return;
-  Value list = s.newTable();
-  double i = 0;
-  for (const Value& v : steps) list.set(++i, v);
-  node.callMethod("animate", {list});
 }
 
 void fadeOutAndRemove(State& s, const Value& node, double ms) {
@@ -424,6 +510,57 @@ void createEnormousCoinExplosion(State& s, const Value& self, const AirplaneFlig
   }
 }
 
+// The plane blinks while it cannot be hit; at the end it comes down under the parachute, or
+// the crash takes the lives off the screen.
+void showFlightsEnd(State& s, const Value& self, Game& g) {
+  const AirplaneFlight& f = *g.flight;
+  Value ap = self.get("ap");
+  if (f.invunrable.has_value() && !g.wasInvulnerable && ap.isTable()) {
+    Value blink = s.newTable();
+    blink.set("startAlpha", 1), blink.set("endAlpha", 0), blink.set("fadeIn", 100), blink.set("fadeOut", 100);
+    blink.set("loops", 10);
+    animate(s, ap, {step(s, {{"blink", blink}}), step(s, {{"alpha", 1}})});
+  }
+  g.wasInvulnerable = f.invunrable.has_value();
+  if (!f.isGameOver || g.endShown) return;
+  g.endShown = true;
+  if (f.ended) {  // the crash
+    Value icons = self.get("lifeSprites");
+    for (int n = 1; n <= AirplaneFlight::kMaxLives; ++n)
+      animate(s, icons.isTable() ? icons.get(n) : Value(), {step(s, {{"alpha", 0}, {"duration", 500}})});
+    return;
+  }
+  Value game = self.get("game");
+  if (!ap.isTable() || !game.isTable()) return;
+  double uh = self.get<double>("uh", 0), x = f.x, y = f.y;
+  double bottom = f.top() + uh + 10, t = std::max(100.0, bottom - y) * 2.5;
+  Value chute = child(game, s, "Sprite", "chute:plane", "chute:plane");
+  chute.set("anchor", "top"), chute.set("x", x), chute.set("y", y);
+  Value sway = s.newTable();
+  sway.set("x", x), sway.set("amplitude", 100);
+  animate(s, chute, {step(s, {{"wave", sway}, {"duration", 3000}})});
+  animate(s, chute,
+          {step(s, {{"y", y - 200}, {"duration", 700}, {"style", "easeOut"}}),
+           step(s, {{"y", bottom}, {"duration", 2 * t}, {"style", "easeIn"}}), step(s, {{"remove", true}})});
+  self.set("diving", true);
+  ap.callMethod("cancelAnimations");
+  ap.set("alpha", 1), ap.set("image", "plane_die:plane"), ap.set("rotation", 18);
+  if (Value prop = ap.get("prop"); prop.isTable()) prop.set("visible", false);
+  animate(s, ap, {step(s, {{"x", x + (bottom + 100 - y)}, {"y", bottom + 100}, {"duration", t / 2}})});
+  g.smokeIn = 10;
+}
+
+// Dark smoke from the falling plane every few milliseconds until it has come down, and once more.
+void smoke(State& s, const Value& self, Game& g, double ms) {
+  if (g.smokeIn < 0 || (g.smokeIn -= ms) > 0) return;
+  engine::Engine& e = engine::Engine::of(s);
+  Value ap = self.get("ap");
+  std::uint32_t layer = e.indexOf(self.get("game"));
+  if (layer != engine::kNoNode && ap.isTable())
+    e.recordParticle(layer, "effects:particles", "click_fix", ap.get<double>("x", 0), ap.get<double>("y", 0));
+  g.smokeIn = g.flight->ended ? -1 : s.randomBetween(1, 70);
+}
+
 void removeScoreScreen(const Value& self);
 
 // A new flight in a new game layer; the plane moves into it before the old layer goes, so
@@ -440,10 +577,17 @@ void restart(State& s, const Value& self, Game& g, bool firstTime) {
   removeScoreScreen(self);
   AirplaneFlight& f = *g.flight;
   f.restart(firstTime);
-  showLives(self, f);
+  g.livesShown = -1;
   hideHud(self);
+  showLives(s, self, g);
   removeLapsLabel(s, self);
-  g.hudShown = g.screenStarted = g.burstStarted = false;
+  g.hudShown = g.screenStarted = g.burstStarted = g.wasInvulnerable = g.endShown = false;
+  g.smokeIn = -1;
+  self.set("diving", false);
+  if (Value ap = self.get("ap"); ap.isTable()) {
+    ap.set("alpha", 1);
+    if (Value prop = ap.get("prop"); prop.isTable()) prop.set("visible", true);
+  }
   g.lapShown = 0;
   showLogo(s, self);
   if (firstTime) showClickToFly(s, self);
@@ -490,15 +634,20 @@ int keyClicked(Call& c) {
   return 0;
 }
 
+// Ten rows as high as the screen allows, against its right edge; again when the screen changes.
+void layoutKeyboard(State& s, const Value& self, const Value& keyboard) {
+  double uh = self.get<double>("uh", unitHeight(s)), uw = self.get<double>("uw", unitWidth(s));
+  double scale = uh / (10 * 84 + 70 + 100);
+  keyboard.set("scale", scale);
+  keyboard.set("x", uw - 50 - 5 * 84 * scale);
+}
+
 // The name keyboard: five keys a row in the character order, backspace after the space,
 // against the right edge and as high as the screen allows.
 void buildKeyboard(State& s, const Value& self, const Value& parent) {
   Value keyboard = child(parent, s, "Sprite", "keyboard", nullptr);
-  double uh = self.get<double>("uh", unitHeight(s)), uw = self.get<double>("uw", unitWidth(s));
-  double scale = uh / (10 * 84 + 70 + 100);
   keyboard.set("y", 100);
-  keyboard.set("scale", scale);
-  keyboard.set("x", uw - 50 - 5 * 84 * scale);
+  layoutKeyboard(s, self, keyboard);
   Value onKey = s.function(keyClicked);
   auto key = [&](const std::string& k, const char* image, int at) {
     std::string name = "key " + (k == " " ? std::string("space") : k);
@@ -651,9 +800,35 @@ int onContinueButtonClicked(Call& c) {
     next.set("visible", false);
   }
   self.set("highscoreShown", false);
+  // The score screen and the old flight fade during the 300 ms; the restart then replaces them.
+  for (const char* field : {"blackBackground", "highscoreParent", "game"})
+    animate(s, self.get(field), {step(s, {{"alpha", 0}, {"duration", 300}})});
   g->scoreAge = -1;
   g->restartIn = 300;
   return 0;
+}
+
+// The map comes back to its own view and buttons while the dialog fades; a new plane may go out.
+void returnToMap(State& s, const Value& self, Game& g) {
+  animate(s, self, {step(s, {{"alpha", 0}, {"duration", 1000}})});
+  Value world = self.get("world");
+  self.set("placesWorld", false);
+  if (!world.isTable()) return;
+  Value scene = engine::Scenes::of(s).current();
+  for (const char* field : {"houseButton", "menuButton"}) {
+    Value button = self.get(field);
+    if (button.isTable()) button.callMethod("cancelAnimations");
+    animate(s, button, {step(s, {{"alpha", 1}, {"duration", 1000}})});
+  }
+  Value zoom = scene.isTable() ? scene.get("getZoomedInScaleAndY") : Value();
+  Value back = zoom.isFunction() ? zoom.call({scene}).value() : Value();
+  if (!back.isTable()) back = step(s, {{"x", g.worldX}, {"y", g.worldY}});
+  back.set("duration", 1000), back.set("client", world), back.set("style", "easeInOut");
+  world.callMethod("cancelAnimations");
+  animate(s, world, {back});
+  fadeOutAndRemove(s, self.get("game"), 300);
+  self.set("game", false);
+  if (scene.isTable()) scene.set("airplaneTimerPaused", false);
 }
 
 // Leaves the game in any state: no more input or frames of play, nothing pending runs, and the
@@ -668,8 +843,9 @@ int onCloseButtonClicked(Call& c) {
   g->flight->isPlaying = false;
   g->flight->engineOn = false;
   playSounds(self, *g->flight);
-  g->restartIn = g->scoreAge = -1;
+  g->restartIn = g->scoreAge = g->flyOffIn = -1;
   g->closeIn = 1000;
+  returnToMap(s, self, *g);
   return 0;
 }
 
@@ -685,6 +861,44 @@ int continueClicked(Call& c) {
   return 0;
 }
 
+// Opened from the map: the map's buttons fade, the map is lowered so that its sky shows, and
+// the plane climbs off the top of the view before the first flight starts.
+void flyOff(State& s, const Value& self, Game& g, const Value& world) {
+  Value scene = engine::Scenes::of(s).current();
+  for (const char* name : {"house", "menu"}) {
+    Value button = scene.isTable() ? scene.callMethod("getChild", {name}).value() : Value();
+    self.set(std::string(name) + "Button", button.isTable() ? button : Value());
+    animate(s, button, {step(s, {{"alpha", 0}, {"duration", 300}})});
+  }
+  g.worldX = world.get<double>("x", 0), g.worldY = world.get<double>("y", 0);
+  animate(s, world,
+          {step(s, {{"y", AirplaneFlight::kWorldTopY}, {"duration", 1300}, {"style", "easeInOut"}})});
+  Value ap = self.get("ap");
+  ap.callMethod("cancelAnimations");
+  ap.set("onTick", false), ap.set("onClick", false), ap.set("obsolete", false);
+  ap.set("image", "plane_up:plane"), ap.set("rotation", 30);
+  if (Value prop = ap.get("prop"); prop.isTable()) prop.set("image", "plane_prop2_up:plane");
+  if (Value engine = ap.get("engine"); engine.isTable()) engine.callMethod("loopSample", {kEngineSound});
+  double scale = world.get<double>("scaleX", 1);
+  if (!(scale > 0)) scale = 1;
+  animate(s, ap,
+          {step(s, {{"x", -world.get<double>("x", 0) / scale - ap.get<double>("width", 0) / 2},
+                    {"y", -600},
+                    {"duration", 1700}})});
+  g.flyOffIn = 1700;
+}
+
+// The plane is off the view: it faces right, and the first flight starts.
+void flownOff(State& s, const Value& self, Game& g) {
+  g.flyOffIn = -1;
+  Value ap = self.get("ap");
+  ap.set("rotation", 0), ap.set("flipHorizontal", false);
+  if (Value prop = ap.get("prop"); prop.isTable()) prop.set("flipHorizontal", false);
+  if (Value engine = ap.get("engine"); engine.isTable()) engine.callMethod("stopLoopSample");
+  self.set("placesWorld", true);
+  restart(s, self, g, true);
+}
+
 int onShow(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
@@ -698,8 +912,13 @@ int onShow(Call& c) {
   self.set("worldTopY", AirplaneFlight::kWorldTopY);
   self.set("maxPlaneScores", kMaxPlaneScores);
   self.set("maxPlaneScoreName", kMaxPlaneScoreName);
+  self.set("engineSound", s.global("isAndroid").toBool() ? "plane_engine_mobile:sound" : kEngineSound);
+  // The plane that was clicked on the map comes as the node the dialog opened at.
+  Value source = self.get("source");
+  if (!self.get("ap").isTable() && source.isTable() && source.get("world").isTable()) self.set("ap", source);
   Value world = self.get("world");
   if (!world.isTable() && self.get("ap").isTable()) world = self.get("ap").get("world");
+  self.set("world", world.isTable() ? world : Value());
   double worldWidth = world.isTable() ? world.get<double>("width", kDefaultWorldWidth) : kDefaultWorldWidth;
   double worldScale = world.isTable() ? world.get<double>("scaleX", 1) : 1;
   if (!(worldScale > 0)) worldScale = 1;
@@ -713,6 +932,7 @@ int onShow(Call& c) {
   }
   ap.set("radius", AirplaneFlight::kPlaneRadius);
   if (!ap.get("engine").isTable()) ap.set("engine", child(ap, s, "SpriteExt", "engine", nullptr));
+  if (!ap.get("prop").isTable()) ap.set("prop", child(ap, s, "Sprite", "prop", "plane_prop2_up:plane"));
   // The HUD, above the game layer.
   Value back = child(self, s, "Button", "backButton", "button_close:plane");
   back.set("anchor", "topLeft");
@@ -741,7 +961,10 @@ int onShow(Call& c) {
     icons.set(n, icon);
   }
   self.set("lifeSprites", icons);
-  restart(s, self, *gameOf(s, self), true);
+  if (world.isTable())
+    flyOff(s, self, *gameOf(s, self), world);
+  else
+    restart(s, self, *gameOf(s, self), true);
   return 0;
 }
 
@@ -782,6 +1005,7 @@ int layout(Call& c) {
   if (Value black = self.get("blackBackground"); black.isTable())
     black.set("width", uw), black.set("height", uh);
   updateLabelPositions(s, self);
+  if (Value keyboard = self.get("keyboard"); keyboard.isTable()) layoutKeyboard(s, self, keyboard);
   return 0;
 }
 
@@ -796,6 +1020,10 @@ int onTick(Call& c) {
     return 0;
   }
   AirplaneFlight* f = g->flight.get();
+  if (g->flyOffIn >= 0) {
+    if ((g->flyOffIn -= ms) <= 0) flownOff(s, self, *g);
+    return 0;
+  }
   if (g->restartIn >= 0 && (g->restartIn -= ms) <= 0) {
     g->restartIn = -1;
     restart(s, self, *g, false);
@@ -824,7 +1052,10 @@ int onTick(Call& c) {
   }
   show(self, *f);
   showThings(s, self, *g);
-  showLives(self, *f);
+  showPuffs(s, self, *f);
+  showLives(s, self, *g);
+  showFlightsEnd(s, self, *g);
+  smoke(s, self, *g, ms);
   updateLabel(s, self, *f);
   playSounds(self, *f);
   if (f->ended && !self.get("scoreEntered").toBool()) {
@@ -843,6 +1074,7 @@ int onMouseLeftDown(Call& c) {
     bool starting = f->isInStartAnimation;
     f->press();
     if (starting && !f->isInStartAnimation) flightStarted(s, self, *g);
+    if (f->mouseDown) propeller(self.get("ap"), true);
     show(self, *f);
     playSounds(self, *f);
   }
@@ -854,6 +1086,7 @@ int onMouseLeftUp(Call& c) {
   Value self = c.value(1);
   if (AirplaneFlight* f = flightOf(s, self)) {
     f->release();
+    if (!f->mouseDown) propeller(self.get("ap"), false);
     show(self, *f);
     playSounds(self, *f);
   }
@@ -873,6 +1106,7 @@ const script::Method kMethods[] = {{"onShow", onShow},
 void install(State& s) {
   runDescriptors(s, "AirplaneGame");
   s.getClass("AirplaneGame").methods(kMethods);
+  installAirplaneMap(s);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ std::optional<bool> AirplanePilot::decide() {
   for (std::uint32_t n = g.nextInWalk(root, root); n != engine::kNoNode; n = g.nextAfterSubtree(n, root)) {
     const std::string& name = g.name(n);
     const engine::Node& node = g.at(n);
-    if (!node.visible) continue;
+    if (!node.visible || engine.objectOf(n).get("hit").toBool()) continue;  // spinning or flying away
     Thing::Kind kind;
     double radius;
     if (name == "blimp:plane")

@@ -33,7 +33,13 @@ AirplanePlay playAirplane(script::State& s, std::optional<engine::AutoplayPolicy
   engine::Scenes& scenes = engine::Scenes::of(s);
   std::optional<AirplanePilot> pilot;
   if (policy) pilot.emplace(s, *policy);
-  Value dialog = scenes.openDialog("airplane", {});
+  // As a player opens it: the map's plane icon sends a plane across, and the plane is clicked.
+  if (!s.global("scenes").get("map").isTable()) scenes.loadModules();
+  if (s.global("scenes").get("map").isTable() && scenes.show("map").isTable() &&
+      input.click("airplaneIcon").taker == engine::ClickTaker::kObject)
+    input.click("ap");
+  Value dialog = scenes.dialog("airplane");
+  if (!dialog.isTable()) dialog = scenes.openDialog("airplane", {});
   if (!dialog.isTable()) return out;
   bool entered = false;
   auto frame = [&] {

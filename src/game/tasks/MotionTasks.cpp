@@ -63,6 +63,8 @@ int positionUpdate(Call& c) {
   if (gone(actor)) return c.push(true);
   double f = easedFraction(self);
   Value to = worldPos(s, targetOf(s, self));
+  // a target that names nothing leaves the actor where it stands, not at the origin
+  if (!to.get("x").isNumber() || !to.get("y").isNumber()) return c.push(done);
   actor.set("x", lerp(self.get<double>("fromX", 0), to.get<double>("x", 0), f));
   actor.set("y", lerp(self.get<double>("fromY", 0), to.get<double>("y", 0), f));
   return c.push(done);

@@ -63,6 +63,7 @@ TEST_F(ParkRideTest, TheTrackGivesEveryPointItsHeadingAndLength) {
        "  y = 100 * math.sin(math.rad(170)) + 100 * math.sin(math.rad(-170))}}",
        "170 180 -170", 200},
   };
+  run("rc.smallCart2, rc.smallCart3 = nil, nil");  // one small cart: any track holds it
   for (const Case& k : cases) {
     run(std::string("rc.ridePath = ") + k.path + " rc:onLevelInitialized()");
     EXPECT_EQ(str("(function() local t = {} for i, p in ipairs(rc.ridePath) do t[i] = deg(p.r) end "
@@ -124,6 +125,10 @@ TEST_F(ParkRideTest, ALoadedCoasterRidesWhenStartedAndSendsItsGuestsToPay) {
   EXPECT_FALSE(truth("rc:canLaunch()"));
   seated("g", "roller", "'regular', 'kid'");
   EXPECT_TRUE(truth("g.station.rollercoaster == nil and g.station.ride == rc"));
+  // The loaded cart clicked twice is no start: only the booth starts the ride.
+  run("g.station:onClick() g.station:onClick()");
+  play(1500);
+  EXPECT_EQ(str("g.state .. ' ' .. tostring(rc.isStopped)"), "WaitingForRide true");
   run(R"(
     phases = {}
     for _, h in ipairs({"updateLaunch", "onLaunched", "updateRiding", "updateStopping", "onStopped"}) do
@@ -216,6 +221,8 @@ TEST_F(ParkRideTest, BadLinksOfARideAreNamedAndTakeItOutOfPlay) {
       {"rc.cart3 = 'roller-cart9'",
        "Object 'rollercoaster', key 'cart3': no object is named 'roller-cart9' in room 'room3'"},
       {"rc.ridePath = {}", "Object 'rollercoaster', key 'ridePath'"},
+      {"rc.ridePath = {{x = 0, y = 0}, {x = 40, y = 0}}",
+       "Object 'rollercoaster', key 'smallCart3': the track is too short for 3 small carts in room 'room3'"},
       {"rc.smallCart4 = 'roller-small1'",
        "Object 'rollercoaster', key 'smallCart4': more small carts than the ride's 3"},
   };

@@ -110,28 +110,45 @@ TEST_F(SkiRentTest, TheQueueTakesOneARowAndAnEmptyRackRentsNothing) {
   run("rentFor{'athlete_ski'} first = g rentFor{'teen_ski'} second = g rentFor{'teen_ski'} third = g");
   EXPECT_TRUE(truth("first.counter == rent and second.counter == rent and third.counter == nil"));
   EXPECT_EQ(num("level:maxGroupSizeForHandler('skirenting')"), 0);
+  // The head served, the one behind moves up to the first row.
+  ASSERT_TRUE(runUntil("first.state == 'Waiting'", 20000));
+  run("rent:onDeliveryCompleted(1, first) first:leaveWithoutPaying()");
+  ASSERT_TRUE(runUntil("second.main.x == 800 and second.main.y == 450", 5000)) << str("second.main.x");
+  EXPECT_EQ(num("level:maxGroupSizeForHandler('skirenting')"), 1);
   run("rack.stock = 0");
   run("takeGear()");
   frames(60);
   EXPECT_EQ(num("#level:getTray(hero).products"), 0);
 }
 
-// Without its rack the rent is out of play with one message naming the level and the key; the
-// shift goes on without renters. Under --strict the message fails the run.
-TEST_F(SkiRentTest, AMissingRackTakesTheRentOutOfPlay) {
-  fresh(false);
-  open("room5_2");
-  std::string out = printed();
-  std::string message =
-      "Object 'skirent', key 'restockerObjectName': level 'room5_2' has no gear rack named 'lostrack'";
-  ASSERT_NE(out.find(message), std::string::npos) << out;
-  EXPECT_EQ(out.find(message, out.find(message) + 1), std::string::npos);
-  EXPECT_TRUE(truth("rent.usedInGameplay == false"));
-  EXPECT_EQ(num("level:maxGroupSizeForHandler('skirenting')"), 0);
-  frames(60);
+// A missing rack takes the rent out of play (no group queues there, the shift goes on); a missing
+// halfway point of the conveyor is taken from its ends. Each is one message naming the level and
+// the key; under --strict it fails the run.
+TEST_F(SkiRentTest, ABadSettingIsToldOnceAndTheShiftGoesOn) {
+  struct Case {
+    const char* level;
+    const char* message;
+    const char* after;
+  } cases[] = {
+      {"room5_2",
+       "Object 'skirent', key 'restockerObjectName': level 'room5_2' has no gear rack named 'lostrack'",
+       "rent.usedInGameplay == false and level:maxGroupSizeForHandler('skirenting') == 0"},
+      {"room5_3", "Object 'skirent', key 'conveyorHalfway': level 'room5_3' gives no point",
+       "rent.conveyorHalfway.x == 1300 and rent.conveyorHalfway.y == 600 and "
+       "level:maxGroupSizeForHandler('skirenting') == 1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    fresh(false);
+    open(c.level);
+    std::string out = printed();
+    ASSERT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_EQ(out.find(c.message, out.find(c.message) + 1), std::string::npos);
+    EXPECT_TRUE(truth(c.after));
+    frames(60);
 
-  fresh(true);
-  EXPECT_ANY_THROW(engine::ShiftSystem::of(state()).enterLevel("room5_2"));
+    fresh(true);
+    EXPECT_ANY_THROW(engine::ShiftSystem::of(state()).enterLevel(c.level));
+  }
 }
 
 }  // namespace

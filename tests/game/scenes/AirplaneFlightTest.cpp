@@ -270,3 +270,39 @@ TEST(AirplaneFlight, TheEngineHumsAtLeast400MsAfterAPress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trail puffs at once on a press and thins out when let go; a hit throws up three puffs of
+// dust between the two, and a crash four on the ground at the screen's bottom edge.
+TEST(AirplaneFlight, PressesPuffTheTrailAndHitsAndCrashesRaiseDust) {
+  Flying p;
+  p.f.puffs.clear();
+  p.f.press();
+  p.f.tick(16);
+  ASSERT_EQ(p.f.puffs.size(), 1u);
+  EXPECT_EQ(p.f.puffs[0].scale, 0.6);
+  p.f.release();
+  p.f.puffs.clear();
+  for (int i = 0; i < 10; ++i) p.f.tick(16);  // 2.2 a millisecond: 352 of at least 700
+  EXPECT_TRUE(p.f.puffs.empty());
+  p.f.enemies = {blimpAt(p.f.x + 100, p.f.y)};
+  double mid = p.f.x + 50;
+  p.f.tick(16);
+  ASSERT_EQ(p.f.puffs.size(), 3u);
+  EXPECT_NEAR(p.f.puffs[0].x, mid, 20);
+  EXPECT_EQ(p.f.puffs[2].tint, 0xff999999u);
+  p.f.puffs.clear();
+  p.f.invunrable.reset();
+  p.f.y = p.f.top() + kUh + 300;
+  p.f.tick(16);
+  ASSERT_EQ(p.f.ended, FlightEnd::kCrash);
+  ASSERT_EQ(p.f.puffs.size(), 4u);
+  for (const auto& puff : p.f.puffs) {
+    EXPECT_EQ(puff.scale, 6);
+    EXPECT_GE(puff.y, p.f.top() + kUh - 50);
+    EXPECT_LE(puff.y, p.f.top() + kUh + 10);
+  }
+}
+
+}  // namespace

@@ -210,6 +210,9 @@ TEST_F(AirplaneScoreScreenTest, TheKeyboardsKeysTypeTheNameOfTheNewEntry) {
   EXPECT_TRUE(truth("d.underscore.visible and d.underscore.x > d.scoreLabel.x"));
   EXPECT_EQ(input.typeKey("a").taker, mivella::engine::ClickTaker::kNone);  // no such key
   EXPECT_NE(printed().find("no keyboard on the screen shows the key 'a'"), std::string::npos);
+  Scenes::of(state()).setUnits({2732, 2048});  // a taller screen lays the keyboard out again
+  EXPECT_TRUE(
+      truth("d.keyboard.scale == 2048 / 1010 and d.keyboard.x == 2732 - 50 - 5 * 84 * d.keyboard.scale"));
 }
 
 // A flight that does not make the list shows the list without a keyboard.
@@ -264,6 +267,98 @@ TEST_F(AirplaneGameTest, TheStartAndTheScoreScreenShowWhatTheFlightDid) {
   for (int i = 0; i < 1000 && !truth("d.highscoreShown"); ++i) e.runFrame();
   e.runFor(2100);
   EXPECT_TRUE(truth("d.continueButton.alpha == 1 and d:getChild('burstCoin') == nil"));
+  EXPECT_EQ(printed(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// From the map: the icon in the third region sends one plane at a time across; clicked, the
+// plane opens the game, which lowers the map and hides its buttons until the game is left.
+TEST_F(AirplaneGameTest, TheMapsIconSendsAPlaneThatOpensTheGameAndTheMapComesBack) {
+  Scenes& scenes = Scenes::of(state());
+  Engine& e = Engine::of(state());
+  Input& input = Input::of(state());
+  ASSERT_TRUE(scenes.show("map").isTable());
+  state().setGlobal("m", scenes.current());
+  run("mapWorld = m:getChild('scroll') worldY = mapWorld.y");
+  ASSERT_TRUE(truth("mapWorld:getChild('episode_3'):getChild('airplaneIcon').x == 1646"));
+  EXPECT_EQ(input.click("airplaneIcon").taker, mivella::engine::ClickTaker::kObject);
+  EXPECT_TRUE(truth("m.airplaneTimerPaused and mapWorld:getChild('ap') ~= nil"));
+  run("first = mapWorld:getChild('ap')");
+  input.click("airplaneIcon");  // a plane is out: only a wobble
+  int planes = 0;
+  for (std::uint32_t n = e.sceneRoot(); n != mivella::engine::kNoNode;
+       n = e.graph().nextInWalk(n, e.sceneRoot()))
+    planes += e.graph().name(n) == "ap";
+  EXPECT_EQ(planes, 1);
+  e.runFor(500);
+  input.click("ap");
+  ASSERT_TRUE(scenes.isOpen("airplane"));
+  state().setGlobal("d", scenes.dialog("airplane"));
+  EXPECT_TRUE(truth("d.ap == first and d.world == mapWorld"));
+  input.pressButton();
+  input.releaseButton();
+  EXPECT_FALSE(truth("d.mouseDown or d.isPlaying"));  // the plane is still flying off
+  e.runFor(1800);
+  EXPECT_TRUE(truth("d.ap.parent == d.game and d.isPlaying and m:getChild('house').alpha == 0"));
+  EXPECT_NEAR(num("mapWorld.y"), 1300, 1);
+  input.click("backButton");
+  e.runFor(1100);
+  EXPECT_FALSE(scenes.isOpen("airplane"));
+  EXPECT_TRUE(truth("m:getChild('house').alpha == 1 and not m.airplaneTimerPaused and mapWorld.y == worldY"));
+  // Left alone, a plane crosses the map and goes, and the icon may send another.
+  input.click("airplaneIcon");
+  e.runFor(60000);
+  EXPECT_TRUE(truth("mapWorld:getChild('ap') == nil and not m.airplaneTimerPaused"));
+  EXPECT_EQ(printed(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The flight as the screen shows it: the propeller turns only while the button is held, a hit
+// obstacle spins away marked hit while the plane blinks and a life icon flips away, and the
+// last life brings the plane down under a parachute.
+TEST_F(AirplaneGameTest, HitsFlipLivesAwayAndTheLastComesDownUnderAParachute) {
+  state().setGlobal("d", Scenes::of(state()).openDialog("airplane", {}));
+  Engine& e = Engine::of(state());
+  run("d:onMouseLeftDown()");
+  EXPECT_EQ(str("d.ap.prop.image").rfind("plane_prop2", 0), 0u);
+  run("d:onMouseLeftUp()");
+  EXPECT_EQ(str("d.ap.prop.image").rfind("plane_prop1", 0), 0u);
+  bool flipped = false, blinked = false, parted = false, chute = false;
+  std::uint64_t chuteFrame = 0;
+  double lives = 3;
+  for (int i = 0; i < 60 * 60 * 5 && !truth("d.scoreEntered"); ++i) {
+    if (i % 40 == 0) run("d:onMouseLeftDown()");
+    if (i % 40 == 18) run("d:onMouseLeftUp()");
+    e.runFrame();
+    if (num("d.lives") < lives) lives = num("d.lives");
+    flipped = flipped ||
+              truth("(d.lifeSprites[" + std::to_string(static_cast<int>(lives) + 1) + "].scaleX or 1) < 0");
+    blinked = blinked || truth("d.invunrable and d.ap.alpha < 1");
+    const auto& g = e.graph();
+    std::uint32_t layer = e.indexOf(state().global("d").get("game"));
+    for (std::uint32_t n = g.nextInWalk(layer, layer); n != mivella::engine::kNoNode;
+         n = g.nextInWalk(n, layer)) {
+      parted = parted || (g.name(n) == "blimp:plane" && e.objectOf(n).get("hit").toBool());
+      if (!chute && g.name(n) == "chute:plane") chute = true, chuteFrame = e.frame();
+    }
+  }
+  ASSERT_TRUE(truth("d.scoreEntered"));
+  EXPECT_EQ(str("d.flightEnd"), "parachute");
+  EXPECT_TRUE(flipped);
+  EXPECT_TRUE(blinked);
+  EXPECT_TRUE(parted);
+  EXPECT_TRUE(chute);
+  EXPECT_TRUE(truth("d.ap.image == 'plane_die:plane' and not d.ap.prop.visible"));
+  // Smoke trails the falling plane, then dust rises where it lands.
+  int puffs = 0;
+  for (const auto& entry : e.record()) puffs += entry.kind == "particle" && entry.frame > chuteFrame;
+  EXPECT_GT(puffs, 8);
   EXPECT_EQ(printed(), "");
 }
 

@@ -16,6 +16,27 @@ TEST_F(MotionTasksTest, APositionWithoutTimeIsTakenAtOnce) {
   EXPECT_TRUE(truth("marks.placed ~= nil"));
 }
 
+// The level's own placement: a name is the node it names; one that names nothing leaves the
+// actor where the last placement put it, timed or not.
+TEST_F(MotionTasksTest, APlacementAtANameTakesThatNodesPlace) {
+  run(R"(
+    level.targetToWorldPos = nil
+    a = character("a", {x = 7, y = 8})
+    goal = character("goal", {x = 300, y = 40})
+    queue{class = "PositionTask", actor = a, target = "goal"}
+    markAfter(a, "placed")
+    queue{class = "PositionTask", actor = a, target = "nobody"}
+    queue{class = "PositionTask", actor = a, target = "nobody", duration = 64}
+    markAfter(a, "done")
+  )");
+  frames(2);
+  EXPECT_TRUE(truth("marks.placed ~= nil"));
+  EXPECT_EQ(str("a.x .. ',' .. a.y"), "300,40");
+  frames(8);
+  EXPECT_TRUE(truth("marks.done ~= nil"));
+  EXPECT_EQ(str("a.x .. ',' .. a.y"), "300,40");
+}
+
 TEST_F(MotionTasksTest, AMoveFollowsItsCurveAndAMovingTarget) {
   run(R"(
     a = character("a")
