@@ -58,14 +58,10 @@ TEST_F(LakeVenueTest, TheLayoutHoldsEveryNameItsDefaultsLevelsAndStoriesLookUp) 
         end
       end
     end
-    for name, why in pairs(wanted) do
-      if not nodeNamed(name) then note("%s (named by %s) is not in the room", name, why) end
-    end
+    noteAbsent(wanted)
     -- the stories' cast is either in the room or made from its character type
-    for _, n in ipairs({ "hesper", "ulric", "anselm", "scout1", "scout2", "scout3", "oriel", "odessa", "liesl",
-                         "tobiah", "scout" }) do
-      if not nodeNamed(n) and not levelDesc.characterTypes[n] then note("no character %s", n) end
-    end
+    noteAbsentCast({ "hesper", "ulric", "anselm", "scout1", "scout2", "scout3", "oriel", "odessa", "liesl",
+                     "tobiah", "scout" })
     if nodeNamed("spray").productGroup ~= "aid" then note("spray does not offer the first-aid group") end
 
     noteEmptySlots()
@@ -167,12 +163,8 @@ TEST_F(GuestRoomTest, TheRoomHoldsWhatTheScenesNameAndEverySpriteCanTurnToNight)
         end
       end
     end
-    for name, why in pairs(wanted) do
-      if not nodeNamed(name) then note("%s (named by %s) is not in the room", name, why) end
-    end
-    for _, n in ipairs({ "wrenna", "tobiah", "liesl", "lucan", "oriel", "odessa", "juniper", "pipkin" }) do
-      if not nodeNamed(n) and not levelDesc.characterTypes[n] then note("no character %s", n) end
-    end
+    noteAbsent(wanted)
+    noteAbsentCast({ "wrenna", "tobiah", "liesl", "lucan", "oriel", "odessa", "juniper", "pipkin" })
     for _, n in ipairs(levelDesc.nodes) do
       local layers = n.appearanceLayers
       if layers and not (layers.night and layers.night.night) then note("%s has layers but no night picture", n.name) end

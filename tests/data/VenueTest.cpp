@@ -174,9 +174,7 @@ TEST_F(VenueTest, TheFirstVenuesLayoutHoldsEveryNameItsDataLooksUp) {
         for _, n in ipairs(type(change.object) == "table" and change.object or { change.object }) do want(n, id) end
       end
     end
-    for name, why in pairs(wanted) do
-      if not nodeNamed(name) then note("%s (named by %s) is not in the room", name, why) end
-    end
+    noteAbsent(wanted)
 
     noteEmptySlots()
     noteNodeFaults()

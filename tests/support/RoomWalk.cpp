@@ -12,6 +12,20 @@ const char* const kRoomWalk = R"lua(
     for _, n in ipairs(levelDesc.nodes or {}) do if n.name == name then return n end end
   end
 
+  -- wanted: name -> what names it
+  function noteAbsent(wanted)
+    for name, why in pairs(wanted) do
+      if not nodeNamed(name) then note("%s (named by %s) is not in the room", name, why) end
+    end
+  end
+
+  -- The cast of a room's stories stands in it or is made from its character type.
+  function noteAbsentCast(names)
+    for _, n in ipairs(names) do
+      if not nodeNamed(n) and not levelDesc.characterTypes[n] then note("no character %s", n) end
+    end
+  end
+
   function noteEmptySlots()
     for group, list in pairs(levelDesc.productGroups) do
       local slots = 0

@@ -22,11 +22,7 @@ local node, at, prop = room.node, room.at, room.prop
 
 -- A plain station, slot 1 of its group.
 local function station(name, group, x, y, fields)
-  local d = { name = name, productGroup = group, productSlot = 1, x = x, y = y }
-  for k, v in pairs(fields or {}) do
-    d[k] = v
-  end
-  return room.station(d)
+  return room.station(room.with({ name = name, productGroup = group, productSlot = 1, x = x, y = y }, fields))
 end
 
 station("water", "water", 230, 1360)
@@ -59,27 +55,20 @@ tableWithChairs("painter", 1010, 600, { { 0, 0, "left" } }, { place = "painter" 
 room.heroine(1314, 1275)
 -- The artist at the easel during play, and the figure of the artist that the stories walk
 -- while the other is hidden.
-node({
-  class = "MivCharacter",
-  name = "artist",
-  traits = "artist",
-  baseAnimation = "artist",
-  defaultSection = "artist",
-  x = 888,
-  y = 559,
-  direction = "down",
-})
-node({
-  class = "MivCharacter",
-  name = "story-artist",
-  traits = "artist",
-  baseAnimation = "artist",
-  defaultSection = "artist",
-  x = 888,
-  y = 559,
-  direction = "down",
-  visible = false,
-})
+local function artist(name, fields)
+  return node(room.with({
+    class = "MivCharacter",
+    name = name,
+    traits = "artist",
+    baseAnimation = "artist",
+    defaultSection = "artist",
+    x = 888,
+    y = 559,
+    direction = "down",
+  }, fields))
+end
+artist("artist")
+artist("story-artist", { visible = false })
 
 -- Props of the stories -----------------------------------------------------------------------
 

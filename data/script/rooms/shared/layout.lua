@@ -27,11 +27,17 @@ return function(section)
     left, top, marks = viewLeft, viewTop, fields
   end
 
-  function room.node(d)
-    for k, v in pairs(marks or {}) do
+  -- d with the fields of `fields` added or put in place of its own.
+  function room.with(d, fields)
+    for k, v in pairs(fields or {}) do
       d[k] = v
     end
-    room.nodes[#room.nodes + 1] = d
+    return d
+  end
+  local with = room.with
+
+  function room.node(d)
+    room.nodes[#room.nodes + 1] = with(d, marks)
     return d
   end
   local node = room.node
@@ -56,7 +62,7 @@ return function(section)
   -- `fields` go on every one.
   function room.bar(b)
     for slot = 1, b.slots do
-      local d = {
+      station(with({
         name = b.name .. slot,
         productGroup = b.group,
         productSlot = slot,
@@ -64,11 +70,7 @@ return function(section)
         y = b.y + (slot % 2) * (b.dy or 0),
         mustBeStartOfCompound = slot == 1,
         workPos = inView(b.work[1], b.work[2]),
-      }
-      for k, v in pairs(b.fields or {}) do
-        d[k] = v
-      end
-      station(d)
+      }, b.fields))
     end
   end
 
@@ -91,7 +93,7 @@ return function(section)
       workDirection = "down",
     })
     for i = 1, 2 do
-      local d = {
+      station(with({
         name = c.buttons .. i,
         productGroup = c.group,
         productSlot = 2,
@@ -102,11 +104,7 @@ return function(section)
         isOvenProduct = true,
         initialState = "inactive",
         workPos = inView(work[1], work[2]),
-      }
-      for k, v in pairs(c.fields or {}) do
-        d[k] = v
-      end
-      station(d)
+      }, c.fields))
     end
   end
 
@@ -182,7 +180,7 @@ return function(section)
   -- from below; `fields` go on the table.
   function room.tableWithChairs(name, x, y, seats, fields)
     local p = inView(x, y)
-    local d = {
+    node(with({
       class = "Table",
       name = name,
       x = p.x,
@@ -191,11 +189,7 @@ return function(section)
       workPos = at(p.x, p.y + 130),
       workDirection = "up",
       floaterPosition = at(p.x, p.y - 120),
-    }
-    for k, v in pairs(fields or {}) do
-      d[k] = v
-    end
-    node(d)
+    }, fields))
     for i, seat in ipairs(seats) do
       node({
         class = "Chair",
@@ -229,11 +223,7 @@ return function(section)
   -- to it or override its defaults.
   function room.prop(name, x, y, fields)
     local p = inView(x, y)
-    local d = { class = "SpriteExt", name = name, baseAnimation = name, defaultSection = section, x = p.x, y = p.y }
-    for k, v in pairs(fields or {}) do
-      d[k] = v
-    end
-    return node(d)
+    return node(with({ class = "SpriteExt", name = name, baseAnimation = name, defaultSection = section, x = p.x, y = p.y }, fields))
   end
 
   return room
