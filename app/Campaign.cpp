@@ -28,7 +28,15 @@ struct Settings {
   std::string recordFile;
   engine::AutoplayPolicy policy = engine::AutoplayPolicy::kGood;
   bool autoplay = false;
+  std::optional<engine::SlotId> until;  // stop at the map before this slot
 };
+
+std::optional<int> whole(std::string_view text) {
+  int n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
 
 std::optional<std::string> parse(const std::vector<std::pair<std::string, std::string>>& options,
                                  Settings& s) {
@@ -52,6 +60,15 @@ std::optional<std::string> parse(const std::vector<std::pair<std::string, std::s
       s.answer = value == "yes";
     } else if (option == "--record") {
       s.recordFile = value;
+    } else if (option == "--until") {
+      auto dot = value.find('.');
+      auto e = dot == std::string::npos ? std::nullopt : whole(std::string_view(value).substr(0, dot));
+      auto n = dot == std::string::npos ? std::nullopt : whole(std::string_view(value).substr(dot + 1));
+      if (!e || !n || *e < 1 || *e > engine::PlayerData::kEpisodes || *n < 1 ||
+          *n > engine::PlayerData::kSlots)
+        return "--until takes EPISODE.SLOT, an episode from 1 to 6 and a slot from 1 to 15, not '" + value +
+               "'";
+      s.until = engine::SlotId{*e, *n};
     } else if (option == "--autoplay") {
       auto policy = engine::autoplayPolicy(value);
       if (!policy) return "--autoplay takes good or careless, not '" + value + "'";
@@ -96,7 +113,7 @@ void printReport(script::State& state, const Settings& s, const engine::Campaign
 
 }  // namespace
 
-bool isCampaignOption(std::string_view option) { return option == "--episode"; }
+bool isCampaignOption(std::string_view option) { return option == "--episode" || option == "--until"; }
 
 int campaign(const engine::HostOptions& options,
              const std::vector<std::pair<std::string, std::string>>& playOptions) {
@@ -116,6 +133,7 @@ int campaign(const engine::HostOptions& options,
   engine::Input& input = engine::Input::of(*state);
   input.setAutoAnswer(s.answer.value_or(false));
   engine::CampaignPlayer player(*state, s.policy, s.episode);
+  if (s.until) player.stopBefore(*s.until);
   // Where a saved player goes on: the first open slot without a star.
   if (auto from = engine::nextSlotToPlay(*state))
     std::cout << "from slot " << from->episode << "." << from->slot << "\n";

@@ -13,7 +13,7 @@
 
 namespace mivella::app {
 
-// --episode: the option only the campaign's play takes.
+// --episode and --until: the options only the campaign's play takes.
 bool isCampaignOption(std::string_view option);
 
 // Answers the exit status as play does: 0 played (or the time ran out under --for), 1 failed,

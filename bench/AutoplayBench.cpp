@@ -15,36 +15,19 @@
 #include <optional>
 #include <string>
 
+#include "StartedGame.h"
 #include "engine/harness/Autoplayer.h"
-#include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
-#include "engine/player/PlayerData.h"
 #include "engine/shift/Levels.h"
-#include "engine/startup/Startup.h"
 
 namespace {
 
 namespace engine = mivella::engine;
+using mivella::bench::startedGame;
 
 constexpr double kLimitMs = 60.0 * 60.0 * 1000.0;
 double framesPlayed = 0;
-
-std::unique_ptr<mivella::script::State> shiftState() {
-  // Saved progress goes to a folder of the benchmark's own.
-  auto home = std::filesystem::temp_directory_path() / "mivella-bench-home";
-  std::filesystem::create_directories(home);
-  ::setenv("HOME", home.c_str(), 1);
-  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-  engine::HostOptions options;
-  options.script.dataRoot = MIVELLA_SOURCE_DATA_DIR;
-  options.script.seed = 1;
-  auto state = engine::createState(options);
-  engine::startUp(*state);
-  engine::PlayerData::of(*state).publish();
-  engine::Input::of(*state).setAutoAnswer(false);
-  return state;
-}
 
 double peakMegabytes() {
   rusage usage{};
@@ -56,7 +39,7 @@ void BM_AutoplayShift(benchmark::State& bs) {
   double simulated = 0, wall = 0, frames = 0;
   for (auto _ : bs) {
     bs.PauseTiming();
-    auto state = shiftState();
+    auto state = startedGame();
     engine::Autoplayer player(*state, engine::AutoplayPolicy::kGood);
     engine::Engine& e = engine::Engine::of(*state);
     bs.ResumeTiming();
@@ -81,7 +64,7 @@ BENCHMARK(BM_AutoplayShift)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_AutoplayShift_Baseline(benchmark::State& bs) {
   for (auto _ : bs) {
     bs.PauseTiming();
-    auto state = shiftState();
+    auto state = startedGame();
     engine::Input& input = engine::Input::of(*state);
     engine::Engine& e = engine::Engine::of(*state);
     bs.ResumeTiming();
@@ -102,7 +85,7 @@ void BM_ShiftFrame(benchmark::State& bs) {
   double frames = 0;
   for (auto _ : bs) {
     bs.PauseTiming();
-    auto state = shiftState();
+    auto state = startedGame();
     engine::Autoplayer player(*state, engine::AutoplayPolicy::kGood);
     engine::Engine& e = engine::Engine::of(*state);
     if (!engine::enterLevel(*state, "room1_1")) bs.SkipWithError("room1_1 could not be entered");
@@ -124,7 +107,7 @@ BENCHMARK(BM_ShiftFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ShiftFrame_Baseline(benchmark::State& bs) {
   for (auto _ : bs) {
     bs.PauseTiming();
-    auto state = shiftState();
+    auto state = startedGame();
     engine::Engine& e = engine::Engine::of(*state);
     if (!engine::enterLevel(*state, "room1_1")) bs.SkipWithError("room1_1 could not be entered");
     bs.ResumeTiming();

@@ -6,17 +6,12 @@
 // the same number of frames. Each iteration plays 300 frames on a level entered for it.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/host/Host.h"
-#include "engine/input/Input.h"
+#include "StartedGame.h"
 #include "engine/loop/Engine.h"
-#include "engine/player/PlayerData.h"
 #include "engine/shift/Levels.h"
-#include "engine/startup/Startup.h"
 
 namespace {
 
@@ -25,17 +20,7 @@ namespace engine = mivella::engine;
 constexpr int kFrames = 300;
 
 std::unique_ptr<mivella::script::State> entered(const std::string& dataRoot, const std::string& level) {
-  auto home = std::filesystem::temp_directory_path() / "mivella-bench-home";
-  std::filesystem::create_directories(home);
-  ::setenv("HOME", home.c_str(), 1);
-  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-  engine::HostOptions options;
-  options.script.dataRoot = dataRoot;
-  options.script.seed = 1;
-  auto state = engine::createState(options);
-  engine::startUp(*state);
-  engine::PlayerData::of(*state).publish();
-  engine::Input::of(*state).setAutoAnswer(false);
+  auto state = mivella::bench::startedGame(dataRoot);
   if (!engine::enterLevel(*state, level)) return nullptr;
   return state;
 }

@@ -2,6 +2,11 @@
 """The balance report of one episode: every map slot played by the good and the careless
 autoplayer over seeds 1..N, as parallel runs that each have a saved-data folder of their own.
 
+A slot is played from the progress a player reaching it has: for seed S, the saved player of
+the good player's campaign (`start --autoplay --until E.K`, seed S) when it stands at the map
+before slot K, with the stars, customer types, product choices, purse, upgrades and house
+items that campaign gave it. Each seed's campaign goes on from one slot's stop to the next.
+
 Writes <out>/episode-<E>.md (per slot: star scores, score spread, star counts, challenge
 results, failures) and <out>/episode-<E>.png (each slot's spread against its star scores,
 drawn by gnuplot). Prints a line as each slot finishes.
@@ -9,6 +14,7 @@ drawn by gnuplot). Prints a line as each slot finishes.
 
 import argparse
 import concurrent.futures
+import functools
 import os
 import re
 import shutil
@@ -16,6 +22,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 PLAYERS = ("good", "careless")
@@ -46,22 +53,53 @@ def slot_table(program, data, episode):
     return slots
 
 
-def play(program, data, episode, slot, player, seed):
-    home = tempfile.mkdtemp(prefix="mivella-balance-")
+def run(program, data, seed, home, words):
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=home)
-    args = [program]
-    if data:
-        args += ["--data", data]
-    args += ["--strict", "--seed", str(seed), "play", "--slot", "%d.%d" % (episode, slot), "--autoplay", player]
+    args = [program] + (["--data", data] if data else []) + ["--strict", "--seed", str(seed)] + words
     try:
         run = subprocess.run(args, capture_output=True, text=True, env=env, timeout=1800)
-        status, output = run.returncode, run.stdout + run.stderr
+        return run.returncode, run.stdout + run.stderr
     except subprocess.TimeoutExpired:
-        status, output = "timeout", ""
+        return "timeout", ""
+
+
+def last_lines(output):
+    return " / ".join([l for l in output.strip().splitlines() if l.strip()][-3:]) or "no output"
+
+
+def progress(program, data, episode, slots, seed, ready):
+    """The good campaign of one seed, stopped at the map before each slot in turn: `ready` gets
+    (slot, saved-data folder to copy) or (slot, None, why) when the campaign did not get there."""
+    home = tempfile.mkdtemp(prefix="mivella-progress-")
+    try:
+        for n, slot in enumerate(slots):
+            if n > 0 or (episode, slot) != (1, 1):
+                status, output = run(program, data, seed, home, ["start", "--autoplay", "--until", "%d.%d" % (episode, slot)])
+                if status != 0 or "ended: stopped before slot %d.%d\n" % (episode, slot) not in output:
+                    why = "the good campaign did not reach the slot (status %s: %s)" % (status, last_lines(output))
+                    for later in slots[n:]:
+                        ready(later, None, why)
+                    return
+            snapshot = tempfile.mkdtemp(prefix="mivella-balance-")
+            shutil.copytree(home, snapshot, dirs_exist_ok=True)
+            ready(slot, snapshot, "")
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def play(program, data, episode, slot, player, seed, snapshot, why):
+    result = {"slot": slot, "player": player, "seed": seed}
+    if snapshot is None:
+        result.update(status="no progress", failure=why)
+        return result
+    home = tempfile.mkdtemp(prefix="mivella-balance-")
+    try:
+        shutil.copytree(snapshot, home, dirs_exist_ok=True)
+        status, output = run(program, data, seed, home, ["play", "--slot", "%d.%d" % (episode, slot), "--autoplay", player])
     finally:
         shutil.rmtree(home, ignore_errors=True)
     shift = SHIFT.findall(output)
-    result = {"slot": slot, "player": player, "seed": seed, "status": status}
+    result["status"] = status
     if shift:
         level, score, stars, served, lost = shift[-1]
         result.update(level=level, score=float(score), stars=int(stars), served=int(served), lost=int(lost))
@@ -69,8 +107,7 @@ def play(program, data, episode, slot, player, seed):
     if challenge:
         result["challenge"] = challenge[-1][2]
     if status != 0 or not shift:
-        tail = [l for l in output.strip().splitlines() if l.strip()][-3:]
-        result["failure"] = "status %s: %s" % (status, " / ".join(tail) or "no output")
+        result["failure"] = "status %s: %s" % (status, last_lines(output))
     return result
 
 
@@ -95,6 +132,9 @@ def report(episode, slots, results, seeds, wall, jobs, path):
         "%d seeds per player and slot; %d runs in %.0f s of wall time on %d parallel processes (%d cores)."
         % (seeds, len(results), wall, jobs, os.cpu_count()),
         "Scores are minimum / median / maximum over the seeds; star counts are runs per star count.",
+        "Each slot is played from the progress of the good player's campaign of the same seed, saved at the map "
+        "before that slot (`start --autoplay --until %d.K`): the stars it gave the earlier slots, and the customer "
+        "types, product choices, purse, upgrades and house items that come with them." % episode,
         "",
         "| slot | level | challenge | star scores | good: score | good: stars | good: lost (max) "
         "| careless: score | careless: stars | challenge won (good / careless) | failures |",
@@ -179,24 +219,41 @@ def main():
         wanted = {int(x) for x in a.slots.split(",")}
         slots = [s for s in slots if s["slot"] in wanted]
     os.makedirs(a.out, exist_ok=True)
-    jobs = [(s["slot"], p, seed) for s in slots for p in PLAYERS for seed in range(1, a.seeds + 1)]
     left = {s["slot"]: 2 * a.seeds for s in slots}
     results = []
+    futures = []
+    lock = threading.Lock()
     start = time.time()
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
-        futures = [pool.submit(play, a.program, a.data, a.episode, *j) for j in jobs]
-        for f in concurrent.futures.as_completed(futures):
-            r = f.result()
-            results.append(r)
-            left[r["slot"]] -= 1
-            if left[r["slot"]] == 0:
-                mine = [x for x in results if x["slot"] == r["slot"]]
-                good = [x["score"] for x in mine if x["player"] == "good" and "score" in x]
-                bad = [x["score"] for x in mine if x["player"] == "careless" and "score" in x]
-                print("slot %d.%d done (%d of %d, %.0f s): good %s, careless %s, %d failed"
-                      % (a.episode, r["slot"], sum(1 for v in left.values() if v == 0), len(slots),
-                         time.time() - start, spread(good), spread(bad), sum(1 for x in mine if "failure" in x)),
-                      flush=True)
+
+        def ready(seed, slot, snapshot, why):
+            def both():
+                try:
+                    return [play(a.program, a.data, a.episode, slot, p, seed, snapshot, why) for p in PLAYERS]
+                finally:
+                    if snapshot:
+                        shutil.rmtree(snapshot, ignore_errors=True)
+            with lock:
+                futures.append(pool.submit(both))
+
+        chains = [pool.submit(progress, a.program, a.data, a.episode, [s["slot"] for s in slots], seed, functools.partial(ready, seed))
+                  for seed in range(1, a.seeds + 1)]
+        for c in chains:
+            c.result()
+        with lock:
+            plays = list(futures)
+        for f in concurrent.futures.as_completed(plays):
+            for r in f.result():
+                results.append(r)
+                left[r["slot"]] -= 1
+                if left[r["slot"]] == 0:
+                    mine = [x for x in results if x["slot"] == r["slot"]]
+                    good = [x["score"] for x in mine if x["player"] == "good" and "score" in x]
+                    bad = [x["score"] for x in mine if x["player"] == "careless" and "score" in x]
+                    print("slot %d.%d done (%d of %d, %.0f s): good %s, careless %s, %d failed"
+                          % (a.episode, r["slot"], sum(1 for v in left.values() if v == 0), len(slots),
+                             time.time() - start, spread(good), spread(bad), sum(1 for x in mine if "failure" in x)),
+                          flush=True)
     wall = time.time() - start
     md = os.path.join(a.out, "episode-%d.md" % a.episode)
     report(a.episode, slots, results, a.seeds, wall, a.jobs, md)

@@ -7,29 +7,18 @@
 
 #include <string>
 
-#include "support/ScriptTest.h"
+#include "support/RoomWalk.h"
 
-using mivella::test::ScriptTest;
+using mivella::test::RoomTest;
 
 namespace {
 
-class LakeVenueTest : public ScriptTest {
+class LakeVenueTest : public RoomTest {
  protected:
   void SetUp() override {
-    ScriptTest::SetUp();
-    load("script/Main");
-    load("script/Values");
-    run(R"lua(
-      out = {}
-      function note(fmt, ...) out[#out + 1] = string.format(fmt, ...) end
-      function findings() local s = table.concat(out, "\n") out = {} return s end
-      function nodeNamed(name)
-        for _, n in ipairs(levelDesc.nodes or {}) do if n.name == name then return n end end
-      end
-      doRoomFiles("room2")
-    )lua");
+    RoomTest::SetUp();
+    run("doRoomFiles('room2')");
   }
-  std::string findings() { return str("findings()"); }
 };
 
 TEST_F(LakeVenueTest, TheLayoutHoldsEveryNameItsDefaultsLevelsAndStoriesLookUp) {
@@ -69,28 +58,13 @@ TEST_F(LakeVenueTest, TheLayoutHoldsEveryNameItsDefaultsLevelsAndStoriesLookUp) 
         end
       end
     end
-    for name, why in pairs(wanted) do
-      if not nodeNamed(name) then note("%s (named by %s) is not in the room", name, why) end
-    end
+    noteAbsent(wanted)
     -- the stories' cast is either in the room or made from its character type
-    for _, n in ipairs({ "hesper", "ulric", "anselm", "scout1", "scout2", "scout3", "oriel", "odessa", "liesl",
-                         "tobiah", "scout" }) do
-      if not nodeNamed(n) and not levelDesc.characterTypes[n] then note("no character %s", n) end
-    end
+    noteAbsentCast({ "hesper", "ulric", "anselm", "scout1", "scout2", "scout3", "oriel", "odessa", "liesl",
+                     "tobiah", "scout" })
     if nodeNamed("spray").productGroup ~= "aid" then note("spray does not offer the first-aid group") end
 
-    -- every place of a product group is taken by an object
-    for group, list in pairs(levelDesc.productGroups) do
-      local slots = 0
-      for _, choice in ipairs(list) do for slot in pairs(choice.images) do slots = math.max(slots, slot) end end
-      for slot = 1, slots do
-        local found = false
-        for _, n in ipairs(levelDesc.nodes) do
-          if n.productGroup == group and n.productSlot == slot then found = true end
-        end
-        if not found then note("no object fills slot %d of %s", slot, group) end
-      end
-    end
+    noteEmptySlots()
 
     -- every place a group is sent to has a station: the defaults' places, the speedboat, and
     -- the places the first challenge spawns at
@@ -115,32 +89,7 @@ TEST_F(LakeVenueTest, TheLayoutHoldsEveryNameItsDefaultsLevelsAndStoriesLookUp) 
       if places[p] ~= class then note("the place %s is not a %s", p, class) end
     end
 
-    local seen = {}
-    for i, n in ipairs(levelDesc.nodes) do
-      if type(n.name) ~= "string" then note("node %d has no name", i) end
-      if seen[n.name] then note("%s stands twice", n.name) end
-      seen[n.name] = true
-      if type(n.class) ~= "string" or type(n.x) ~= "number" or type(n.y) ~= "number" then
-        note("%s needs a class and a position", tostring(n.name))
-      end
-      -- what a worker is sent to needs a place to stand and a way to face
-      local worked = n.class ~= "SpriteExt" and n.class ~= "MivCharacter" and n.clickable ~= false
-      if worked then
-        if not (n.workPos and type(n.workPos.x) == "number" and type(n.workPos.y) == "number") then
-          note("%s has no work position", n.name)
-        end
-        if not ({ up = true, down = true, left = true, right = true })[n.workDirection] then
-          note("%s has no work direction", n.name)
-        end
-      end
-      -- tables and rides seat on chairs named by the chair rule
-      if n.numChairs then
-        for c = 1, n.numChairs do
-          local chair = nodeNamed(n.name .. "_chair" .. c)
-          if not chair or chair.class ~= "Chair" then note("%s lacks its chair %d", n.name, c) end
-        end
-      end
-    end
+    noteNodeFaults()
   )lua");
   EXPECT_EQ(findings(), "");
 }
@@ -186,23 +135,12 @@ TEST_F(LakeVenueTest, TheStoriesWalksAndSeatsFitTheLayout) {
 namespace {
 
 // The guest room of the family's story scenes.
-class GuestRoomTest : public ScriptTest {
+class GuestRoomTest : public RoomTest {
  protected:
   void SetUp() override {
-    ScriptTest::SetUp();
-    load("script/Main");
-    load("script/Values");
-    run(R"lua(
-      out = {}
-      function note(fmt, ...) out[#out + 1] = string.format(fmt, ...) end
-      function findings() local s = table.concat(out, "\n") out = {} return s end
-      function nodeNamed(name)
-        for _, n in ipairs(levelDesc.nodes or {}) do if n.name == name then return n end end
-      end
-      doRoomFiles("odessaroom")
-    )lua");
+    RoomTest::SetUp();
+    run("doRoomFiles('odessaroom')");
   }
-  std::string findings() { return str("findings()"); }
 };
 
 TEST_F(GuestRoomTest, TheRoomHoldsWhatTheScenesNameAndEverySpriteCanTurnToNight) {
@@ -225,12 +163,8 @@ TEST_F(GuestRoomTest, TheRoomHoldsWhatTheScenesNameAndEverySpriteCanTurnToNight)
         end
       end
     end
-    for name, why in pairs(wanted) do
-      if not nodeNamed(name) then note("%s (named by %s) is not in the room", name, why) end
-    end
-    for _, n in ipairs({ "wrenna", "tobiah", "liesl", "lucan", "oriel", "odessa", "juniper", "pipkin" }) do
-      if not nodeNamed(n) and not levelDesc.characterTypes[n] then note("no character %s", n) end
-    end
+    noteAbsent(wanted)
+    noteAbsentCast({ "wrenna", "tobiah", "liesl", "lucan", "oriel", "odessa", "juniper", "pipkin" })
     for _, n in ipairs(levelDesc.nodes) do
       local layers = n.appearanceLayers
       if layers and not (layers.night and layers.night.night) then note("%s has layers but no night picture", n.name) end

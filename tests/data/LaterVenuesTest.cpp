@@ -11,9 +11,9 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/shift/Levels.h"
-#include "support/ScriptTest.h"
+#include "support/RoomWalk.h"
 
-using mivella::test::ScriptTest;
+using mivella::test::RoomTest;
 
 namespace {
 
@@ -23,19 +23,11 @@ struct RoomNames {
   const char* places;
 };
 
-class LaterVenuesTest : public ScriptTest {
+class LaterVenuesTest : public RoomTest {
  protected:
   void enterRoom(const std::string& room) {
-    restart("en");
-    load("script/Main");
-    load("script/Values");
-    run("doRoomFiles('" + room + "')");
+    RoomTest::enterRoom(room);
     run(R"lua(
-      out = {}
-      function note(fmt, ...) out[#out + 1] = string.format(fmt, ...) end
-      function nodeNamed(name)
-        for _, n in ipairs(levelDesc.nodes or {}) do if n.name == name then return n end end
-      end
       function near(name, x, y, within)
         local n = nodeNamed(name)
         if not n then return note("%s is not in the room", name) end
@@ -45,7 +37,6 @@ class LaterVenuesTest : public ScriptTest {
       end
     )lua");
   }
-  std::string findings() { return str("table.concat(out, '\\n')"); }
 };
 
 TEST_F(LaterVenuesTest, EveryNameTheVenuesLevelsAndStoriesUseStandsInTheRoom) {
@@ -110,45 +101,8 @@ TEST_F(LaterVenuesTest, EveryNameTheVenuesLevelsAndStoriesUseStandsInTheRoom) {
       for p in pairs(levelDesc.placeChances) do
         if not have[p] then note("the defaults weigh the place %s, which no station is", p) end
       end
-      -- every slot of a product group is taken by an object
-      for group, list in pairs(levelDesc.productGroups) do
-        local slots = 0
-        for _, choice in ipairs(list) do for slot in pairs(choice.images) do slots = math.max(slots, slot) end end
-        for slot = 1, slots do
-          local found = false
-          for _, n in ipairs(levelDesc.nodes) do
-            if n.productGroup == group and n.productSlot == slot then found = true end
-          end
-          if not found then note("no object fills slot %d of %s", slot, group) end
-        end
-      end
-      -- names, classes, positions, work positions, chairs, linked objects
-      local seen = {}
-      for i, n in ipairs(levelDesc.nodes) do
-        if type(n.name) ~= "string" then note("node %d has no name", i) end
-        if seen[n.name] then note("%s stands twice", n.name) end
-        seen[n.name] = true
-        if type(n.class) ~= "string" or not classes[n.class] or type(n.x) ~= "number" or type(n.y) ~= "number" then
-          note("%s needs a known class and a position", tostring(n.name))
-        end
-        if n.class ~= "SpriteExt" and n.class ~= "MivCharacter" then
-          if not (n.workPos and type(n.workPos.x) == "number") then note("%s has no work position", n.name) end
-          if not ({ up = true, down = true, left = true, right = true })[n.workDirection] then
-            note("%s has no work direction", n.name)
-          end
-        end
-        if n.class == "Table" then
-          for k = 1, n.numChairs or 0 do
-            if not nodeNamed(n.name .. "_chair" .. k) then note("%s lacks its chair %d", n.name, k) end
-          end
-        end
-        for _, key in ipairs({ "notifyObjectId", "button1", "button2", "counter1", "cookerButton", "item1",
-                               "restockerObjectName" }) do
-          if n[key] and not nodeNamed(n[key]) then note("%s.%s names %s, which is not in the room", n.name, key, n[key]) end
-        end
-      end
-      local room = levelDesc.rooms[levelDesc.areaId]
-      if not (room and #room.entrances > 0 and #room.exits > 0) then note("the room has no way in or out") end
+      noteEmptySlots()
+      noteNodeFaults()
     )lua");
     EXPECT_EQ(findings(), "");
   }

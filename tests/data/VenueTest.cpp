@@ -6,33 +6,21 @@
 
 #include <string>
 
-#include "support/ScriptTest.h"
+#include "support/RoomWalk.h"
 
-using mivella::test::ScriptTest;
+using mivella::test::RoomTest;
 
 namespace {
 
-class VenueTest : public ScriptTest {
+class VenueTest : public RoomTest {
  protected:
   void SetUp() override {
-    ScriptTest::SetUp();
-    load("script/Main");
-    load("script/Values");
-    // Shared by the checks below: findings are collected in `out`.
-    run(R"lua(
-      out = {}
-      function note(fmt, ...) out[#out + 1] = string.format(fmt, ...) end
-      function findings() local s = table.concat(out, "\n") out = {} return s end
-      function count(t) local n = 0 for _ in pairs(t or {}) do n = n + 1 end return n end
-      function nodeNamed(name)
-        for _, n in ipairs(levelDesc.nodes or {}) do if n.name == name then return n end end
-      end
-    )lua");
+    RoomTest::SetUp();
+    run("function count(t) local n = 0 for _ in pairs(t or {}) do n = n + 1 end return n end");
   }
 
   // A level's description as its script leaves it.
   void describe(const std::string& level) { load("script/levels/" + level); }
-  std::string findings() { return str("findings()"); }
 };
 
 struct RoomCase {
@@ -54,9 +42,8 @@ TEST_F(VenueTest, TheRoomDefaultsHoldTheVenuesTablesAndChoiceCounts) {
     load("script/Episodes");
     load("script/Values");
     load("script/rooms/defaults/" + std::string(c.room) + "_defaults");
+    addWalk();
     run(R"lua(
-      out = {}
-      function note(fmt, ...) out[#out + 1] = string.format(fmt, ...) end
       choices, firsts, groups = 0, 0, 0
       for name, list in pairs(levelDesc.productGroups) do
         groups = groups + 1
@@ -80,7 +67,7 @@ TEST_F(VenueTest, TheRoomDefaultsHoldTheVenuesTablesAndChoiceCounts) {
         if row.orderable ~= false and not row.complexity then note("%s can be ordered but has no complexity", product) end
       end
     )lua");
-    EXPECT_EQ(str("table.concat(out, '\\n')"), "");
+    EXPECT_EQ(findings(), "");
     EXPECT_EQ(num("groups"), c.groups);
     EXPECT_EQ(num("rows"), c.rows);
     if (c.episode > 0) {
@@ -187,47 +174,10 @@ TEST_F(VenueTest, TheFirstVenuesLayoutHoldsEveryNameItsDataLooksUp) {
         for _, n in ipairs(type(change.object) == "table" and change.object or { change.object }) do want(n, id) end
       end
     end
-    for name, why in pairs(wanted) do
-      if not nodeNamed(name) then note("%s (named by %s) is not in the room", name, why) end
-    end
+    noteAbsent(wanted)
 
-    -- every place of a product group is taken by an object
-    for group, list in pairs(levelDesc.productGroups) do
-      local slots = 0
-      for _, choice in ipairs(list) do for slot in pairs(choice.images) do slots = math.max(slots, slot) end end
-      for slot = 1, slots do
-        local found = false
-        for _, n in ipairs(levelDesc.nodes) do
-          if n.productGroup == group and n.productSlot == slot then found = true end
-        end
-        if not found then note("no object fills slot %d of %s", slot, group) end
-      end
-    end
-
-    local seen = {}
-    for i, n in ipairs(levelDesc.nodes) do
-      if type(n.name) ~= "string" then note("node %d has no name", i) end
-      if seen[n.name] then note("%s stands twice", n.name) end
-      seen[n.name] = true
-      if type(n.class) ~= "string" or type(n.x) ~= "number" or type(n.y) ~= "number" then
-        note("%s needs a class and a position", tostring(n.name))
-      end
-      -- what a worker is sent to needs a place to stand and a way to face
-      if n.class ~= "SpriteExt" and n.class ~= "MivCharacter" then
-        if not (n.workPos and type(n.workPos.x) == "number" and type(n.workPos.y) == "number") then
-          note("%s has no work position", n.name)
-        end
-        if not ({ up = true, down = true, left = true, right = true })[n.workDirection] then
-          note("%s has no work direction", n.name)
-        end
-      end
-      -- a table's chairs follow the chair rule
-      if n.class == "Table" then
-        for c = 1, n.numChairs or 0 do
-          if not nodeNamed(n.name .. "_chair" .. c) then note("%s lacks its chair %d", n.name, c) end
-        end
-      end
-    end
+    noteEmptySlots()
+    noteNodeFaults()
   )lua");
   EXPECT_EQ(findings(), "");
 

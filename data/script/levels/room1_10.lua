@@ -28,7 +28,6 @@ desc.trigger = {
     { trigger = "spawn", delay = 12000, place = "counter" },
     { trigger = "spawn", delay = 11000, place = "counter" },
     { trigger = "spawn", delay = 10000, place = "table", size = 2 },
-    { trigger = "spawn", delay = 9500, place = "counter" },
     { trigger = "spawn", delay = 11000, place = "counter" },
     { trigger = "spawn", delay = 10500, place = "counter" },
     { trigger = "spawn", delay = 11000, place = "counter" },

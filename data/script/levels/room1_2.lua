@@ -7,7 +7,7 @@ local desc = levelDesc
 
 desc.autoStartShift = true
 desc.values.maxTraySize = 4
-desc.customerChances = { regular = 40, yuppie = 20, kid = 40 }
+desc.customerChances = { regular = 30, yuppie = 50, kid = 20 }
 desc.trigger = {
   class = "TriggerSystem",
   triggers = {

@@ -35,6 +35,5 @@ desc.trigger = {
     { trigger = "spawn", delay = 12000, place = "counter" },
     { trigger = "spawn", delay = 9500, place = "table", size = 2 },
     { trigger = "spawn", delay = 11500, place = "counter" },
-    { trigger = "spawn", delay = 9500, place = "counter" },
   },
 }

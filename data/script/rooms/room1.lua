@@ -7,98 +7,41 @@
 -- tap and the flower buckets to the lemonade press and its lemon bushes on the right.
 -- Scenery sprites (sunlight, clouds, windmills, bird house, barbecue glow) sit on top.
 --
--- Stations name their product group and slot (productGroup, productSlot); productChoice is
--- the group's choice in use. Work positions are where the worker stands; stations along the
--- bottom are worked from above, facing down.
+-- Stations along the bottom are worked from above, facing down.
 
-local nodes = {}
-local function node(d)
-  nodes[#nodes + 1] = d
-  return d
-end
-local function at(x, y)
-  return { x = x, y = y }
-end
-
--- Stations -------------------------------------------------------------------------------
-
-local function station(d)
-  d.class = d.class or "IngredientButton"
-  d.productChoice = d.productChoice or 1
-  -- A basket can be worked from the start; cookers, bushes and stock buttons say otherwise.
-  d.initialState = d.initialState or "available"
-  d.workDirection = d.workDirection or "down"
-  d.workPos = d.workPos or at(d.x, d.y - 120)
-  return node(d)
-end
+local room = dofile("script/rooms/shared/layout")("room1")
+local node, at, station = room.node, room.at, room.station
 
 -- The sandwich bar: bread, fillings and two vegetable baskets (slots 6 and 7 move with the
 -- bar's upgrade, see the room defaults).
-for slot = 1, 5 do
-  station({
-    name = "sandwich" .. slot,
-    productGroup = "sandwich",
-    productSlot = slot,
-    x = 250 + (slot - 1) * 70,
-    y = 1180 + (slot % 2) * 50,
-    mustBeStartOfCompound = slot == 1,
-    workPos = at(400, 1060),
-  })
-end
+room.bar({ name = "sandwich", group = "sandwich", slots = 5, x = 250, y = 1180, dx = 70, dy = 50, work = { 400, 1060 } })
 station({ name = "veggie1", class = "SpriteExt", productGroup = "sandwich", productSlot = 6, x = 169.27, y = 971, floor = 239 })
 station({ name = "veggie2", class = "SpriteExt", productGroup = "sandwich", productSlot = 7, x = 232, y = 1113, floor = 239 })
 
 -- The barbecue: raw meat goes onto the grill, whose two places cook it.
-station({ name = "bbq", productGroup = "barbecue", productSlot = 1, x = 560, y = 1300, notifyObjectId = "bbq_grill" })
-node({
-  class = "Cooker",
+room.cooker({
+  group = "barbecue",
+  source = { "bbq", 560, 1300 },
   name = "bbq_grill",
   x = 640,
   y = 1230,
-  button1 = "bbq_button1",
-  button2 = "bbq_button2",
-  workPos = at(640, 1110),
-  workDirection = "down",
+  buttons = "bbq_button",
+  prepareDuration = 4000,
+  decayDelay = 6000,
 })
-for i = 1, 2 do
-  station({
-    name = "bbq_button" .. i,
-    productGroup = "barbecue",
-    productSlot = 2,
-    x = 600 + (i - 1) * 80,
-    y = 1210,
-    prepareDuration = 4000,
-    decayDelay = 6000,
-    isOvenProduct = true,
-    initialState = "inactive",
-    workPos = at(640, 1110),
-  })
-end
 
 station({ name = "p2", productGroup = "pastries", productSlot = 1, x = 800, y = 1220 })
 station({ name = "p5", productGroup = "snacks", productSlot = 1, x = 930, y = 1240 })
 
 -- The tap: a glass is filled at the tap and stands ready at "tap_done".
-station({ name = "tap", class = "TapButton", productGroup = "drinks", productSlot = 1, x = 1180, y = 1210, notifyObjectId = "tap_cooker" })
-node({
-  class = "Cooker",
-  name = "tap_cooker",
-  x = 1250,
-  y = 1180,
-  button1 = "tap_done",
-  cookerButton = "tap",
-  workPos = at(1220, 1070),
-  workDirection = "down",
-})
-station({
-  name = "tap_done",
-  productGroup = "drinks",
-  productSlot = 2,
-  x = 1280,
-  y = 1200,
+room.tap({
+  group = "drinks",
+  tap = { "tap", 1180, 1210 },
+  cooker = { 1250, 1180 },
+  work = { 1220, 1070 },
+  done = { "tap_done", 1280, 1200 },
   prepareDuration = 2500,
   decayDelay = 8000,
-  initialState = "inactive",
 })
 
 for i = 1, 3 do
@@ -165,53 +108,12 @@ end
 
 -- Places for guests ----------------------------------------------------------------------
 
-node({
-  class = "Counter",
-  name = "counter",
-  x = 1560,
-  y = 560,
-  queuePositions = { at(1560, 470), at(1690, 445), at(1820, 420), at(1950, 395) },
-  workPos = at(1560, 660),
-  workDirection = "up",
-})
-node({
-  class = "CashRegister",
-  name = "register",
-  x = 1380,
-  y = 600,
-  counter1 = "counter",
-  workPos = at(1380, 700),
-  workDirection = "up",
-})
+room.counter(1560, 560, { { 1560, 470 }, { 1690, 445 }, { 1820, 420 }, { 1950, 395 } })
+room.register(1380, 600)
 
--- A table of n seats and its chairs, named by the chair rule (<table>_chair<i>).
-local function tableWithChairs(name, x, y, seats)
-  node({
-    class = "Table",
-    name = name,
-    x = x,
-    y = y,
-    numChairs = #seats,
-    workPos = at(x, y + 130),
-    workDirection = "up",
-    floaterPosition = at(x, y - 120),
-  })
-  for i, seat in ipairs(seats) do
-    node({
-      class = "Chair",
-      name = name .. "_chair" .. i,
-      table = name,
-      x = x + seat[1],
-      y = y + seat[2],
-      direction = seat[3],
-      workPos = at(x, y + 130),
-      workDirection = "up",
-    })
-  end
-end
-tableWithChairs("table-a:2", 560, 600, { { -95, 0, "right" }, { 95, 0, "left" } })
-tableWithChairs("table-b:2", 1000, 640, { { -95, 0, "right" }, { 95, 0, "left" } })
-tableWithChairs("table-a:4", 330, 860, {
+room.tableWithChairs("table-a:2", 560, 600, room.twoSeats)
+room.tableWithChairs("table-b:2", 1000, 640, room.twoSeats)
+room.tableWithChairs("table-a:4", 330, 860, {
   { -100, 0, "right" },
   { 100, 0, "left" },
   { -100, 90, "right" },
@@ -220,16 +122,7 @@ tableWithChairs("table-a:4", 330, 860, {
 
 -- Characters and props the story names ----------------------------------------------------
 
-node({
-  class = "MivCharacter",
-  name = "wrenna",
-  traits = "wrenna",
-  baseAnimation = "wrenna",
-  defaultSection = "wrenna",
-  x = 1011,
-  y = 952,
-  direction = "down",
-})
+room.heroine(1011, 952)
 -- The daughter following her mother about; she is a prop of the story, not a customer type.
 node({
   class = "MivCharacter",
@@ -250,41 +143,26 @@ node({
   workPos = at(1130, 860),
   workDirection = "up",
 })
-node({ class = "SpriteExt", name = "door", baseAnimation = "door", defaultSection = "room1", x = 1965, y = 300 })
-node({
-  class = "SpriteExt",
-  name = "accidentfree",
-  baseAnimation = "accidentfree",
-  defaultSection = "room1",
-  x = 1250,
-  y = 360,
-  appearanceLayers = { days = { ["1"] = "accidentfree_1" } },
-})
+room.prop("door", 1965, 300)
+room.prop("accidentfree", 1250, 360, { appearanceLayers = { days = { ["1"] = "accidentfree_1" } } })
 
 -- Props of later days' stories: the rabbit hutch's door, a bat, the building site's
 -- bulldozer beyond the right edge and a sheaf of papers on the counter.
-node({ class = "SpriteExt", name = "rabbithousedoor", baseAnimation = "rabbithousedoor", defaultSection = "room1", x = 150, y = 640 })
-node({ class = "SpriteExt", name = "story_baseballbat", baseAnimation = "story_baseballbat", defaultSection = "room1", x = 1480, y = 1000 })
-node({ class = "SpriteExt", name = "bulldozer", baseAnimation = "bulldozer", defaultSection = "room1", x = 2300, y = 560, visible = false })
-node({ class = "SpriteExt", name = "papers", baseAnimation = "papers", defaultSection = "room1", x = 1450, y = 585, visible = false })
+room.prop("rabbithousedoor", 150, 640)
+room.prop("story_baseballbat", 1480, 1000)
+room.prop("bulldozer", 2300, 560, { visible = false })
+room.prop("papers", 1450, 585, { visible = false })
 
 -- Scenery ---------------------------------------------------------------------------------
 
-local function scenery(name, x, y, extra)
-  local d = { class = "SpriteExt", name = name, baseAnimation = name, defaultSection = "room1", x = x, y = y }
-  for k, v in pairs(extra or {}) do
-    d[k] = v
-  end
-  return node(d)
-end
-scenery("sunlight", 1024, 768, { alpha = 0, floor = 2000 })
-scenery("cloudy", 0, 0, { floor = -2000 })
-scenery("barbecue_glow", 640, 1225, { alpha = 0.5 })
-scenery("mill1", 240, 180, { floor = -1000 })
-scenery("mill2", 460, 150, { floor = -1000 })
-scenery("birdhouse", 1728, 330, { floor = 390 })
+room.prop("sunlight", 1024, 768, { alpha = 0, floor = 2000 })
+room.prop("cloudy", 0, 0, { floor = -2000 })
+room.prop("barbecue_glow", 640, 1225, { alpha = 0.5 })
+room.prop("mill1", 240, 180, { floor = -1000 })
+room.prop("mill2", 460, 150, { floor = -1000 })
+room.prop("birdhouse", 1728, 330, { floor = 390 })
 
-levelDesc.nodes = nodes
+levelDesc.nodes = room.nodes
 
 -- Guests enter at the top right; they leave by the left edge or back the way they came.
 levelDesc.areaId = 0

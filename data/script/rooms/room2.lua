@@ -17,25 +17,10 @@
 -- its grill. The heroine's post (1210, 1190) lies above the kettle.
 -- Props of the days' stories stand hidden where those days show them.
 
-local nodes = {}
-local function node(d)
-  nodes[#nodes + 1] = d
-  return d
-end
-local function at(x, y)
-  return { x = x, y = y }
-end
+local room = dofile("script/rooms/shared/layout")("room2")
+local node, at, station, prop = room.node, room.at, room.station, room.prop
 
 -- Stations -------------------------------------------------------------------------------
-
-local function station(d)
-  d.class = d.class or "IngredientButton"
-  d.productChoice = d.productChoice or 1
-  d.initialState = d.initialState or "available"
-  d.workDirection = d.workDirection or "down"
-  d.workPos = d.workPos or at(d.x, d.y - 120)
-  return node(d)
-end
 
 station({ name = "drinks", productGroup = "drinks2", productSlot = 1, x = 560, y = 1300 })
 station({ name = "tools", productGroup = "tools", productSlot = 1, x = 700, y = 1320 })
@@ -73,74 +58,36 @@ station({
   workPos = at(1140, 1170),
   actorPrepareDirection = "down",
 })
-node({ class = "SpriteExt", name = "kettle_gfx", baseAnimation = "kettle_gfx", defaultSection = "room2", x = 1140, y = 1250 })
-node({ class = "SpriteExt", name = "kettle_glow", baseAnimation = "kettle_glow", defaultSection = "room2", x = 1140, y = 1235 })
+prop("kettle_gfx", 1140, 1250)
+prop("kettle_glow", 1140, 1235)
 
 -- The tap: a cup is filled at the tap and stands ready at "tap_done".
-station({ name = "tap", class = "TapButton", productGroup = "taps", productSlot = 1, x = 1330, y = 1290, notifyObjectId = "tap_cooker" })
-node({
-  class = "Cooker",
-  name = "tap_cooker",
-  x = 1400,
-  y = 1260,
-  button1 = "tap_done",
-  cookerButton = "tap",
-  workPos = at(1380, 1160),
-  workDirection = "down",
-})
-station({
-  name = "tap_done",
-  productGroup = "taps",
-  productSlot = 2,
-  x = 1440,
-  y = 1280,
+room.tap({
+  group = "taps",
+  tap = { "tap", 1330, 1290 },
+  cooker = { 1400, 1260 },
+  work = { 1380, 1160 },
+  done = { "tap_done", 1440, 1280 },
   prepareDuration = 2500,
   decayDelay = 8000,
-  initialState = "inactive",
 })
 
 -- The fire pit: raw food goes onto the grill, whose two places cook it.
-station({ name = "grill", productGroup = "firefoods", productSlot = 1, x = 1590, y = 1310, notifyObjectId = "grill_cooker" })
-node({
-  class = "Cooker",
+room.cooker({
+  group = "firefoods",
+  source = { "grill", 1590, 1310 },
   name = "grill_cooker",
   x = 1680,
   y = 1250,
-  button1 = "grill_button1",
-  button2 = "grill_button2",
-  workPos = at(1680, 1130),
-  workDirection = "down",
+  buttons = "grill_button",
+  prepareDuration = 4500,
+  decayDelay = 7000,
 })
-for i = 1, 2 do
-  station({
-    name = "grill_button" .. i,
-    productGroup = "firefoods",
-    productSlot = 2,
-    x = 1640 + (i - 1) * 80,
-    y = 1230,
-    prepareDuration = 4500,
-    decayDelay = 7000,
-    isOvenProduct = true,
-    initialState = "inactive",
-    workPos = at(1680, 1130),
-  })
-end
 
 -- The granola bar: oats, nuts and seeds, and a topping whose stock the patch above it grows
 -- (strawberries, the beehive's honey or berries, by the group's choice; the choice also moves
 -- the patch, see the room defaults).
-for slot = 1, 3 do
-  station({
-    name = "granola" .. slot,
-    productGroup = "granola",
-    productSlot = slot,
-    x = 560 + (slot - 1) * 65,
-    y = 430,
-    mustBeStartOfCompound = slot == 1,
-    workPos = at(630, 530),
-    workDirection = "up",
-  })
-end
+room.bar({ name = "granola", group = "granola", slots = 3, x = 560, y = 430, dx = 65, work = { 630, 530 }, fields = { workDirection = "up" } })
 station({
   name = "granola4",
   productGroup = "granola",
@@ -190,53 +137,13 @@ station({ name = "paddles", productGroup = "paddles", productSlot = 1, x = 1830,
 
 -- Places for guests ----------------------------------------------------------------------
 
-node({
-  class = "Counter",
-  name = "counter",
-  x = 1780,
-  y = 790,
-  queuePositions = { at(1780, 700), at(1900, 690), at(2020, 680), at(2140, 670) },
-  workPos = at(1780, 890),
-  workDirection = "up",
-})
-node({
-  class = "CashRegister",
-  name = "register",
-  x = 1610,
-  y = 820,
-  counter1 = "counter",
-  workPos = at(1610, 920),
-  workDirection = "up",
-})
+room.counter(1780, 790, { { 1780, 700 }, { 1900, 690 }, { 2020, 680 }, { 2140, 670 } })
+room.register(1610, 820)
 
--- A table of n seats and its chairs, named by the chair rule (<table>_chair<i>).
-local function tableWithChairs(name, x, y, seats)
-  node({
-    class = "Table",
-    name = name,
-    x = x,
-    y = y,
-    numChairs = #seats,
-    workPos = at(x, y + 130),
-    workDirection = "up",
-    floaterPosition = at(x, y - 120),
-  })
-  for i, seat in ipairs(seats) do
-    node({
-      class = "Chair",
-      name = name .. "_chair" .. i,
-      table = name,
-      x = x + seat[1],
-      y = y + seat[2],
-      direction = seat[3],
-      workPos = at(x, y + 130),
-      workDirection = "up",
-    })
-  end
-end
-tableWithChairs("table-a:2", 700, 720, { { -85, 0, "right" }, { 85, 0, "left" } })
-tableWithChairs("table-b:2", 1150, 680, { { -85, 0, "right" }, { 85, 0, "left" } })
-tableWithChairs("table-a:4", 1420, 960, {
+local twoSeats = { { -85, 0, "right" }, { 85, 0, "left" } }
+room.tableWithChairs("table-a:2", 700, 720, twoSeats)
+room.tableWithChairs("table-b:2", 1150, 680, twoSeats)
+room.tableWithChairs("table-a:4", 1420, 960, {
   { -100, 0, "right" },
   { 100, 0, "left" },
   { -100, 90, "right" },
@@ -312,24 +219,8 @@ node({ class = "Object", name = "speedboat_small", clickable = false, baseAnimat
 
 -- Characters and props the story names ----------------------------------------------------
 
-node({
-  class = "MivCharacter",
-  name = "wrenna",
-  traits = "wrenna",
-  baseAnimation = "wrenna",
-  defaultSection = "wrenna",
-  x = 1210,
-  y = 1190,
-  direction = "down",
-})
+room.heroine(1210, 1190)
 
-local function prop(name, x, y, extra)
-  local d = { class = "SpriteExt", name = name, baseAnimation = name, defaultSection = "room2", x = x, y = y }
-  for k, v in pairs(extra or {}) do
-    d[k] = v
-  end
-  return node(d)
-end
 -- The second day: the newcomer's backpack, and the bag she leaves at the campfire.
 prop("backpack", 440, 845, { visible = false })
 prop("day2_filbag", 300, 905, { visible = false })
@@ -357,7 +248,7 @@ prop("guidebook", 760, 700)
 -- The campfire, where the newcomer works in the stories.
 prop("campfire", 315, 800)
 
-levelDesc.nodes = nodes
+levelDesc.nodes = room.nodes
 levelDesc.roomName = "room2"
 
 -- Guests enter at the right; they leave by the path at the bottom left or back the way they came.

@@ -13,38 +13,16 @@
 -- the nut bowls, the juice cups and the fruit slices, the mini pies to the soup pot; the
 -- heroine's post (1314, 1275) lies above the pot.
 --
--- Stations name their product group and slot (productGroup, productSlot); productChoice is the
--- group's choice in use. Work positions are where the worker stands; stations along the bottom
--- are worked from above, facing down.
+-- Stations along the bottom are worked from above, facing down.
 
-local nodes = {}
-local function node(d)
-  nodes[#nodes + 1] = d
-  return d
-end
-local function at(x, y)
-  return { x = x, y = y }
-end
+local room = dofile("script/rooms/shared/layout")("room4")
+local node, at, prop = room.node, room.at, room.prop
 
 -- Stations -------------------------------------------------------------------------------
 
-local function station(name, group, x, y, extra)
-  local d = {
-    class = "IngredientButton",
-    name = name,
-    productGroup = group,
-    productSlot = 1,
-    productChoice = 1,
-    initialState = "available",
-    x = x,
-    y = y,
-    workPos = at(x, y - 120),
-    workDirection = "down",
-  }
-  for k, v in pairs(extra or {}) do
-    d[k] = v
-  end
-  return node(d)
+-- A plain station, slot 1 of its group.
+local function station(name, group, x, y, fields)
+  return room.station(room.with({ name = name, productGroup = group, productSlot = 1, x = x, y = y }, fields))
 end
 
 station("water", "water", 230, 1360)
@@ -59,109 +37,41 @@ station("soup", "soups", 1200, 1360, { workDuration = 900 })
 
 -- Places for guests ----------------------------------------------------------------------
 
-node({
-  class = "Counter",
-  name = "counter",
-  x = 1640,
-  y = 620,
-  queuePositions = { at(1640, 530), at(1770, 560), at(1900, 590), at(2030, 620) },
-  workPos = at(1640, 720),
-  workDirection = "up",
-})
-node({
-  class = "CashRegister",
-  name = "register",
-  x = 1480,
-  y = 650,
-  counter1 = "counter",
-  workPos = at(1480, 750),
-  workDirection = "up",
-})
+room.counter(1640, 620, { { 1640, 530 }, { 1770, 560 }, { 1900, 590 }, { 2030, 620 } })
+room.register(1480, 650)
 
--- A table of n seats and its chairs, named by the chair rule (<table>_chair<i>).
-local function tableWithChairs(name, x, y, seats, extra)
-  local d = {
-    class = "Table",
-    name = name,
-    x = x,
-    y = y,
-    numChairs = #seats,
-    workPos = at(x, y + 130),
-    workDirection = "up",
-    floaterPosition = at(x, y - 120),
-  }
-  for k, v in pairs(extra or {}) do
-    d[k] = v
-  end
-  node(d)
-  for i, seat in ipairs(seats) do
-    node({
-      class = "Chair",
-      name = name .. "_chair" .. i,
-      table = name,
-      x = x + seat[1],
-      y = y + seat[2],
-      direction = seat[3],
-      workPos = at(x, y + 130),
-      workDirection = "up",
-    })
-  end
-end
-local fourSeats = { { -100, -20, "right" }, { 100, -20, "left" }, { -100, 50, "right" }, { 100, 50, "left" } }
+local tableWithChairs, fourSeats, twoSeats = room.tableWithChairs, room.fourSeats, room.twoSeats
 -- The big table by the counter, where the day-8 diners sit: they stand up towards (1247, 841)
 -- and (1443, 845).
 tableWithChairs("table-a:4", 1345, 760, fourSeats)
-tableWithChairs("table-a:2", 540, 1080, { { -95, 0, "right" }, { 95, 0, "left" } })
+tableWithChairs("table-a:2", 540, 1080, twoSeats)
 tableWithChairs("table-b:4", 820, 1090, fourSeats)
-tableWithChairs("table-b:2", 1110, 1080, { { -95, 0, "right" }, { 95, 0, "left" } })
+tableWithChairs("table-b:2", 1110, 1080, twoSeats)
 -- The painter's stool: one guest sits for a portrait (and a snack) beside the easel.
 tableWithChairs("painter", 1010, 600, { { 0, 0, "left" } }, { place = "painter" })
 
 -- The venue's figures -------------------------------------------------------------------------
 
-node({
-  class = "MivCharacter",
-  name = "wrenna",
-  traits = "wrenna",
-  baseAnimation = "wrenna",
-  defaultSection = "wrenna",
-  x = 1314,
-  y = 1275,
-  direction = "down",
-})
+room.heroine(1314, 1275)
 -- The artist at the easel during play, and the figure of the artist that the stories walk
 -- while the other is hidden.
-node({
-  class = "MivCharacter",
-  name = "artist",
-  traits = "artist",
-  baseAnimation = "artist",
-  defaultSection = "artist",
-  x = 888,
-  y = 559,
-  direction = "down",
-})
-node({
-  class = "MivCharacter",
-  name = "story-artist",
-  traits = "artist",
-  baseAnimation = "artist",
-  defaultSection = "artist",
-  x = 888,
-  y = 559,
-  direction = "down",
-  visible = false,
-})
+local function artist(name, fields)
+  return node(room.with({
+    class = "MivCharacter",
+    name = name,
+    traits = "artist",
+    baseAnimation = "artist",
+    defaultSection = "artist",
+    x = 888,
+    y = 559,
+    direction = "down",
+  }, fields))
+end
+artist("artist")
+artist("story-artist", { visible = false })
 
 -- Props of the stories -----------------------------------------------------------------------
 
-local function prop(name, x, y, extra)
-  local d = { class = "SpriteExt", name = name, baseAnimation = name, defaultSection = "room4", x = x, y = y }
-  for k, v in pairs(extra or {}) do
-    d[k] = v
-  end
-  return node(d)
-end
 -- The tent shows open by default; "closed" and "moving" are its other animations, "state" its
 -- appearance layer.
 prop("tent", 640, 400, { appearanceLayers = { state = { closed = "tent_closed" } } })
@@ -179,7 +89,7 @@ prop("lantern", 1345, 640, { productGroup = "lantern", productSlot = 1, productC
 prop("bunting", 1024, 120, { productGroup = "bunting", productSlot = 1, productChoice = 1 })
 prop("signboard", 1880, 860, { productGroup = "signboard", productSlot = 1, productChoice = 1 })
 
-levelDesc.nodes = nodes
+levelDesc.nodes = room.nodes
 
 levelDesc.areaId = 0
 levelDesc.rooms = {

@@ -11,56 +11,24 @@
 -- grilling places on the left over the mains to the drinks; the heroine's post (1000, 1250)
 -- lies above them. The fireplace, benches, lamps, flags and stove are the lodge's furniture.
 --
--- Stations name their product group and slot (productGroup, productSlot); productChoice is the
--- group's choice in use. Work positions are where the worker stands; stations along the bottom
--- are worked from above, facing down.
+-- Stations along the bottom are worked from above, facing down.
 
-local nodes = {}
-local function node(d)
-  nodes[#nodes + 1] = d
-  return d
-end
-local function at(x, y)
-  return { x = x, y = y }
-end
+local room = dofile("script/rooms/shared/layout")("room5")
+local node, at, station = room.node, room.at, room.station
 
 -- Stations -------------------------------------------------------------------------------
 
-local function station(d)
-  d.class = d.class or "IngredientButton"
-  d.productChoice = d.productChoice or 1
-  d.initialState = d.initialState or "available"
-  d.workDirection = d.workDirection or "down"
-  d.workPos = d.workPos or at(d.x, d.y - 120)
-  return node(d)
-end
-
 -- The grill: raw food goes onto the grill, whose two places cook it.
-station({ name = "grill", productGroup = "grill", productSlot = 1, x = 260, y = 1360, notifyObjectId = "grill_cooker" })
-node({
-  class = "Cooker",
+room.cooker({
+  group = "grill",
+  source = { "grill", 260, 1360 },
   name = "grill_cooker",
   x = 400,
   y = 1300,
-  button1 = "grill_button1",
-  button2 = "grill_button2",
-  workPos = at(400, 1180),
-  workDirection = "down",
+  buttons = "grill_button",
+  prepareDuration = 4000,
+  decayDelay = 7000,
 })
-for i = 1, 2 do
-  station({
-    name = "grill_button" .. i,
-    productGroup = "grill",
-    productSlot = 2,
-    x = 360 + (i - 1) * 80,
-    y = 1280,
-    prepareDuration = 4000,
-    decayDelay = 7000,
-    isOvenProduct = true,
-    initialState = "inactive",
-    workPos = at(400, 1180),
-  })
-end
 station({ name = "mains", productGroup = "mains", productSlot = 1, x = 680, y = 1380, workDuration = 700 })
 station({ name = "drinks", productGroup = "drinks5", productSlot = 1, x = 900, y = 1370 })
 
@@ -99,66 +67,16 @@ node({
 
 -- Places for guests ----------------------------------------------------------------------
 
-node({
-  class = "Counter",
-  name = "counter",
-  x = 620,
-  y = 600,
-  queuePositions = { at(620, 510), at(490, 540), at(360, 570), at(230, 600) },
-  workPos = at(620, 700),
-  workDirection = "up",
-})
-node({
-  class = "CashRegister",
-  name = "register",
-  x = 800,
-  y = 630,
-  counter1 = "counter",
-  workPos = at(800, 730),
-  workDirection = "up",
-})
+room.counter(620, 600, { { 620, 510 }, { 490, 540 }, { 360, 570 }, { 230, 600 } })
+room.register(800, 630)
 
-local function tableWithChairs(name, x, y, seats)
-  node({
-    class = "Table",
-    name = name,
-    x = x,
-    y = y,
-    numChairs = #seats,
-    workPos = at(x, y + 130),
-    workDirection = "up",
-    floaterPosition = at(x, y - 120),
-  })
-  for i, seat in ipairs(seats) do
-    node({
-      class = "Chair",
-      name = name .. "_chair" .. i,
-      table = name,
-      x = x + seat[1],
-      y = y + seat[2],
-      direction = seat[3],
-      workPos = at(x, y + 130),
-      workDirection = "up",
-    })
-  end
-end
-local fourSeats = { { -100, -20, "right" }, { 100, -20, "left" }, { -100, 50, "right" }, { 100, 50, "left" } }
-local twoSeats = { { -95, 0, "right" }, { 95, 0, "left" } }
+local tableWithChairs, fourSeats, twoSeats = room.tableWithChairs, room.fourSeats, room.twoSeats
 tableWithChairs("table-a:4", 420, 960, fourSeats)
 tableWithChairs("table-b:4", 800, 960, fourSeats)
 tableWithChairs("table-a:2", 1160, 1080, twoSeats)
 tableWithChairs("table-b:2", 1560, 1120, twoSeats)
 
-node({
-  class = "MivCharacter",
-  name = "wrenna",
-  traits = "wrenna",
-  baseAnimation = "wrenna",
-  defaultSection = "wrenna",
-  x = 1000,
-  y = 1250,
-  direction = "down",
-})
+room.heroine(1000, 1250)
 
 -- The lodge's furniture, upgraded with the venue ------------------------------------------------
 
@@ -180,7 +98,7 @@ furniture("lamps", 620, 260)
 furniture("flags", 1240, 180)
 furniture("stove", 1700, 1320)
 
-levelDesc.nodes = nodes
+levelDesc.nodes = room.nodes
 
 levelDesc.areaId = 0
 levelDesc.rooms = {

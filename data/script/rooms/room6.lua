@@ -5,7 +5,7 @@
 -- room, the last venue: the house as a restaurant.
 --
 -- The restaurant fills the living room's 2048 x 1536 view from (2063, 2862) to (4111, 4398);
--- below, points are given in that view (x from its left, y from its top) and placed by `inView`.
+-- below, points are given in that view (x from its left, y from its top) (`room.view`).
 -- Guests come in and leave by the living-room door (2480, 3700), at the view's left. Top left:
 -- the counter with its queue running back towards the door, the register at its right end.
 -- Top right: the family's big table "table-c:4", where the scouts' party of day 6 sits. The
@@ -18,21 +18,11 @@
 -- The restaurant is the house's only in its shifts: in the house's stories (a level that is
 -- no shift) its furniture stands hidden and out of play (see the scenery).
 
-local function at(x, y)
-  return { x = x, y = y }
-end
+local room = dofile("script/rooms/shared/layout")("room6")
+local node, at, station = room.node, room.at, room.station
 
-local nodes = {
-  {
-    class = "MivCharacter",
-    name = "wrenna",
-    traits = "wrenna",
-    baseAnimation = "wrenna",
-    defaultSection = "wrenna",
-    x = 2900,
-    y = 3700,
-    direction = "down",
-  },
+room.heroine(2900, 3700)
+for _, d in ipairs({
   {
     class = "MivCharacter",
     name = "lucan",
@@ -48,70 +38,31 @@ local nodes = {
   { class = "SpriteExt", name = "wrenna_fish_2", baseAnimation = "fish2", defaultSection = "house", x = 1680, y = 3630 },
   { class = "SpriteExt", name = "study_lightswitch", baseAnimation = "lightswitch", defaultSection = "house", x = 1240, y = 2250 },
   { class = "SpriteExt", name = "study_lamp", baseAnimation = "lamp", defaultSection = "house", x = 1400, y = 2200, visible = false },
-}
+}) do
+  node(d)
+end
 
 -- The restaurant ----------------------------------------------------------------------------
 
-local viewLeft, viewTop = 2063, 2862
-local function inView(x, y)
-  return at(viewLeft + x, viewTop + y)
-end
-local function node(d)
-  d.restaurant = true
-  nodes[#nodes + 1] = d
-  return d
-end
+room.view(2063, 2862, { restaurant = true })
 
--- A station at (x, y) of the view, worked from above, facing down.
-local function station(d)
-  local p = inView(d.x, d.y)
-  d.x, d.y = p.x, p.y
-  d.class = d.class or "IngredientButton"
-  d.productChoice = d.productChoice or 1
-  d.initialState = d.initialState or "available"
-  d.workDirection = d.workDirection or "down"
-  d.workPos = d.workPos or at(d.x, d.y - 120)
-  return node(d)
-end
-
+-- Stations are worked from above, facing down.
 station({ name = "drink", productGroup = "drink6", productSlot = 1, x = 200, y = 1360 })
 -- Hot drinks: a cup is filled at the kettle and stands ready beside it.
-station({ name = "hotdrink", class = "TapButton", productGroup = "hotdrink", productSlot = 1, x = 360, y = 1340, notifyObjectId = "hotdrink_cooker" })
-node({
-  class = "Cooker",
-  name = "hotdrink_cooker",
-  x = viewLeft + 430,
-  y = viewTop + 1310,
-  button1 = "hotdrink_done",
-  cookerButton = "hotdrink",
-  workPos = inView(420, 1190),
-  workDirection = "down",
-})
-station({
-  name = "hotdrink_done",
-  productGroup = "hotdrink",
-  productSlot = 2,
-  x = 470,
-  y = 1330,
+room.tap({
+  group = "hotdrink",
+  tap = { "hotdrink", 360, 1340 },
+  cooker = { 430, 1310 },
+  work = { 420, 1190 },
+  done = { "hotdrink_done", 470, 1330 },
   prepareDuration = 3000,
   decayDelay = 9000,
-  initialState = "inactive",
 })
 station({ name = "cake", productGroup = "cake", productSlot = 1, x = 640, y = 1380 })
 station({ name = "bread", productGroup = "bread", productSlot = 1, x = 780, y = 1380 })
 station({ name = "rice", productGroup = "rice", productSlot = 1, x = 920, y = 1380, workDuration = 500 })
 -- The sandwich board: the bread first, then what goes on it.
-for slot = 1, 5 do
-  station({
-    name = "sandwich" .. slot,
-    productGroup = "sandwich6",
-    productSlot = slot,
-    x = 1060 + (slot - 1) * 70,
-    y = 1360 + (slot % 2) * 40,
-    mustBeStartOfCompound = slot == 1,
-    workPos = inView(1200, 1240),
-  })
-end
+room.bar({ name = "sandwich", group = "sandwich6", slots = 5, x = 1060, y = 1360, dx = 70, dy = 40, work = { 1200, 1240 } })
 -- Pancakes: the griddle bakes a stack from the batter, a pancake is taken from the stack and
 -- a topping goes on it.
 station({
@@ -138,60 +89,17 @@ station({
 })
 station({ name = "topping", productGroup = "pancake", productSlot = 1, x = 1730, y = 1380 })
 
-node({
-  class = "Counter",
-  name = "counter",
-  x = viewLeft + 620,
-  y = viewTop + 560,
-  queuePositions = { inView(620, 470), inView(500, 500), inView(380, 530), inView(260, 560) },
-  workPos = inView(620, 660),
-  workDirection = "up",
-})
-node({
-  class = "CashRegister",
-  name = "register",
-  x = viewLeft + 800,
-  y = viewTop + 590,
-  counter1 = "counter",
-  workPos = inView(800, 690),
-  workDirection = "up",
-})
+room.counter(620, 560, { { 620, 470 }, { 500, 500 }, { 380, 530 }, { 260, 560 } })
+room.register(800, 590)
 
--- A table of n seats and its chairs, named by the chair rule (<table>_chair<i>).
-local function tableWithChairs(name, x, y, seats)
-  local p = inView(x, y)
-  node({
-    class = "Table",
-    name = name,
-    x = p.x,
-    y = p.y,
-    numChairs = #seats,
-    workPos = at(p.x, p.y + 130),
-    workDirection = "up",
-    floaterPosition = at(p.x, p.y - 120),
-  })
-  for i, seat in ipairs(seats) do
-    node({
-      class = "Chair",
-      name = name .. "_chair" .. i,
-      table = name,
-      x = p.x + seat[1],
-      y = p.y + seat[2],
-      direction = seat[3],
-      workPos = at(p.x, p.y + 130),
-      workDirection = "up",
-    })
-  end
-end
-local fourSeats = { { -100, -20, "right" }, { 100, -20, "left" }, { -100, 50, "right" }, { 100, 50, "left" } }
-local twoSeats = { { -95, 0, "right" }, { 95, 0, "left" } }
+local tableWithChairs, fourSeats, twoSeats = room.tableWithChairs, room.fourSeats, room.twoSeats
 tableWithChairs("table-c:4", 1660, 600, fourSeats)
 tableWithChairs("table-a:4", 420, 1010, fourSeats)
 tableWithChairs("table-b:4", 800, 1010, fourSeats)
 tableWithChairs("table-a:2", 1200, 1040, twoSeats)
 tableWithChairs("table-b:2", 1560, 1040, twoSeats)
 
-levelDesc.nodes = nodes
+levelDesc.nodes = room.nodes
 
 levelDesc.areaId = 0
 levelDesc.rooms = {

@@ -105,6 +105,11 @@ void CampaignPlayer::atMap() {
                         : "every open slot played";
     return;
   }
+  if (next == stopBefore_) {
+    done_ = true;
+    why_ = "stopped before slot " + std::to_string(next->episode) + "." + std::to_string(next->slot);
+    return;
+  }
   if (next == lastSlot_ && ++tries_ >= kTries) {
     done_ = true;
     why_ = "slot " + std::to_string(next->episode) + "." + std::to_string(next->slot) + " not won in " +

@@ -26,6 +26,9 @@ class CampaignPlayer {
   // cannot be played.
   bool done() const { return done_; }
   const std::string& why() const { return why_; }
+  // Ends the run at the map when `slot` is the next to press, after the shopping and the house
+  // visit before it: the saved player is then the one that reaches that slot.
+  void stopBefore(SlotId slot) { stopBefore_ = slot; }
 
  private:
   void atMap();
@@ -37,7 +40,7 @@ class CampaignPlayer {
   Autoplayer shift_;
   int episode_;
   static constexpr int kTries = 3;  // a slot lost this often in a row ends the run
-  std::optional<SlotId> lastSlot_;
+  std::optional<SlotId> lastSlot_, stopBefore_;
   int tries_ = 0;
   std::size_t roomsSeen_ = 0;
   std::string houseTarget_;  // the room whose house item it goes to buy

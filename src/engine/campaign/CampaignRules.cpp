@@ -15,6 +15,7 @@ using script::Value;
 constexpr int kEpisodes = PlayerData::kEpisodes;
 constexpr int kSlots = PlayerData::kSlots;
 constexpr int kRegularShifts = 10;
+constexpr int kStarsPerShift = 3;
 
 Value shop(script::State& s, const char* global) { return campaignTable(s, global, "script/Shop"); }
 
@@ -117,10 +118,10 @@ int unlockedChoices(script::State& s, int episode) {
   Value total = campaignTable(s, "numChoicesToUnlock", "script/Episodes").get(episode);
   if (!total.isNumber()) return 0;
   PlayerData& p = PlayerData::of(s);
-  int starred = 0;
+  int stars = 0;
   for (int n = 1; n <= kSlots; ++n)
-    starred += regularShiftOf(episode, n) > 0 && p.progress(episode, n).stars >= 1;
-  return static_cast<int>(std::floor(total.toNumber() * starred / kRegularShifts));
+    if (regularShiftOf(episode, n) > 0) stars += std::clamp(p.progress(episode, n).stars, 0, kStarsPerShift);
+  return static_cast<int>(std::floor(total.toNumber() * stars / (kStarsPerShift * kRegularShifts)));
 }
 
 double coinsFor(double score) {

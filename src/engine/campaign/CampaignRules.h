@@ -16,9 +16,12 @@
 //   on, for its pair {E, K}; a challenge counts as the regular shift before it. Types the
 //   table does not hold are never held back, and a level whose every type would be held back
 //   plays with them all.
-// - Of a venue's numChoicesToUnlock product choices, a share in step with its regular
-//   shifts that have a star is unlocked: all of them once the ten have one. They unlock in
-//   the order of their goal (then group name, then choice), and each station of a group
+// - Of a venue's numChoicesToUnlock product choices, a share in step with the stars of its
+//   regular shifts is unlocked: a thirtieth per star (rounded down), all of them once the
+//   ten shifts have three each. Counting stars rather than shifts with a star keeps the
+//   choices from running ahead of the player: a shift scraped through with one star earns a
+//   third of what a three-star shift does, and the third star is worth chasing. They unlock
+//   in the order of their goal (then group name, then choice), and each station of a group
 //   stands under the highest choice of its group unlocked; choice 1 while none is.
 // - A finished shift pays one coin per kPointsPerCoin of its score into the purse.
 

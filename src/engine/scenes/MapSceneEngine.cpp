@@ -1,6 +1,5 @@
 // The engine's half of the map scene: the six regions side by side in the scrolling world,
 // a slot button at each point of dayPositions, and the descriptor's decoration hook per region.
-#include <cmath>
 #include <string>
 
 #include "engine/scenes/MapView.h"
@@ -14,16 +13,8 @@ namespace {
 using script::Call;
 using script::Value;
 
-constexpr int kEpisodes = 6;
-constexpr double kRegionWidth = 2048;
-
 std::string slotName(int episode, int slot) {
   return "day_" + std::to_string(episode) + "_" + std::to_string(slot);
-}
-
-bool isPoint(const Value& p) {
-  return p.isTable() && p.get("x").isNumber() && p.get("y").isNumber() &&
-         std::isfinite(p.get("x").toNumber()) && std::isfinite(p.get("y").toNumber());
 }
 
 void slotButtons(Scenes& scenes, script::State& s, const Value& region, int episode, const Value& points) {
@@ -34,7 +25,7 @@ void slotButtons(Scenes& scenes, script::State& s, const Value& region, int epis
     std::string key =
         "scenes.map: key dayPositions[" + std::to_string(episode) + "][" + std::to_string(i) + "]";
     Value p = points.get(static_cast<double>(i));
-    if (!isPoint(p)) {
+    if (!isMapPoint(p)) {
       s.print("Warning: " + key + " is no point {x, y}; the slot gets no button");
       continue;
     }
@@ -42,13 +33,9 @@ void slotButtons(Scenes& scenes, script::State& s, const Value& region, int epis
       s.print("Warning: " + key + " is for a slot that does not exist; it gets no button");
       continue;
     }
-    Value d = s.newTable();
-    d.set("class", "Button");
-    d.set("name", slotName(episode, slot));
+    Value d = mapPointNode(s, "Button", slotName(episode, slot), p, episode);
     d.set("setup", "day_button");
     d.set("image", "day_button:map_scene");
-    d.set("x", p.get("x").toNumber() - kRegionWidth * (episode - 1));
-    d.set("y", p.get("y").toNumber());
     d.set("episode", episode);
     d.set("slot", slot);
     scenes.build(d, parent, key, "Button");
@@ -66,19 +53,19 @@ int onSceneBuilt(Call& c) {
   std::uint32_t worldNode = Engine::of(s).indexOf(world);
   Value positions = self.get("dayPositions");
   std::size_t regions = positions.isTable() ? positions.length() : 0;
-  for (std::size_t i = regions + 1; i <= static_cast<std::size_t>(kEpisodes); ++i)
+  for (std::size_t i = regions + 1; i <= static_cast<std::size_t>(kMapEpisodes); ++i)
     s.print("Warning: scenes.map: key dayPositions[" + std::to_string(i) + "] is missing; region " +
             std::to_string(i) + " has no slot buttons");
-  for (std::size_t i = kEpisodes + 1; i <= regions; ++i)
+  for (std::size_t i = kMapEpisodes + 1; i <= regions; ++i)
     s.print("Warning: scenes.map: key dayPositions[" + std::to_string(i) +
             "] is for an episode that does not exist; left out");
   buildMapSky(s, self, world);
   Value hook = self.get("animateEpisode");
-  for (int e = 1; e <= kEpisodes; ++e) {
+  for (int e = 1; e <= kMapEpisodes; ++e) {
     Value d = s.newTable();
     d.set("class", "Sprite");
     d.set("name", "episode_" + std::to_string(e));
-    d.set("x", kRegionWidth * (e - 1));
+    d.set("x", kMapRegionWidth * (e - 1));
     d.set("y", 0);
     Value region = scenes.build(d, worldNode, "scenes.map region " + std::to_string(e), "Sprite");
     if (!region.isTable()) continue;

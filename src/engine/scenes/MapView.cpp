@@ -17,8 +17,7 @@ namespace {
 
 using script::Value;
 
-constexpr int kEpisodes = 6;
-constexpr double kRegionWidth = 2048, kMapHeight = 1536;
+constexpr double kMapHeight = 1536;
 
 std::string pinName(int episode, int slot) {
   return "pin_" + std::to_string(episode) + "_" + std::to_string(slot);
@@ -53,13 +52,27 @@ double visibleHeight(script::State& s, const Value& map, UnitSize units) {
 
 }  // namespace
 
+bool isMapPoint(const Value& p) {
+  return p.isTable() && p.get("x").isNumber() && p.get("y").isNumber() &&
+         std::isfinite(p.get("x").toNumber()) && std::isfinite(p.get("y").toNumber());
+}
+
+Value mapPointNode(script::State& s, const char* cls, const std::string& name, const Value& p, int episode) {
+  Value d = s.newTable();
+  d.set("class", cls);
+  d.set("name", name);
+  d.set("x", p.get("x").toNumber() - kMapRegionWidth * (episode - 1));
+  d.set("y", p.get("y").toNumber());
+  return d;
+}
+
 void buildMapSky(script::State& s, const Value& map, const Value& world) {
   Value gradients = map.get("gradients");
   if (gradients.isNil()) return;
   double height = map.get<double>("skySpriteHeight", 0), foot = map.get<double>("skyHeight", 0);
   Engine& engine = Engine::of(s);
   std::uint32_t parent = engine.indexOf(world);
-  for (int e = 1; e <= kEpisodes; ++e) {
+  for (int e = 1; e <= kMapEpisodes; ++e) {
     auto topLeft = colour(s, gradients, 1, e), topRight = colour(s, gradients, 1, e + 1);
     auto footLeft = colour(s, gradients, 2, e), footRight = colour(s, gradients, 2, e + 1);
     if (!topLeft || !topRight || !footLeft || !footRight) continue;
@@ -67,9 +80,9 @@ void buildMapSky(script::State& s, const Value& map, const Value& world) {
     d.set("class", "Sprite");
     d.set("name", "sky_" + std::to_string(e));
     d.set("draw", "gradient");
-    d.set("x", kRegionWidth * (e - 1));
+    d.set("x", kMapRegionWidth * (e - 1));
     d.set("y", foot - height);
-    d.set("width", kRegionWidth);
+    d.set("width", kMapRegionWidth);
     d.set("height", height);
     d.set("colorTopLeft", *topLeft);
     d.set("colorTopRight", *topRight);
@@ -90,18 +103,14 @@ void buildMapPins(script::State& s, const Value& map, const Value& region, int e
   for (int slot = 1; slot <= PlayerData::kSlots; ++slot) {
     Value p = points.get(slot);
     if (p.isNil()) continue;
-    if (!p.isTable() || !p.get("x").isNumber() || !p.get("y").isNumber()) {
+    if (!isMapPoint(p)) {
       s.print("Warning: scenes.map: key pinPositions[" + std::to_string(episode) + "][" +
               std::to_string(slot) + "] is no point {x, y}; the slot gets no pin");
       continue;
     }
-    Value d = s.newTable();
-    d.set("class", "Sprite");
-    d.set("name", pinName(episode, slot));
+    Value d = mapPointNode(s, "Sprite", pinName(episode, slot), p, episode);
     d.set("image", "pin:map_scene");
     d.set("anchor", "bottom");
-    d.set("x", p.get("x").toNumber() - kRegionWidth * (episode - 1));
-    d.set("y", p.get("y").toNumber());
     d.set("visible", false);
     Scenes::of(s).build(d, parent, "scenes.map pin " + std::to_string(episode) + "." + std::to_string(slot),
                         "Sprite");
@@ -111,7 +120,7 @@ void buildMapPins(script::State& s, const Value& map, const Value& region, int e
 void showMapPins(script::State& s, const Value& map) {
   PlayerData& p = PlayerData::of(s);
   std::string shown;
-  for (int e = 1; e <= kEpisodes; ++e)
+  for (int e = 1; e <= kMapEpisodes; ++e)
     for (int n = 1; n <= PlayerData::kSlots; ++n) {
       Value pin = map.callMethod("getSpriteExt", {pinName(e, n)}).value();
       if (!pin.isTable()) continue;
@@ -153,10 +162,10 @@ void placeMapView(script::State& s, const Value& map, const Value& world) {
   world.set("scale", scale);
   world.set("y", y);
 
-  SlotId next = nextSlotToPlay(s).value_or(SlotId{kEpisodes, PlayerData::kSlots});
+  SlotId next = nextSlotToPlay(s).value_or(SlotId{kMapEpisodes, PlayerData::kSlots});
   Value point = map.get("dayPositions").get(next.episode).get(next.slot);
   double slotX = point.isTable() ? point.get<double>("x", 0) : 0;
-  double lowest = std::min(0.0, units.width - kEpisodes * kRegionWidth * scale);
+  double lowest = std::min(0.0, units.width - kMapEpisodes * kMapRegionWidth * scale);
   double x = std::clamp(units.width / 2 - slotX * scale, lowest, 0.0);
   Engine& engine = Engine::of(s);
   std::uint32_t node = engine.indexOf(world);

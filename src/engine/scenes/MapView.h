@@ -14,9 +14,21 @@
 //   map's start to the slot to play next; later it stands there at once. The scroll keeps
 //   inside the six regions.
 
+#include <string>
+
 #include "engine/scenes/Scenes.h"
 
 namespace mivella::engine {
+
+// The map's six regions stand side by side in the world, one an episode.
+inline constexpr int kMapEpisodes = 6;
+inline constexpr double kMapRegionWidth = 2048;
+
+// A map point {x, y} of finite numbers.
+bool isMapPoint(const script::Value& p);
+// A new node of `cls` named `name` at the map point `p` of the episode, in its region's space.
+script::Value mapPointNode(script::State& state, const char* cls, const std::string& name,
+                           const script::Value& p, int episode);
 
 // The sky's gradients, below everything else in the world.
 void buildMapSky(script::State& state, const script::Value& map, const script::Value& world);

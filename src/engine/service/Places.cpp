@@ -112,7 +112,7 @@ void Places::checkActivations() {
         std::find_if(activations_.begin(), activations_.end(), [&](const auto& w) { return w.node == node; });
     if (it == activations_.end()) continue;
     Value table = engine_.objectOf(node);
-    Value used = table.get("usedInGameplay");
+    Value used = table.get(usedKey_);
     bool active = !(used.isBoolean() && !used.toBool());
     if (active == it->active) continue;
     it->active = active;

@@ -137,6 +137,8 @@ class Places final : public ServicePart {
   std::vector<Activation> activations_;
   std::set<std::string> reported_;  // bad input is told once per level
   std::uint32_t levelNode_ = kNoNode;
+  // Read of every table, every frame.
+  script::Value usedKey_ = state().string("usedInGameplay");
 };
 
 // Customer groups and their clocks: the states of a visit, mood over time, delivery, eating,

@@ -106,11 +106,25 @@ TEST_F(CampaignRulesTest, CustomerTypesAndProductChoicesComeWithTheShifts) {
       {"yuppie", {2, 12}, false},  {"unlisted", {1, 1}, true},
   };
   for (const Case& c : cases) EXPECT_EQ(customerTypeOpen(state(), c.type, c.at), c.open) << c.type;
-  EXPECT_EQ(unlockedChoices(state(), 1), 0);
-  for (int s : {1, 2, 3, 4, 5}) star(1, s);  // four regular shifts and a challenge
-  EXPECT_EQ(unlockedChoices(state(), 1), 18 * 4 / 10);
-  starEpisode(1);
-  EXPECT_EQ(unlockedChoices(state(), 1), 18);
+  // The first venue's 18 choices come a thirtieth per star of its regular shifts, rounded down;
+  // each step adds to the progress before it (a slot keeps its best stars).
+  struct Step {
+    const char* what;
+    std::vector<int> slots;
+    int stars, choices;
+  };
+  const Step steps[] = {
+      {"nothing played", {}, 0, 0},
+      {"four regular shifts and a challenge with one star", {1, 2, 3, 4, 5}, 1, 2},
+      {"two of them with three", {1, 2}, 3, 4},
+      {"a challenge's stars count for nothing", {4, 6}, 3, 4},
+      {"every slot with one star at least", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 1, 8},
+      {"every slot with three", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 3, 18},
+  };
+  for (const Step& step : steps) {
+    for (int s : step.slots) star(1, s, step.stars);
+    EXPECT_EQ(unlockedChoices(state(), 1), step.choices) << step.what;
+  }
   EXPECT_EQ(unlockedChoices(state(), 2), 0);
 }
 
@@ -177,10 +191,11 @@ TEST_F(CampaignRulesTest, ProductChoicesUnlockInTheOrderOfTheirGoals) {
       out += group + std::to_string(choice) + " ";
     return out;
   };
+  star(1, 1);  // one star: 18 / 30 choices, none yet
   EXPECT_EQ(chosen(), "");
-  star(1, 1);  // one regular shift of ten: 18 / 10 choices, one
+  star(1, 1, 3);  // three stars: one choice
   EXPECT_EQ(chosen(), "a3 ");
-  star(1, 2);  // three: a's second does not take the place of its third
+  star(1, 2, 3);  // six: three choices, and a's second does not take the place of its third
   EXPECT_EQ(chosen(), "a3 b2 ");
   starEpisode(1);
   EXPECT_EQ(chosen(), "a3 b2 c2 ");

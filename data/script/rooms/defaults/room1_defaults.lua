@@ -3,6 +3,7 @@
 -- script/rooms/scenery/room1, which a room editor (fromEditor) does not load.
 
 local desc = levelDesc
+local shared = dofile("script/rooms/shared/defaults")
 
 desc.characterTypes.default.shadowResource = "shadow_green:characters"
 for _, small in ipairs({ "liesl", "ottilie", "rabbit", "ashcombe" }) do
@@ -14,15 +15,7 @@ end
 -- Products ------------------------------------------------------------------------------
 
 local products = {}
-local function rows(names, row)
-  for _, name in ipairs(names) do
-    local copy = {}
-    for k, v in pairs(row) do
-      copy[k] = v
-    end
-    products[name] = copy
-  end
-end
+local rows = shared.productRows(products)
 
 rows({
   "#flowers1-a#flowers1-a#flowers1-a",

@@ -3,6 +3,7 @@
 -- room editor (fromEditor) that loads only the tables.
 
 local desc = levelDesc
+local shared = dofile("script/rooms/shared/defaults")
 
 desc.characterTypes.default.shadowResource = "shadow_green:characters"
 for _, small in ipairs({ "liesl", "ottilie", "ashcombe" }) do
@@ -14,16 +15,7 @@ end
 -- Products ------------------------------------------------------------------------------
 
 local products = {}
-local function rows(names, row)
-  for _, name in ipairs(names) do
-    local copy = {}
-    for k, v in pairs(row) do
-      -- each row owns its place lists: a level that changes one product changes only it
-      copy[k] = type(v) == "table" and { unpack(v) } or v
-    end
-    products[name] = copy
-  end
-end
+local rows = shared.productRows(products)
 
 rows({ "#drink-a", "#drink-b", "#drink-c", "#drink-d" },
   { chance = 40, category = "drinks", complexity = "easy", consumeAnimation = "drink" })

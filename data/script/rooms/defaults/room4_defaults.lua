@@ -4,19 +4,12 @@
 -- Besides its stations the fair's easel, lanterns, bunting and signboard are upgraded as well.
 
 local desc = levelDesc
+local shared = dofile("script/rooms/shared/defaults")
 
 -- Products ------------------------------------------------------------------------------
 
 local products = {}
-local function rows(names, row)
-  for _, name in ipairs(names) do
-    local copy = {}
-    for k, v in pairs(row) do
-      copy[k] = v
-    end
-    products[name] = copy
-  end
-end
+local rows = shared.productRows(products)
 
 rows({ "#water-a", "#water-b", "#water-c" },
   { chance = 70, category = "water", complexity = "easy", consumeAnimation = "drink" })
@@ -52,13 +45,7 @@ local function quicker(image, goal1, goal2)
   }
 end
 -- The fair's furniture: each choice its own look.
-local function looks(name, goals)
-  local list = { { images = { name .. "-a" } } }
-  for i, goal in ipairs(goals) do
-    list[#list + 1] = { images = { name .. "-" .. string.char(97 + i) }, icons = { "tip" }, goal = goal }
-  end
-  return list
-end
+local looks = shared.looks
 
 desc.productGroups = {
   water = {

@@ -4,19 +4,12 @@
 -- fireplace, benches, lamps, flags and stove are upgraded as well.
 
 local desc = levelDesc
+local shared = dofile("script/rooms/shared/defaults")
 
 -- Products ------------------------------------------------------------------------------
 
 local products = {}
-local function rows(names, row)
-  for _, name in ipairs(names) do
-    local copy = {}
-    for k, v in pairs(row) do
-      copy[k] = type(v) == "table" and { unpack(v) } or v
-    end
-    products[name] = copy
-  end
-end
+local rows = shared.productRows(products)
 
 rows({ "#grill-a.ready", "#grill-b.ready", "#grill-c.ready", "#grill-d.ready" },
   { chance = 70, category = "grill", complexity = "hard", athlete_ski = 130 })
@@ -42,13 +35,7 @@ desc.skirentingOrderSize = 1
 -- Product groups ----------------------------------------------------------------------------
 
 -- The lodge's furniture: each choice its own look.
-local function looks(name, goals)
-  local list = { { images = { name .. "-a" } } }
-  for i, goal in ipairs(goals) do
-    list[#list + 1] = { images = { name .. "-" .. string.char(97 + i) }, icons = { "tip" }, goal = goal }
-  end
-  return list
-end
+local looks = shared.looks
 
 desc.productGroups = {
   grill = {

@@ -3,17 +3,10 @@
 -- every level, the editor's included.
 
 local desc = levelDesc
+local shared = dofile("script/rooms/shared/defaults")
 
 local products = {}
-local function rows(names, row)
-  for _, name in ipairs(names) do
-    local copy = { edible = true }
-    for k, v in pairs(row) do
-      copy[k] = v
-    end
-    products[name] = copy
-  end
-end
+local rows = shared.productRows(products, { edible = true })
 
 rows({ "#bread-a", "#bread-b", "#bread-c" }, { chance = 65, complexity = "easy" })
 rows({ "#cake-a", "#cake-b", "#cake-c", "#cake-d", "#cake-e" }, { chance = 50, complexity = "medium" })
