@@ -1,6 +1,7 @@
 #include "engine/harness/Autoplayer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/feedback/Feedback.h"
 #include "engine/input/Input.h"
@@ -44,6 +45,17 @@ constexpr std::string_view kReady = ".ready";
 
 bool cooked(const std::string& part) { return part.size() > kReady.size() && part.ends_with(kReady); }
 
+struct SeenObjects : script::Attachment {
+  std::vector<std::pair<double, Value>> byNode;
+};
+const char kSeenKey = 0;
+
+std::vector<std::pair<double, Value>>& seenObjects(script::State& s) {
+  script::Attachment* a = s.attachment(&kSeenKey);
+  if (!a) a = &s.attach(&kSeenKey, std::make_unique<SeenObjects>());
+  return static_cast<SeenObjects*>(a)->byNode;
+}
+
 }  // namespace
 
 std::optional<AutoplayPolicy> autoplayPolicy(std::string_view name) {
@@ -53,7 +65,11 @@ std::optional<AutoplayPolicy> autoplayPolicy(std::string_view name) {
 }
 
 Autoplayer::Autoplayer(script::State& state, AutoplayPolicy policy)
-    : state_(state), engine_(Engine::of(state)), input_(Input::of(state)), policy_(policy) {}
+    : state_(state),
+      engine_(Engine::of(state)),
+      input_(Input::of(state)),
+      policy_(policy),
+      known_(seenObjects(state)) {}
 
 void Autoplayer::runFrame() {
   look();
@@ -74,6 +90,8 @@ void Autoplayer::look() {
   // One look at the whole screen: what is there, and which of it are stations.
   nodes_ = sceneNodes();
   buttons_.clear();
+  glance_ = Glance{};
+  remember();
   Stations& stations = Stations::of(state_);
   for (std::uint32_t n : nodes_)
     if (stations.findButton(n)) buttons_.push_back(n);
@@ -116,13 +134,82 @@ std::vector<std::uint32_t> Autoplayer::sceneNodes() {
   return out;
 }
 
+// The objects of the look's nodes, read once while each node lives; those of gone nodes let go.
+void Autoplayer::remember() {
+  const SceneGraph& g = engine_.graph();
+  for (std::size_t n = 0; n < known_.size(); ++n)
+    if (known_[n].first >= 0 &&
+        !(g.alive(std::uint32_t(n)) && g.handleOf(std::uint32_t(n)) == known_[n].first))
+      known_[n] = {-1, Value()};
+  for (std::uint32_t n : nodes_) {
+    if (n >= known_.size()) known_.resize(n + 1, {-1, Value()});
+    if (known_[n].first == g.handleOf(n)) continue;
+    Value object = engine_.objectOf(n);
+    // A node whose object is not made yet is asked again next time.
+    known_[n] =
+        object.isNil() ? std::pair<double, Value>{-1, Value()} : std::pair{g.handleOf(n), std::move(object)};
+  }
+}
+
+const Value& Autoplayer::seen(std::uint32_t node, Value& fallback) {
+  const SceneGraph& g = engine_.graph();
+  if (node < known_.size() && g.alive(node) && known_[node].first == g.handleOf(node))
+    return known_[node].second;
+  fallback = engine_.objectOf(node);
+  return fallback;
+}
+
+namespace {
+const char kGlanceKey = 0;
+constexpr std::string_view kGlanceCode = R"(
+return function(objects, count)
+  local marked, dirty, rides, restocks = {}, {}, {}, {}
+  for i = 1, count do
+    local o = objects[i]
+    if type(o) == "table" then
+      if o.needsHintArrow ~= nil then marked[#marked + 1] = i end
+      if o.plateState == "dirty" then dirty[#dirty + 1] = i end
+      if type(o.carts) == "table" then rides[#rides + 1] = i end
+      if type(o.items) == "table" and type(o.getLevelsToRestock) == "function" then restocks[#restocks + 1] = i end
+    end
+  end
+  return { marked, dirty, rides, restocks }
+end
+)";
+}  // namespace
+
+const Autoplayer::Glance& Autoplayer::glance() {
+  if (glance_.taken) return glance_;
+  glance_.taken = true;
+  Value objects = state_.newTable();
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    Value spare;
+    const Value& object = seen(nodes_[i], spare);
+    if (object.isTable()) objects.set(double(i + 1), object);
+  }
+  Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
+                    .call({objects, double(nodes_.size())})
+                    .value();
+  std::vector<std::size_t>* lists[] = {&glance_.marked, &glance_.dirty, &glance_.rides, &glance_.restocks};
+  for (std::size_t k = 0; k < std::size(lists); ++k) {
+    Value list = found.isTable() ? found.get(double(k + 1)) : Value();
+    for (std::size_t j = 1; list.isTable() && j <= list.length(); ++j)
+      lists[k]->push_back(std::size_t(list.get(double(j)).toNumber()) - 1);
+  }
+  return glance_;
+}
+
 // On the screen and taking clicks, as the input component decides it.
 bool Autoplayer::shown(std::uint32_t node) {
+  Value spare;
+  return shown(node, seen(node, spare));
+}
+
+bool Autoplayer::shown(std::uint32_t node, const Value& object) {
   const SceneGraph& g = engine_.graph();
   if (!g.alive(node) || !g.at(node).isNode) return false;
   for (std::uint32_t n = node; n != kNoNode; n = g.at(n).parent)
     if (!g.at(n).visible) return false;
-  Value object = engine_.objectOf(node);
   if (!object.isTable() || !object.get("onClick").isFunction()) return false;
   Value clickable = object.get("clickable");
   return !(clickable.isBoolean() && !clickable.toBool());
@@ -175,10 +262,12 @@ void Autoplayer::clicked(const Value& object, const std::string& intent) {
 bool Autoplayer::clickHintArrow() {
   std::uint32_t best = kNoNode;
   double importance = 0;
-  for (std::uint32_t n : nodes_) {
-    Value object = engine_.objectOf(n);
+  for (std::size_t at : glance().marked) {
+    std::uint32_t n = nodes_[at];
+    Value spare;
+    const Value& object = seen(n, spare);
     Value mark = object.isTable() ? object.get("needsHintArrow") : Value();
-    if (mark.isNil() || !shown(n)) continue;
+    if (mark.isNil() || !shown(n, object)) continue;
     // A mark that is a question (a clover's, until the first is plucked) is asked.
     if (mark.isFunction() && !mark.call({object}).truthy()) continue;
     double i = object.get<double>("hintArrowImportance", 0);
@@ -266,9 +355,11 @@ bool Autoplayer::deliver(const std::vector<Value>& all, const Value& tray, bool 
 }
 
 bool Autoplayer::cleanTable() {
-  for (std::uint32_t n : nodes_) {
-    Value object = engine_.objectOf(n);
-    if (!object.isTable() || object.get("plateState").toString() != "dirty" || !shown(n)) continue;
+  for (std::size_t at : glance().dirty) {
+    std::uint32_t n = nodes_[at];
+    Value spare;
+    const Value& object = seen(n, spare);
+    if (!object.isTable() || object.get("plateState").toString() != "dirty" || !shown(n, object)) continue;
     clicked(object, "clean " + engine_.graph().name(n));
     return true;
   }
@@ -375,8 +466,9 @@ std::optional<Value> Autoplayer::readyButton(const std::string& ingredient) {
   for (std::uint32_t n : buttons_) {
     const Stations::Button* b = stations.findButton(n);
     if (!b || b->state != "available" || (b->usesStock && b->stock <= 0)) continue;
-    Value object = engine_.objectOf(n);
-    if (object.get("ingredientName").toString() != ingredient || !shown(n)) continue;
+    Value spare;
+    const Value& object = seen(n, spare);
+    if (object.get("ingredientName").toString() != ingredient || !shown(n, object)) continue;
     return object;
   }
   return std::nullopt;
@@ -392,7 +484,8 @@ bool Autoplayer::cooking(const std::string& ingredient) {
     const Stations::Button* b = stations.findButton(n);
     // A cooked part going off still holds its place on the cooker until it is gone.
     bool holding = b && (b->state == "prepare" || b->state == "decay");
-    if (holding && engine_.objectOf(n).get("ingredientName").toString() == ingredient) return true;
+    Value spare;
+    if (holding && seen(n, spare).get("ingredientName").toString() == ingredient) return true;
   }
   return false;
 }

@@ -97,6 +97,19 @@ class Autoplayer {
   std::vector<std::pair<double, double>> seenAt_;  // event things and when they were noticed
   std::vector<std::uint32_t> sceneNodes();
   bool shown(std::uint32_t node);
+  bool shown(std::uint32_t node, const script::Value& object);
+  // The script object of a node, kept from look to look while the node lives; fallback holds
+  // it for a node the looks have not seen.
+  const script::Value& seen(std::uint32_t node, script::Value& fallback);
+  // The positions in nodes_ worth a closer look, found by one pass in script code over the
+  // look's objects rather than a read per object from here: a hint mark, a dirty plate, ride
+  // carts, a restocked stack. Taken once per look, when first asked for.
+  struct Glance {
+    bool taken = false;
+    std::vector<std::size_t> marked, dirty, rides, restocks;
+  };
+  const Glance& glance();
+  void remember();
   void clicked(const script::Value& object, const std::string& intent);
   void pause(double goodMs, double carelessMinMs, double carelessMaxMs);
   std::uint64_t draw(std::uint64_t n);
@@ -106,6 +119,9 @@ class Autoplayer {
   Input& input_;
   AutoplayPolicy policy_;
   std::vector<std::uint32_t> nodes_, buttons_;  // what the last look saw
+  // By node index: its handle and object. The state keeps them, so that they go before it.
+  std::vector<std::pair<double, script::Value>>& known_;
+  Glance glance_;
   double nextLook_ = 0;
   double lastContinue_ = -1e18;
   std::vector<std::pair<std::string, double>> sentToCook_;  // cooked part, time its raw part was clicked

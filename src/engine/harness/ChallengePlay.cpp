@@ -42,8 +42,9 @@ void Autoplayer::aimAtChallenge() {
 bool Autoplayer::catchMouse() {
   if (!aim_.catchMice) return false;
   for (std::uint32_t n : nodes_) {
-    Value object = engine_.objectOf(n);
-    if (!object.isTable() || object.get("className").toString() != "Mouse" || !shown(n)) continue;
+    Value spare;
+    const Value& object = seen(n, spare);
+    if (!object.isTable() || object.get("className").toString() != "Mouse" || !shown(n, object)) continue;
     if (!object.get("showing").toBool()) continue;
     lastIntent_ = "catch " + engine_.graph().name(n);
     ++clicks_;

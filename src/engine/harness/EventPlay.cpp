@@ -41,8 +41,9 @@ bool Autoplayer::eventUrgent() {
 }
 
 bool Autoplayer::eventThing(std::uint32_t node, const Value& event) {
-  Value object = engine_.objectOf(node);
-  if (!object.isTable() || !shown(node)) return false;
+  Value spare;
+  const Value& object = seen(node, spare);
+  if (!object.isTable() || !shown(node, object)) return false;
   Value item = object.get("item");
   if (item.isTable() && !item.get("done").toBool() &&
       event.callMethod("getItemForObject", {object}).value().isTable())
@@ -79,7 +80,8 @@ bool Autoplayer::playEvent(const Value& tray) {
     carried.push_back(p.get("name").toString());
   for (std::uint32_t n : nodes_) {
     if (!eventThing(n, event) || !noticed(n)) continue;
-    Value object = engine_.objectOf(n);
+    Value spare;
+    const Value& object = seen(n, spare);
     Value step = orderStep(object);
     if (!step.isTable()) {
       clicked(object, "event " + engine_.graph().name(n));

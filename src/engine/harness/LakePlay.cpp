@@ -12,8 +12,10 @@ using script::Value;
 bool Autoplayer::tendSources() {
   Stations& stations = Stations::of(state_);
   for (std::uint32_t n : buttons_) {
-    Value object = engine_.objectOf(n);
-    if (!object.isTable() || object.get("className").toString() != "AttendIngredient" || !shown(n)) continue;
+    Value spare;
+    const Value& object = seen(n, spare);
+    if (!object.isTable() || object.get("className").toString() != "AttendIngredient" || !shown(n, object))
+      continue;
     const Stations::Button* b = stations.findButton(n);
     if (!b || stations.workTaskCount(n) > 0 || object.get("isPreparing").toBool()) continue;
     bool cold = b->state == "decay" || b->state == "inactive";

@@ -32,9 +32,12 @@ bool Autoplayer::tendStock(const std::vector<Value>& all, const Value& tray) {
       for (const std::string& part : productParts(product)) wanted.push_back(part);
   }
   Stations& stations = Stations::of(state_);
-  for (std::uint32_t n : nodes_) {
-    Value station = engine_.objectOf(n);
-    if (!restocks(station) || !shown(n) || station.callMethod("getLevelsToRestock").number(0) <= 0) continue;
+  for (std::size_t at : glance().restocks) {
+    std::uint32_t n = nodes_[at];
+    Value spare;
+    const Value& station = seen(n, spare);
+    if (!restocks(station) || !shown(n, station) || station.callMethod("getLevelsToRestock").number(0) <= 0)
+      continue;
     for (const Value& item : station.get("items").items()) {
       const Stations::Button* b = stations.findButton(engine_.indexOf(item));
       if (!b || !b->usesStock) continue;

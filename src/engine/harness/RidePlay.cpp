@@ -70,11 +70,13 @@ bool Autoplayer::playRides() {
   // While the heroine carries a rider to the coaster, the coaster waits for it.
   Value event = state_.global("level").get("event");
   std::string carrying = event.isTable() ? event.get("eventState").toString() : "";
-  for (std::uint32_t n : nodes_) {
-    Value ride = engine_.objectOf(n);
+  for (std::size_t at : glance().rides) {
+    std::uint32_t n = nodes_[at];
+    Value spare;
+    const Value& ride = seen(n, spare);
     if (ride.isTable() && ride.get("rideState").isString() && (carrying == "Pickup" || carrying == "Bring"))
       continue;
-    if (!ride.isTable() || !ride.get("carts").isTable() || !standing(ride) || !shown(n)) continue;
+    if (!ride.isTable() || !ride.get("carts").isTable() || !standing(ride) || !shown(n, ride)) continue;
     int seated = 0, walking = 0, restless = 0;
     for (const Value& cart : ride.get("carts").items()) {
       Value g = cart.get("group");

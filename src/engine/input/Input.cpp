@@ -280,9 +280,13 @@ ClickResult Input::typeKey(const std::string& key) {
 std::uint32_t Input::openQuestion(std::uint32_t* yes, std::uint32_t* no) {
   std::uint32_t root = engine_.sceneRoot();
   const SceneGraph& g = engine_.graph();
+  // A scene without a balloon keeps none until its tree changes.
+  if (root == noBalloonRoot_ && g.shape() == noBalloonShape_) return kNoNode;
   std::uint32_t found = kNoNode;
+  bool anyBalloon = false;
   for (std::uint32_t n = root; n != kNoNode; n = g.nextInWalk(n, root)) {
     if (!isBalloon(n)) continue;
+    anyBalloon = true;
     std::uint32_t y = kNoNode, o = kNoNode;
     for (std::uint32_t c = n; c != kNoNode; c = g.nextInWalk(c, n)) {
       if (!takesClicks(c)) continue;
@@ -295,6 +299,8 @@ std::uint32_t Input::openQuestion(std::uint32_t* yes, std::uint32_t* no) {
       *no = o;
     }
   }
+  noBalloonRoot_ = anyBalloon ? kNoNode : root;
+  noBalloonShape_ = g.shape();
   return found;
 }
 

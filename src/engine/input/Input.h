@@ -112,6 +112,8 @@ class Input final : public Component {
   // Whether a node's class is a balloon's, by node index and handle: the answer is asked of
   // every node before every frame, and a node keeps its class.
   std::vector<std::pair<double, bool>> balloonClass_;  // by node index: its handle (-1: unknown)
+  std::uint32_t noBalloonRoot_ = kNoNode;  // the scene last walked without a balloon, and its shape then
+  std::uint64_t noBalloonShape_ = 0;
   std::vector<InputAction> timeline_;
   std::size_t next_ = 0;
   bool buttonHeld_ = false;

@@ -1,7 +1,6 @@
 #include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace mivella::engine {
@@ -16,12 +15,15 @@ SceneGraph::~SceneGraph() {
 }
 
 std::uint32_t SceneGraph::indexOf(double handle) const {
-  if (!(handle >= 0) || !std::isfinite(handle) || handle != std::floor(handle)) return kNoNode;
-  double generation = std::floor(handle / 16777216.0);
-  double index = handle - generation * 16777216.0;
-  if (!(index < static_cast<double>(size_))) return kNoNode;  // NaN included: it is no index
-  const Node& n = at(static_cast<std::uint32_t>(index));
-  return n.alive && n.handle == handle ? static_cast<std::uint32_t>(index) : kNoNode;
+  // Generations stay below 2^28, so every handle given out is below 2^52; anything else
+  // (negative, NaN, infinite, fractional or larger) names no node.
+  if (!(handle >= 0 && handle < 4503599627370496.0)) return kNoNode;
+  auto whole = static_cast<std::uint64_t>(handle);
+  if (static_cast<double>(whole) != handle) return kNoNode;
+  auto index = static_cast<std::uint32_t>(whole & 0xFFFFFFu);
+  if (index >= size_) return kNoNode;
+  const Node& n = at(index);
+  return n.alive && n.handle == handle ? index : kNoNode;
 }
 
 std::uint32_t SceneGraph::create(bool isNode) {
@@ -36,6 +38,7 @@ std::uint32_t SceneGraph::create(bool isNode) {
     if (!page) page = new Node[kPageSize];
     names_.emplace_back();
   }
+  ++shape_;
   Node& n = at(index);
   std::uint32_t generation = n.generation;
   n = Node{};
@@ -49,6 +52,7 @@ std::uint32_t SceneGraph::create(bool isNode) {
 void SceneGraph::free(std::uint32_t index) {
   Node& n = at(index);
   if (!n.alive) return;
+  ++shape_;
   std::uint32_t generation = n.generation + 1;
   if (generation >= (1u << 28)) generation = 1;  // stays exact in a double handle
   n = Node{};
@@ -58,6 +62,7 @@ void SceneGraph::free(std::uint32_t index) {
 }
 
 void SceneGraph::attach(std::uint32_t child, std::uint32_t parent) {
+  ++shape_;
   Node& c = at(child);
   Node& p = at(parent);
   c.parent = parent;
@@ -73,6 +78,7 @@ void SceneGraph::attach(std::uint32_t child, std::uint32_t parent) {
 void SceneGraph::detach(std::uint32_t child) {
   Node& c = at(child);
   if (c.parent == kNoNode) return;
+  ++shape_;
   beforeLeaving(child);
   Node& p = at(c.parent);
   if (c.prev != kNoNode)

@@ -65,6 +65,9 @@ class SceneGraph {
   void attach(std::uint32_t child, std::uint32_t parent);
   void detach(std::uint32_t child);
   bool isInSubtree(std::uint32_t node, std::uint32_t root) const;  // node == root counts
+  // Moves on whenever a node is made or freed, or the tree changes: what a walk found stays
+  // true while it stands still.
+  std::uint64_t shape() const { return shape_; }
 
   // Pre-order walk of root's subtree: the node after `node`, or kNoNode at the end.
   std::uint32_t nextInWalk(std::uint32_t node, std::uint32_t root) const;
@@ -89,6 +92,7 @@ class SceneGraph {
   };
   Node** pages_;
   std::uint32_t size_ = 0;
+  std::uint64_t shape_ = 0;
   std::vector<std::string> names_;  // by index; kept apart so that Node stays plain data
   std::vector<std::uint32_t> freeList_;
   std::vector<Cursor*> cursors_;

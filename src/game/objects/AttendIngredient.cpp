@@ -2,6 +2,7 @@
 // available its timer runs and, near the end, an alert shows above it; when the timer runs out
 // it decays and waits for the worker to re-prime it. It can drive up to three dependent
 // sources, which prepare and decay with it.
+#include <algorithm>
 #include <string>
 
 #include "engine/objects/Stations.h"
@@ -93,12 +94,12 @@ int onTick(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
   self.callMethod("tick", {c.value(2)});
-  if (self.get("attendAlertActive").toBool() || self.get("state").toString() != "available" ||
-      self.get<double>("workTaskCount", 0) > 0 || self.get("isPreparing").toBool() || !levelPlaying(s))
+  if (self.get("attendAlertActive").toBool()) return 0;
+  const engine::Stations::Button* b = stationButton(s, self);
+  if (!b || b->state != "available" || self.get<double>("workTaskCount", 0) > 0 ||
+      self.get("isPreparing").toBool() || !levelPlaying(s))
     return 0;
-  Value timer = self.get("timer");
-  if (!timer.isTable() || !timer.get("active").toBool() ||
-      !(timer.get<double>("clampedTimeLeft", 0) < self.get<double>("attendAlertTime", 5000)))
+  if (!b->timed || !(std::max(0.0, b->duration - b->elapsed) < self.get<double>("attendAlertTime", 5000)))
     return 0;
   if (!self.get("attendAlertOverhead").isNil())
     showOverhead(self, "attendAlertOverhead", "attendAlertSound", "attendAlertOverheadFrameTime");

@@ -1,6 +1,7 @@
 // The module "script/objects/Grow": an ingredient button that shows its preparation by growing
 // from a start scale to an end scale drawn for each growth, with a squash-and-stretch pop when
 // it starts and when it ripens, and a shrink while it decays.
+#include "engine/objects/Stations.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -102,10 +103,9 @@ int onClick(Call& c) {
 int onTick(Call& c) {
   Value self = c.value(1);
   self.callMethod("tick", {c.value(2)});
-  if (self.get("state").toString() != "prepare") return 0;
-  Value timer = self.get("timer");
-  double time = timer.isTable() ? timer.get<double>("time", 0) : 0;
-  double duration = timer.isTable() ? timer.get<double>("duration", 0) : 0;
+  const engine::Stations::Button* b = stationButton(c.state(), self);
+  if (!b || b->state != "prepare") return 0;
+  double time = b->elapsed, duration = b->timed ? b->duration : -1;
   if (self.get("popping").toBool()) {
     self.set("scaleStartTime", time);
     return 0;

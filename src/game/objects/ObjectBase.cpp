@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/loop/Engine.h"
 #include "engine/objects/Stations.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -48,6 +49,11 @@ Value flag(script::State& s, bool b) {
   Value holder = s.newTable();
   holder.set("v", b);
   return holder.get("v");
+}
+
+engine::Stations::Button* stationButton(script::State& s, const script::Value& self) {
+  std::uint32_t node = engine::Engine::of(s).indexOf(self);
+  return node == engine::kNoNode ? nullptr : &engine::Stations::of(s).button(node);
 }
 
 void appendNamedObjects(script::State& s, const Value& self, const Value& list, std::string_view prefix,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/objects/Stations.h"
 #include "script/State.h"
 
 namespace mivella::game {
@@ -30,6 +31,10 @@ script::Value flag(script::State& s, bool b);  // true or false as a script valu
 // each name the level lacks is reported as a bad setting of its key.
 void appendNamedObjects(script::State& s, const script::Value& self, const script::Value& list,
                         std::string_view prefix, int count);
+// The engine's station behind a station object, as its state and timer properties read it
+// (made on first use as they make it); null for an object whose node is gone. A frame hook
+// reads it here rather than through the timer property, which builds a table each time.
+engine::Stations::Button* stationButton(script::State& s, const script::Value& self);
 }  // namespace objects
 
 }  // namespace mivella::game

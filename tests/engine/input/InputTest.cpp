@@ -118,6 +118,16 @@ TEST_F(InputTest, AnswersPressTheOpenQuestionsButtonOnceEach) {
   run("question:remove()");
   EXPECT_FALSE(input().answer(true));
   EXPECT_EQ(lastRecord(), "answer  none");
+  // Frames without a balloon on the screen, then one opening deep in the scene: it is answered.
+  input().runFor(64);
+  run(R"(
+    local function clicked(self) clicks[#clicks + 1] = "later " .. self.name end
+    local later = stove:newChild({ class = "BalloonDialog", name = "later" })
+    later:newChild({ class = "Button", name = "yes", width = 40, height = 40, onClick = clicked })
+    later:newChild({ class = "Button", name = "no", x = 50, width = 40, height = 40, onClick = clicked })
+  )");
+  input().runFor(16);
+  EXPECT_EQ(str("taken()"), "later yes");
 }
 
 TEST_F(InputTest, SkipsGoToWhatRuns) {
