@@ -45,18 +45,22 @@ constexpr std::string_view kReady = ".ready";
 
 bool cooked(const std::string& part) { return part.size() > kReady.size() && part.ends_with(kReady); }
 
-struct SeenObjects : script::Attachment {
-  std::vector<std::pair<double, Value>> byNode;
-};
-const char kSeenKey = 0;
-
-std::vector<std::pair<double, Value>>& seenObjects(script::State& s) {
-  script::Attachment* a = s.attachment(&kSeenKey);
-  if (!a) a = &s.attach(&kSeenKey, std::make_unique<SeenObjects>());
-  return static_cast<SeenObjects*>(a)->byNode;
-}
+const char kSightKey = 0;
 
 }  // namespace
+
+struct Autoplayer::Sight : script::Attachment {
+  std::vector<std::pair<double, Value>> byNode;
+  Value objects;  // the objects of the scene in walk order, for the tree below
+  std::uint32_t objectsRoot = kNoNode;
+  std::uint64_t objectsShape = 0;
+};
+
+Autoplayer::Sight& Autoplayer::sightOf(script::State& s) {
+  script::Attachment* a = s.attachment(&kSightKey);
+  if (!a) a = &s.attach(&kSightKey, std::make_unique<Sight>());
+  return *static_cast<Sight*>(a);
+}
 
 std::optional<AutoplayPolicy> autoplayPolicy(std::string_view name) {
   if (name == "good") return AutoplayPolicy::kGood;
@@ -69,7 +73,8 @@ Autoplayer::Autoplayer(script::State& state, AutoplayPolicy policy)
       engine_(Engine::of(state)),
       input_(Input::of(state)),
       policy_(policy),
-      known_(seenObjects(state)) {}
+      sight_(sightOf(state)),
+      known_(sight_.byNode) {}
 
 void Autoplayer::runFrame() {
   look();
@@ -88,10 +93,14 @@ void Autoplayer::pause(double goodMs, double carelessMinMs, double carelessMaxMs
 void Autoplayer::look() {
   if (engine_.time() < nextLook_ || engine_.sceneRoot() == kNoNode) return;
   // One look at the whole screen: what is there, and which of it are stations.
-  nodes_ = sceneNodes();
+  const SceneGraph& g = engine_.graph();
+  if (!looked_ || lookRoot_ != engine_.sceneRoot() || lookShape_ != g.shape()) {
+    nodes_ = sceneNodes();
+    remember();
+    looked_ = true, lookRoot_ = engine_.sceneRoot(), lookShape_ = g.shape();
+  }
   buttons_.clear();
   glance_ = Glance{};
-  remember();
   Stations& stations = Stations::of(state_);
   for (std::uint32_t n : nodes_)
     if (stations.findButton(n)) buttons_.push_back(n);
@@ -118,7 +127,7 @@ void Autoplayer::look() {
   if (checkOut(all) || deliver(all, tray, true) || playRides() || (urgent && playEvent(tray)) ||
       cleanTable() || collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) ||
       (!urgent && playEvent(tray)) || makeForChallenge(tray) ||
-      (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))
+      (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)) || finishCompound(tray))
     return;
   // Nothing to do: a glance later, or, for the careless player, a while later.
   pause(kGoodGlance, kCarelessMin, kCarelessMax);
@@ -181,12 +190,18 @@ end
 const Autoplayer::Glance& Autoplayer::glance() {
   if (glance_.taken) return glance_;
   glance_.taken = true;
-  Value objects = state_.newTable();
-  for (std::size_t i = 0; i < nodes_.size(); ++i) {
-    Value spare;
-    const Value& object = seen(nodes_[i], spare);
-    if (object.isTable()) objects.set(double(i + 1), object);
+  if (!sight_.objects.isTable() || sight_.objectsRoot != lookRoot_ || sight_.objectsShape != lookShape_) {
+    sight_.objects = state_.newTable();
+    sight_.objectsRoot = lookRoot_, sight_.objectsShape = lookShape_;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      Value spare;
+      const Value& object = seen(nodes_[i], spare);
+      if (object.isTable()) sight_.objects.set(double(i + 1), object);
+      // A node without its object yet is read again by the next look.
+      if (object.isNil()) sight_.objectsRoot = kNoNode;
+    }
   }
+  const Value& objects = sight_.objects;
   Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
                     .call({objects, double(nodes_.size())})
                     .value();
@@ -416,17 +431,46 @@ bool Autoplayer::collectPart(const std::string& product, const Value& tray) {
   if (!compound.empty() && product.size() > compound.size() && product.starts_with(compound))
     next = productParts(compound).size();
   if (next >= parts.size()) return false;
+  // Beside a product half built the tray takes only its next part, or the first part of a
+  // product that starts afresh and throws the half-built one away: any other click does nothing.
+  bool aside = !compound.empty() && next == 0;
+  auto takes = [aside](const Value& button) {
+    return !aside || button.get("mustBeStartOfCompound").toBool();
+  };
   const std::string& part = parts[next];
   if (auto button = readyButton(part)) {
+    if (!takes(*button)) return false;
     clicked(*button, "collect " + part + " for " + product);
     return true;
   }
   if (!cooked(part) || cooking(part)) return false;
   std::string raw = part.substr(0, part.size() - kReady.size());
   if (auto button = readyButton(raw)) {
+    if (!takes(*button)) return false;
     clicked(*button, "cook " + raw + " for " + product);
     sentToCook_.emplace_back(part, engine_.time());
     return true;
+  }
+  return false;
+}
+
+// A product half built that nothing waiting goes on with holds the tray against every other
+// part: the player finishes it with a part the tray takes, and a later order may want it.
+bool Autoplayer::finishCompound(const Value& tray) {
+  std::string compound = tray.isTable() ? tray.get("compoundName").toString() : "";
+  if (compound.empty() || tray.get("full").toBool()) return false;
+  Value hero = state_.global("hero");
+  Stations& stations = Stations::of(state_);
+  for (const char* test : {"makesValidProduct", "makesValidProductOrStart"}) {
+    for (std::uint32_t n : buttons_) {
+      const Stations::Button* b = stations.findButton(n);
+      if (!b || b->state != "available" || (b->usesStock && b->stock <= 0) || !shown(n)) continue;
+      Value object = engine_.objectOf(n);
+      Value part = object.get("ingredientName");
+      if (!part.isString() || !tray.callMethod(test, {hero, part}).truthy()) continue;
+      clicked(object, "finish " + compound + " with " + part.toString());
+      return true;
+    }
   }
   return false;
 }
