@@ -96,8 +96,10 @@ class CatalogueTest : public ScriptTest {
 };
 
 TEST_F(CatalogueTest, TheLanguagesImageWinsUnderTheSameId) {
+  EXPECT_FALSE(engine::hasResources(state())) << "nothing loaded yet";
   loadBoth();
   EXPECT_EQ(engine::resourceCount(state()), 3u);
+  EXPECT_TRUE(engine::hasResources(state()));
   auto yes = engine::findResource(state(), "balloon_yes:gamescene", "");
   ASSERT_TRUE(yes);
   EXPECT_EQ(yes->file, "images/en/balloon_yes.png");

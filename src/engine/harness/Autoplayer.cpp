@@ -45,18 +45,22 @@ constexpr std::string_view kReady = ".ready";
 
 bool cooked(const std::string& part) { return part.size() > kReady.size() && part.ends_with(kReady); }
 
-struct SeenObjects : script::Attachment {
-  std::vector<std::pair<double, Value>> byNode;
-};
-const char kSeenKey = 0;
-
-std::vector<std::pair<double, Value>>& seenObjects(script::State& s) {
-  script::Attachment* a = s.attachment(&kSeenKey);
-  if (!a) a = &s.attach(&kSeenKey, std::make_unique<SeenObjects>());
-  return static_cast<SeenObjects*>(a)->byNode;
-}
+const char kSightKey = 0;
 
 }  // namespace
+
+struct Autoplayer::Sight : script::Attachment {
+  std::vector<std::pair<double, Value>> byNode;
+  Value objects;  // the objects of the scene in walk order, for the tree below
+  std::uint32_t objectsRoot = kNoNode;
+  std::uint64_t objectsShape = 0;
+};
+
+Autoplayer::Sight& Autoplayer::sightOf(script::State& s) {
+  script::Attachment* a = s.attachment(&kSightKey);
+  if (!a) a = &s.attach(&kSightKey, std::make_unique<Sight>());
+  return *static_cast<Sight*>(a);
+}
 
 std::optional<AutoplayPolicy> autoplayPolicy(std::string_view name) {
   if (name == "good") return AutoplayPolicy::kGood;
@@ -69,7 +73,8 @@ Autoplayer::Autoplayer(script::State& state, AutoplayPolicy policy)
       engine_(Engine::of(state)),
       input_(Input::of(state)),
       policy_(policy),
-      known_(seenObjects(state)) {}
+      sight_(sightOf(state)),
+      known_(sight_.byNode) {}
 
 void Autoplayer::runFrame() {
   look();
@@ -88,10 +93,14 @@ void Autoplayer::pause(double goodMs, double carelessMinMs, double carelessMaxMs
 void Autoplayer::look() {
   if (engine_.time() < nextLook_ || engine_.sceneRoot() == kNoNode) return;
   // One look at the whole screen: what is there, and which of it are stations.
-  nodes_ = sceneNodes();
+  const SceneGraph& g = engine_.graph();
+  if (!looked_ || lookRoot_ != engine_.sceneRoot() || lookShape_ != g.shape()) {
+    nodes_ = sceneNodes();
+    remember();
+    looked_ = true, lookRoot_ = engine_.sceneRoot(), lookShape_ = g.shape();
+  }
   buttons_.clear();
   glance_ = Glance{};
-  remember();
   Stations& stations = Stations::of(state_);
   for (std::uint32_t n : nodes_)
     if (stations.findButton(n)) buttons_.push_back(n);
@@ -181,12 +190,18 @@ end
 const Autoplayer::Glance& Autoplayer::glance() {
   if (glance_.taken) return glance_;
   glance_.taken = true;
-  Value objects = state_.newTable();
-  for (std::size_t i = 0; i < nodes_.size(); ++i) {
-    Value spare;
-    const Value& object = seen(nodes_[i], spare);
-    if (object.isTable()) objects.set(double(i + 1), object);
+  if (!sight_.objects.isTable() || sight_.objectsRoot != lookRoot_ || sight_.objectsShape != lookShape_) {
+    sight_.objects = state_.newTable();
+    sight_.objectsRoot = lookRoot_, sight_.objectsShape = lookShape_;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      Value spare;
+      const Value& object = seen(nodes_[i], spare);
+      if (object.isTable()) sight_.objects.set(double(i + 1), object);
+      // A node without its object yet is read again by the next look.
+      if (object.isNil()) sight_.objectsRoot = kNoNode;
+    }
   }
+  const Value& objects = sight_.objects;
   Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
                     .call({objects, double(nodes_.size())})
                     .value();

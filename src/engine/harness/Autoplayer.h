@@ -119,8 +119,16 @@ class Autoplayer {
   Input& input_;
   AutoplayPolicy policy_;
   std::vector<std::uint32_t> nodes_, buttons_;  // what the last look saw
-  // By node index: its handle and object. The state keeps them, so that they go before it.
+  // What the looks have read, kept by the state so that it goes before the state does: each
+  // node's object by index with the node's handle, and the scene's objects as the glance reads them.
+  struct Sight;
+  static Sight& sightOf(script::State& state);
+  Sight& sight_;
   std::vector<std::pair<double, script::Value>>& known_;
+  // The scene's tree as the last look walked it: while it stands still, nodes_ holds.
+  bool looked_ = false;
+  std::uint32_t lookRoot_ = 0;
+  std::uint64_t lookShape_ = 0;
   Glance glance_;
   double nextLook_ = 0;
   double lastContinue_ = -1e18;

@@ -189,7 +189,7 @@ int matchFrameTimeTo(Call& c) {
   Value self = c.value(1), duration = c.value(2);
   if (duration.isString()) duration = self.callMethod("calcValue", {duration, 0}).value();
   std::string image = self.get("baseAnimation").toString();
-  if (!image.empty() && image.find(':') == std::string::npos && resourceCount(s) > 0) {
+  if (!image.empty() && image.find(':') == std::string::npos && hasResources(s)) {
     auto entry = findResource(s, image, self.get<std::string>("defaultSection", "gamescene"));
     if (entry && !entry->frames.empty()) self.set("frameCount", static_cast<double>(entry->frames.size()));
   }

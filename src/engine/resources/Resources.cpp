@@ -146,6 +146,24 @@ std::optional<int> catalogueFrameCount(State& state, const Value& node, std::str
   return static_cast<int>(frames.length());
 }
 
+namespace {
+const char kAnyKey = 0;
+}  // namespace
+
+bool hasResources(State& state) {
+  static constexpr std::string_view kAny = R"(
+return function(sections)
+  for _, section in pairs(sections) do
+    if type(section) == "table" and next(section) ~= nil then return true end
+  end
+  return false
+end
+)";
+  Value sections = catalogue(state);
+  if (!sections.isTable()) return false;
+  return state.runOnce(&kAnyKey, kAny, "=resources any").call({sections}).truthy();
+}
+
 std::size_t resourceCount(State& state) {
   std::size_t n = 0;
   Value sections = catalogue(state);

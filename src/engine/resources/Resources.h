@@ -70,5 +70,7 @@ std::optional<int> catalogueFrameCount(script::State& state, const script::Value
 
 // Entries in the state's catalogue, counting each id and section once.
 std::size_t resourceCount(script::State& state);
+// Whether the catalogue lists any resource at all: resourceCount(state) > 0 without counting.
+bool hasResources(script::State& state);
 
 }  // namespace mivella::engine

@@ -3,6 +3,7 @@
 // height); what the scripts move her by at once (a jump of the story) is no walk.
 #include <cmath>
 
+#include "engine/loop/Engine.h"
 #include "game/challenges/ChallengeKind.h"
 #include "script/NativeModule.h"
 
@@ -28,10 +29,15 @@ int onTick(Call& c) {
   State& s = c.state();
   Value self = c.value(1), hero = s.global("hero");
   if (!hero.isTable() || hero.rawget("__deleted").toBool()) return 0;
-  double x = hero.get<double>("x", 0), y = hero.get<double>("y", 0);
+  // Her place straight from her node, as her x and y read it, without a read through her object.
+  engine::Engine& e = engine::Engine::of(s);
+  std::uint32_t at = e.indexOf(hero);
+  double x = at != engine::kNoNode ? e.graph().at(at).x : hero.get<double>("x", 0);
+  double y = at != engine::kNoNode ? e.graph().at(at).y : hero.get<double>("y", 0);
   Value lastX = self.rawget("lastX"), lastY = self.rawget("lastY");
-  self.set("lastX", x);
-  self.set("lastY", y);
+  // Standing still, she leaves the fields as they are.
+  if (!(lastX.isNumber() && lastX.toNumber() == x)) self.set("lastX", x);
+  if (!(lastY.isNumber() && lastY.toNumber() == y)) self.set("lastY", y);
   if (!lastX.isNumber() || !shiftPlaying(s)) return 0;
   double d = std::hypot(x - lastX.toNumber(), y - lastY.toNumber());
   if (d >= kJump) return 0;

@@ -134,7 +134,7 @@ void checkProduct(State& s, const Value& self) {
 // An image the catalogue does not have (when there is a catalogue) is reported once.
 void checkImage(State& s, const Value& self) {
   Value image = self.get("baseAnimation");
-  if (!image.isString() || image.toString().empty() || engine::resourceCount(s) == 0) return;
+  if (!image.isString() || image.toString().empty() || !engine::hasResources(s)) return;
   std::string section = self.get<std::string>("defaultSection", "gamescene");
   if (!engine::findResource(s, image.toString(), section.empty() ? "gamescene" : section))
     engine::Stations::of(s).reportBadSetting(self, "baseAnimation", "no image '" + image.toString() + "'");
