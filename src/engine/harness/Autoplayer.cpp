@@ -464,10 +464,11 @@ bool Autoplayer::finishCompound(const Value& tray) {
   for (const char* test : {"makesValidProduct", "makesValidProductOrStart"}) {
     for (std::uint32_t n : buttons_) {
       const Stations::Button* b = stations.findButton(n);
-      if (!b || b->state != "available" || (b->usesStock && b->stock <= 0) || !shown(n)) continue;
-      Value object = engine_.objectOf(n);
+      if (!b || b->state != "available" || (b->usesStock && b->stock <= 0)) continue;
+      Value spare;
+      const Value& object = seen(n, spare);
       Value part = object.get("ingredientName");
-      if (!part.isString() || !tray.callMethod(test, {hero, part}).truthy()) continue;
+      if (!part.isString() || !shown(n, object) || !tray.callMethod(test, {hero, part}).truthy()) continue;
       clicked(object, "finish " + compound + " with " + part.toString());
       return true;
     }
