@@ -7,27 +7,17 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
-#include "support/ScriptTest.h"
+#include "support/RoomWalk.h"
 
 namespace mivella::test {
 namespace {
 
-class ParkRoomTest : public ScriptTest {
+class ParkRoomTest : public RoomTest {
  protected:
   void SetUp() override {
-    ScriptTest::SetUp();
-    load("script/Main");
-    load("script/Values");
+    RoomTest::SetUp();
     run("doRoomFiles('room3')");
-    run(R"lua(
-      out = {}
-      function note(fmt, ...) out[#out + 1] = string.format(fmt, ...) end
-      function nodeNamed(name)
-        for _, n in ipairs(levelDesc.nodes or {}) do if n.name == name then return n end end
-      end
-    )lua");
   }
-  std::string findings() { return str("table.concat(out, '\\n')"); }
 };
 
 TEST_F(ParkRoomTest, EveryNameTheParksScenesAndStoriesUseStandsInTheRoom) {
@@ -47,36 +37,8 @@ TEST_F(ParkRoomTest, EveryNameTheParksScenesAndStoriesUseStandsInTheRoom) {
     for _, name in ipairs(names) do
       if not nodeNamed(name) then note("%s is not in the room", name) end
     end
-    local seen = {}
-    for i, n in ipairs(levelDesc.nodes) do
-      if seen[n.name] then note("%s stands twice", n.name) end
-      seen[n.name] = true
-      if not classes[n.class] then note("%s has the unknown class %s", n.name, tostring(n.class)) end
-      -- every numbered link of a ride or a station names a node of the room
-      for key, v in pairs(n) do
-        if type(key) == "string" and (key:match("^cart%d+$") or key:match("^smallCart%d+$") or key:match("^button%d$")
-            or key == "notifyObjectId" or key == "counter1") and not nodeNamed(v) then
-          note("%s.%s names %s, which is not in the room", n.name, key, v)
-        end
-      end
-      if n.numChairs then
-        for k = 1, n.numChairs do
-          if not nodeNamed(n.name .. "_chair" .. k) then note("%s lacks its chair %d", n.name, k) end
-        end
-      end
-    end
-    -- every slot of a product group is taken by a station
-    for group, list in pairs(levelDesc.productGroups) do
-      local slots = 0
-      for _, choice in ipairs(list) do for slot in pairs(choice.images) do slots = math.max(slots, slot) end end
-      for slot = 1, slots do
-        local found = false
-        for _, n in ipairs(levelDesc.nodes) do
-          if n.productGroup == group and n.productSlot == slot then found = true end
-        end
-        if not found then note("no station fills slot %d of %s", slot, group) end
-      end
-    end
+    noteNodeFaults()
+    noteEmptySlots()
     -- the places groups are sent to: the weighted ones and the two rides
     local have = {}
     for _, n in ipairs(levelDesc.nodes) do

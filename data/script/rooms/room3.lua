@@ -18,29 +18,12 @@
 -- sky dancer, skeleton). The worker and the owner stand beyond the edges until a story
 -- brings them on.
 --
--- Stations name their product group and slot (productGroup, productSlot); productChoice is
--- the group's choice in use. Work positions are where the worker stands; stations along the
--- bottom are worked from above, facing down.
+-- Stations along the bottom are worked from above, facing down.
 
-local nodes = {}
-local function node(d)
-  nodes[#nodes + 1] = d
-  return d
-end
-local function at(x, y)
-  return { x = x, y = y }
-end
+local room = dofile("script/rooms/shared/layout")("room3")
+local node, at, station, prop = room.node, room.at, room.station, room.prop
 
 -- Stations -------------------------------------------------------------------------------
-
-local function station(d)
-  d.class = d.class or "IngredientButton"
-  d.productChoice = d.productChoice or 1
-  d.initialState = d.initialState or "available"
-  d.workDirection = d.workDirection or "down"
-  d.workPos = d.workPos or at(d.x, d.y - 120)
-  return node(d)
-end
 
 -- The snack baskets, one per kind.
 for n = 1, 4 do
@@ -48,70 +31,30 @@ for n = 1, 4 do
 end
 
 -- The burger bar: the bun first, then what goes on it, the lid last.
-for slot = 1, 5 do
-  station({
-    name = "burger" .. slot,
-    productGroup = "burgers",
-    productSlot = slot,
-    x = 680 + (slot - 1) * 75,
-    y = 1200 + (slot % 2) * 50,
-    mustBeStartOfCompound = slot == 1,
-    workPos = at(830, 1080),
-  })
-end
+room.bar({ name = "burger", group = "burgers", slots = 5, x = 680, y = 1200, dx = 75, dy = 50, work = { 830, 1080 } })
 
 -- The fryer: raw fries go into the basket, whose two places fry them; a fried portion takes
 -- its sauce from the pot beside it.
-station({ name = "fries", productGroup = "fries", productSlot = 1, x = 1120, y = 1280, notifyObjectId = "fryer" })
-node({
-  class = "Cooker",
+room.cooker({
+  group = "fries",
+  source = { "fries", 1120, 1280 },
   name = "fryer",
   x = 1220,
   y = 1220,
-  button1 = "fryer_button1",
-  button2 = "fryer_button2",
-  workPos = at(1220, 1100),
-  workDirection = "down",
+  buttons = "fryer_button",
+  prepareDuration = 4000,
+  decayDelay = 7000,
+  fields = { mustBeStartOfCompound = true },
 })
-for i = 1, 2 do
-  station({
-    name = "fryer_button" .. i,
-    productGroup = "fries",
-    productSlot = 2,
-    x = 1180 + (i - 1) * 80,
-    y = 1200,
-    prepareDuration = 4000,
-    decayDelay = 7000,
-    isOvenProduct = true,
-    mustBeStartOfCompound = true,
-    initialState = "inactive",
-    workPos = at(1220, 1100),
-  })
-end
 station({ name = "sauce", productGroup = "fries", productSlot = 3, x = 1380, y = 1250 })
 
 station({ name = "drinks", productGroup = "drinks", productSlot = 1, x = 1650, y = 1230 })
 
 -- Places for guests ----------------------------------------------------------------------
 
-node({
-  class = "Counter",
-  name = "counter",
-  x = 1560,
-  y = 760,
-  queuePositions = { at(1560, 860), at(1690, 840), at(1820, 820), at(1950, 800) },
-  workPos = at(1560, 660),
-  workDirection = "down",
-})
-node({
-  class = "CashRegister",
-  name = "register",
-  x = 1380,
-  y = 760,
-  counter1 = "counter",
-  workPos = at(1380, 660),
-  workDirection = "down",
-})
+-- The counter and the register are worked from behind them, above.
+room.counter(1560, 760, { { 1560, 860 }, { 1690, 840 }, { 1820, 820 }, { 1950, 800 } }, "down")
+room.register(1380, 760, "down")
 
 -- A place of n seats and its chairs, named by the chair rule (<place>_chair<i>).
 local function seats(d, chairs)
@@ -235,28 +178,12 @@ node(wheel)
 
 -- Characters and props the stories name ------------------------------------------------------
 
-node({
-  class = "MivCharacter",
-  name = "wrenna",
-  traits = "wrenna",
-  baseAnimation = "wrenna",
-  defaultSection = "wrenna",
-  x = 1000,
-  y = 1000,
-  direction = "down",
-})
+room.heroine(1000, 1000)
 -- The fair's handyman, who mends the rides in the stories; he waits beyond the left edge.
 node({ class = "MivCharacter", name = "worker", traits = "worker", x = -70, y = 1033, direction = "right" })
 -- The fair's owner, who walks in from the right in the later days' stories.
 node({ class = "MivCharacter", name = "fennick", traits = "fennick", x = 2150, y = 963, direction = "left" })
 
-local function prop(name, x, y, extra)
-  local d = { class = "SpriteExt", name = name, baseAnimation = name, defaultSection = "room3", x = x, y = y }
-  for k, v in pairs(extra or {}) do
-    d[k] = v
-  end
-  return node(d)
-end
 prop("room3_suit", 180, 620)
 prop("room3_trash", 260, 660)
 prop("out-of-order_roller", 960, 380, { visible = false })
@@ -269,7 +196,7 @@ prop("spider", 1880, 180, { floor = -900 })
 prop("skydancer", 1960, 520, { floor = -900 })
 prop("skeleton", 80, 520, { floor = -900 })
 
-levelDesc.nodes = nodes
+levelDesc.nodes = room.nodes
 
 levelDesc.areaId = 0
 levelDesc.rooms = {

@@ -4,6 +4,7 @@
 // grants score through floaters, and settles the win, the loss and the end of the shift.
 #include "game/events/Event.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ Value level(State& s) { return tasks::level(s); }
 void tellChallenge(State& s, std::string_view hook, std::initializer_list<Arg> args) {
   Value l = level(s);
   callIf(l.isTable() ? l.get("challengeManager") : Value(), hook, args);
+}
+
+void setupStepsChallenge(State& s, double steps, bool counted) {
+  tellChallenge(s, "setupEventChallenge", {std::max(1.0, steps), counted});
 }
 
 Value sequence(State& s, const std::string& id, const Arg& params) {
@@ -296,8 +301,7 @@ int onInitialized(Call& c) {
 
 int setupChallenge(Call& c) {
   Value self = c.value(1);
-  double steps = self.callMethod("getNumStepsTodo").number(0);
-  tellChallenge(c.state(), "setupEventChallenge", {std::max(1.0, steps), true});
+  setupStepsChallenge(c.state(), self.callMethod("getNumStepsTodo").number(0));
   return 0;
 }
 

@@ -18,6 +18,8 @@ void playWorkAnimation(const script::Value& worker, const script::Value& target)
 script::Value level(script::State& s);
 // The level's challenge manager told of the event; a manager that lacks the hook is left alone.
 void tellChallenge(script::State& s, std::string_view hook, std::initializer_list<script::Arg> args = {});
+// The level's challenge set up for an event of `steps` steps (at least one), counted or not.
+void setupStepsChallenge(script::State& s, double steps, bool counted = true);
 // The level's sequence of that id started with the parameters; nil when the level has none.
 script::Value sequence(script::State& s, const std::string& id, const script::Arg& params = script::Nil{});
 script::Value emptySequence(script::State& s);

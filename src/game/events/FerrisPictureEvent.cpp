@@ -1,7 +1,6 @@
 // The module "script/events/FerrisPictureEvent": the worker waits at a camera while the Ferris
 // wheel turns; as one chosen cart passes a narrow window of the wheel's angle its riders wave,
 // and the camera flashes if she is there, at most once a revolution.
-#include <algorithm>
 #include <string>
 
 #include "game/events/Event.h"
@@ -125,8 +124,7 @@ int onInitialized(Call& c) {
 }
 
 int setupChallenge(Call& c) {
-  events::tellChallenge(c.state(), "setupEventChallenge",
-                        {std::max(1.0, c.value(1).get<double>("picturesGoal", 8)), true});
+  events::setupStepsChallenge(c.state(), c.value(1).get<double>("picturesGoal", 8));
   return 0;
 }
 

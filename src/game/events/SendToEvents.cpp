@@ -3,7 +3,6 @@
 // where it wants to go, again and again; every delivery is a step. The first kind takes it to a
 // fixed place where it works for a while and walks back by itself; the second to a free cart of
 // the roller coaster chosen by the player, where it rides alone and walks back after the stop.
-#include <algorithm>
 #include <string>
 
 #include "game/events/Event.h"
@@ -46,8 +45,7 @@ int init(Call& c) {
 }
 
 int setupChallenge(Call& c) {
-  events::tellChallenge(c.state(), "setupEventChallenge",
-                        {std::max(1.0, c.value(1).get<double>("targetGoal", 4)), true});
+  events::setupStepsChallenge(c.state(), c.value(1).get<double>("targetGoal", 4));
   return 0;
 }
 

@@ -20,12 +20,6 @@ class ParkEventTest : public StationTest {
       target = event.target
     )");
   }
-  bool runUntil(const std::string& expr, double ms) {
-    double until = engine().time() + ms;
-    while (!truth(expr) && engine().time() < until) engine().runFrame();
-    return truth(expr);
-  }
-  void play(double ms) { engine().runFor(ms); }
 };
 
 // The riders of the first cart wave only while the wheel's angle lies inside the window.

@@ -23,12 +23,6 @@ class ParkRideTest : public StationTest {
       function deg(r) return math.floor(r * 180 / math.pi + 0.5) end
     )");
   }
-  bool runUntil(const std::string& expr, double ms) {
-    double until = engine().time() + ms;
-    while (!truth(expr) && engine().time() < until) engine().runFrame();
-    return truth(expr);
-  }
-  void play(double ms) { engine().runFor(ms); }
   // A group for the place, seated and waiting for its ride.
   void seated(const std::string& name, const std::string& place, const std::string& types) {
     run(name + " = level:spawnCustomerGroup{place = '" + place + "', customers = {" + types + "}}");

@@ -36,11 +36,6 @@ class SkiRentTest : public StationTest {
       end
     )");
   }
-  bool runUntil(const std::string& expr, double ms) {
-    double until = engine().time() + ms;
-    while (!truth(expr) && engine().time() < until) engine().runFrame();
-    return truth(expr);
-  }
 };
 
 // One skier: served from the rack, paid on the spot, off by the slope, the skis back on the rack.

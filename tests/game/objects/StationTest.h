@@ -32,6 +32,13 @@ class StationTest : public ScriptTest {
 
   engine::Engine& engine() { return engine::Engine::of(state()); }
   void frames(int n) { engine().runFrames(n); }
+  void play(double ms) { engine().runFor(ms); }
+  // Frames until the expression holds, for at most ms of play; whether it holds.
+  bool runUntil(const std::string& expr, double ms) {
+    double until = engine().time() + ms;
+    while (!truth(expr) && engine().time() < until) engine().runFrame();
+    return truth(expr);
+  }
   // The record's entries of one kind, as "ref" texts.
   std::vector<std::string> recorded(const std::string& kind) {
     std::vector<std::string> out;

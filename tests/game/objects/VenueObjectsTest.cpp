@@ -21,7 +21,6 @@ class VenueTest : public StationTest {
       hints = {successfulSequence = function(self, id) hinted[#hinted + 1] = id end}
     )");
   }
-  void play(double ms) { engine().runFor(ms); }
 };
 
 class AttendTest : public VenueTest {
@@ -292,11 +291,6 @@ class RideTest : public VenueTest {
     run("g = level:spawnCustomerGroup{place = '" + place + "', customers = {" + types + "}}");
     ASSERT_TRUE(runUntil("g.state == 'Waiting'", 20000)) << str("g.state");
     run("serve(g)");
-  }
-  bool runUntil(const std::string& expr, double ms) {
-    double until = engine().time() + ms;
-    while (!truth(expr) && engine().time() < until) engine().runFrame();
-    return truth(expr);
   }
 };
 

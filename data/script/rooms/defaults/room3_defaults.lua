@@ -3,19 +3,12 @@
 -- three tables for two; the rides keep their own product-free places in the layout.
 
 local desc = levelDesc
+local shared = dofile("script/rooms/shared/defaults")
 
 -- Products ------------------------------------------------------------------------------
 
 local products = {}
-local function rows(names, row)
-  for _, name in ipairs(names) do
-    local copy = {}
-    for k, v in pairs(row) do
-      copy[k] = v
-    end
-    products[name] = copy
-  end
-end
+local rows = shared.productRows(products)
 
 rows({ "#p1-a", "#p1-b" }, { chance = 90, category = "snacks", complexity = "easy" })
 rows({ "#p2-a", "#p2-b" }, { chance = 90, category = "snacks", complexity = "easy" })
