@@ -378,10 +378,23 @@ State::Hook State::callHook(const Value& object, const Value& key, std::initiali
   return callHookOnTop(base, handler, key, args, site, answer);
 }
 
+Answer State::callHookAnswer(const Value& object, const Value& key, std::initializer_list<Arg> args,
+                             HookSite& site) {
+  lua_State* L = L_;
+  StackGuard guard(L);
+  int base = lua_gettop(L);
+  int handler = messageHandlerIndex(L, *this);
+  object.pushOnto(L);
+  Answer result;
+  callHookOnTop(base, handler, key, args, site, nullptr, &result);
+  return result;
+}
+
 State::Hook State::callHookOnTop(int base, int handler, const Value& key, std::initializer_list<Arg> args,
-                                 HookSite& site, bool* answer) {
+                                 HookSite& site, bool* answer, Answer* result) {
   lua_State* L = L_;
   if (answer) *answer = false;
+  int above = lua_gettop(L) - 1;  // where the hook goes, below its object
   if (lua_type(L, -1) != LUA_TTABLE) {
     lua_settop(L, base);
     return Hook::kAbsent;
@@ -403,7 +416,7 @@ State::Hook State::callHookOnTop(int base, int handler, const Value& key, std::i
   }
   lua_insert(L, -2);
   for (const Arg& a : args) push(L, a);
-  int results = answer ? 1 : 0;
+  int results = result ? LUA_MULTRET : answer ? 1 : 0;
   int status;
   {
     Watchdog::Scope watch(*this, site.source, site.line);
@@ -415,6 +428,10 @@ State::Hook State::callHookOnTop(int base, int handler, const Value& key, std::i
     lua_settop(L, base);
     noteError(e);
     if (options_.strict) throw e;
+    return Hook::kCalled;
+  }
+  if (result) {
+    *result = takeResult(base, above);
     return Hook::kCalled;
   }
   if (answer) *answer = lua_toboolean(L, -1) != 0;

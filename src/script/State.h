@@ -282,6 +282,10 @@ class State {
   // The same for an object held as a Value, called as hook(object, args...).
   Hook callHook(const Value& object, const Value& key, std::initializer_list<Arg> args, HookSite& site,
                 bool* answer = nullptr);
+  // The same answering what protectedCall answers: the hook's first result; absent when there
+  // is no hook, it gave nothing or it failed.
+  Answer callHookAnswer(const Value& object, const Value& key, std::initializer_list<Arg> args,
+                        HookSite& site);
   // Moves whenever a key may newly answer a function on some object: a class changed, an
   // object's class replaced, or a function stored on an object under a watched key.
   double objectModelVersion();
@@ -333,7 +337,7 @@ class State {
   void noteError(const ScriptError& e);  // printed and remembered
   // The common part of the hook calls: the object at the top of the stack, above base.
   Hook callHookOnTop(int base, int handler, const Value& key, std::initializer_list<Arg> args, HookSite& site,
-                     bool* answer);
+                     bool* answer, Answer* result = nullptr);
   int handlerRef_ = -2;
   std::vector<int> freeSlots_;
   int nextSlot_ = 1;

@@ -127,7 +127,7 @@ void Autoplayer::look() {
   if (checkOut(all) || deliver(all, tray, true) || playRides() || (urgent && playEvent(tray)) ||
       cleanTable() || collect(all, tray) || (!aim_.wholeOnly && deliver(all, tray, false)) ||
       (!urgent && playEvent(tray)) || makeForChallenge(tray) ||
-      (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)))
+      (aim_.wholeOnly && tray.get("full").toBool() && deliver(all, tray, false)) || finishCompound(tray))
     return;
   // Nothing to do: a glance later, or, for the careless player, a while later.
   pause(kGoodGlance, kCarelessMin, kCarelessMax);
@@ -437,17 +437,46 @@ bool Autoplayer::collectPart(const std::string& product, const Value& tray) {
   if (!compound.empty() && product.size() > compound.size() && product.starts_with(compound))
     next = productParts(compound).size();
   if (next >= parts.size()) return false;
+  // Beside a product half built the tray takes only its next part, or the first part of a
+  // product that starts afresh and throws the half-built one away: any other click does nothing.
+  bool aside = !compound.empty() && next == 0;
+  auto takes = [aside](const Value& button) {
+    return !aside || button.get("mustBeStartOfCompound").toBool();
+  };
   const std::string& part = parts[next];
   if (auto button = readyButton(part)) {
+    if (!takes(*button)) return false;
     clicked(*button, "collect " + part + " for " + product);
     return true;
   }
   if (!cooked(part) || cooking(part)) return false;
   std::string raw = part.substr(0, part.size() - kReady.size());
   if (auto button = readyButton(raw)) {
+    if (!takes(*button)) return false;
     clicked(*button, "cook " + raw + " for " + product);
     sentToCook_.emplace_back(part, engine_.time());
     return true;
+  }
+  return false;
+}
+
+// A product half built that nothing waiting goes on with holds the tray against every other
+// part: the player finishes it with a part the tray takes, and a later order may want it.
+bool Autoplayer::finishCompound(const Value& tray) {
+  std::string compound = tray.isTable() ? tray.get("compoundName").toString() : "";
+  if (compound.empty() || tray.get("full").toBool()) return false;
+  Value hero = state_.global("hero");
+  Stations& stations = Stations::of(state_);
+  for (const char* test : {"makesValidProduct", "makesValidProductOrStart"}) {
+    for (std::uint32_t n : buttons_) {
+      const Stations::Button* b = stations.findButton(n);
+      if (!b || b->state != "available" || (b->usesStock && b->stock <= 0) || !shown(n)) continue;
+      Value object = engine_.objectOf(n);
+      Value part = object.get("ingredientName");
+      if (!part.isString() || !tray.callMethod(test, {hero, part}).truthy()) continue;
+      clicked(object, "finish " + compound + " with " + part.toString());
+      return true;
+    }
   }
   return false;
 }

@@ -57,6 +57,7 @@ class Autoplayer {
   bool playParkEvent();
   bool collect(const std::vector<script::Value>& groups, const script::Value& tray);
   bool collectPart(const std::string& product, const script::Value& tray);
+  bool finishCompound(const script::Value& tray);
   std::optional<script::Value> readyButton(const std::string& ingredient);
   bool cooking(const std::string& ingredient);
   script::Value chooseGroup(const std::vector<script::Value>& waiting);

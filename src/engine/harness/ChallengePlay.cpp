@@ -59,6 +59,12 @@ bool Autoplayer::catchMouse() {
 // the orders that come.
 bool Autoplayer::makeForChallenge(const Value& tray) {
   if (aim_.toMake.empty() || !tray.isTable() || tray.get("products").length() > 0) return false;
+  // A product half built is finished first: the tray takes no other part beside it.
+  std::string compound = tray.get("compoundName").toString();
+  for (const std::string& product : aim_.toMake)
+    if (!compound.empty() && product.size() > compound.size() && product.starts_with(compound) &&
+        collectPart(product, tray))
+      return true;
   for (const std::string& product : aim_.toMake)
     if (collectPart(product, tray)) return true;
   return false;

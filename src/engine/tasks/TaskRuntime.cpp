@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/host/ObjectFactory.h"
 #include "engine/loop/Engine.h"
@@ -76,24 +77,21 @@ TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
   return &elements_[it->second].timer;
 }
 
+TaskRuntime::HookKey& TaskRuntime::hookKey(const char* name) {
+  for (HookKey& k : hookKeys_)
+    if (k.name == name || std::strcmp(k.name, name) == 0) return k;
+  return hookKeys_.emplace_back(HookKey{name, state_.string(name), {}});
+}
+
 script::Answer TaskRuntime::hook(const Value& object, const char* name,
                                  std::initializer_list<script::Arg> args) {
-  if (!object.isTable()) return script::Answer();
-  Value fn = object.get(name);
-  if (!fn.isFunction()) return script::Answer();
-  std::vector<script::Arg> all;
-  all.reserve(args.size() + 1);
-  all.emplace_back(object);
-  for (const auto& a : args) all.push_back(a);
-  // protectedCall takes an initializer list; the hooks take at most two arguments.
-  if (all.size() == 1) return state_.protectedCall(fn, {all[0]});
-  if (all.size() == 2) return state_.protectedCall(fn, {all[0], all[1]});
-  return state_.protectedCall(fn, {all[0], all[1], all[2]});
+  HookKey& k = hookKey(name);
+  return state_.callHookAnswer(object, k.key, args, k.site);
 }
 
 void TaskRuntime::tellSystem(const char* name, const Value& arg) {
-  Value fn = taskSystem_.get(name);
-  if (fn.isFunction()) state_.protectedCall(fn, {taskSystem_, arg});
+  HookKey& k = hookKey(name);
+  state_.callHookAnswer(taskSystem_, k.key, {arg}, k.site);
 }
 
 void TaskRuntime::reportBadEntry(const std::string& sequenceId, const std::string& entry,

@@ -8,6 +8,7 @@
 // files replace hooks per object.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -178,6 +179,14 @@ class TaskRuntime final : public Component {
   script::Value timerClass_;
   script::Value updateKey_;  // "update", read for every running task every frame
   script::State::HookSite updateSite_;
+  // The other hooks' keys, kept as they are first called, with where each was last found.
+  struct HookKey {
+    const char* name;
+    script::Value key;
+    script::State::HookSite site;
+  };
+  std::deque<HookKey> hookKeys_;  // stays in place while a hook calls another
+  HookKey& hookKey(const char* name);
 
   std::vector<Element> elements_;
   std::vector<std::uint32_t> freeElements_;

@@ -121,6 +121,32 @@ TEST_F(AutoplayerTest, TheLevelListsTheObjectsOfItsPlayArea) {
             "wrenna table-a:2 counter1 register cakes soda bread jam");  // chairs are no objects
 }
 
+// A sandwich half built whose order has gone holds the tray against every other part: the
+// player finishes it first rather than click the cakes in vain, whether a group or the
+// challenge asks for the cake.
+TEST_F(AutoplayerTest, FinishesAHalfBuiltProductBeforeAPartTheTrayWouldRefuse) {
+  const char* askers[] = {
+      R"(asker = level:spawnCustomerGroup{ place = 'counter', customers = { 'regular' },
+                                         customOrder = { steps = { { '#cake' } } } })",
+      R"(asker = { state = 'Waiting' }
+         level.challengeManager = { state = 'running', kind = 'MakeAllProductsChallenge',
+                                    challenge = { made = { ['#cake'] = false } } })",
+  };
+  for (const char* asker : askers) {
+    SCOPED_TRACE(asker);
+    enter("room1_2");
+    run(asker);
+    ASSERT_TRUE(runUntil("asker.state == 'Waiting'")) << printed();
+    run("level:getTray(hero):commitIngredient(hero, level:getObject('bread'))");
+    ASSERT_EQ(str("level:getTray(hero).compoundName"), "#bread");
+    Autoplayer player(state(), AutoplayPolicy::kGood);
+    std::vector<std::string> intents = intentsUntil(player, "level:getTray(hero).compoundName == ''", 10000);
+    ASSERT_FALSE(intents.empty()) << printed();
+    EXPECT_EQ(intents.back(), "finish #bread with #jam");
+    EXPECT_EQ(std::count(intents.begin(), intents.end(), "collect #cake for #cake"), 0);
+  }
+}
+
 // An arrow is followed before anything else, even with orders waiting.
 TEST_F(AutoplayerTest, FollowsTheHintArrowFirst) {
   enter("room1_2");
