@@ -171,25 +171,30 @@ const Value& Autoplayer::seen(std::uint32_t node, Value& fallback) {
 namespace {
 const char kGlanceKey = 0;
 constexpr std::string_view kGlanceCode = R"(
-return function(objects, count)
+return function(objects, count, service)
   local marked, dirty, rides, restocks = {}, {}, {}, {}
   for i = 1, count do
     local o = objects[i]
     if type(o) == "table" then
-      if o.needsHintArrow ~= nil then marked[#marked + 1] = i end
-      if o.plateState == "dirty" then dirty[#dirty + 1] = i end
-      if type(o.carts) == "table" then rides[#rides + 1] = i end
-      if type(o.items) == "table" and type(o.getLevelsToRestock) == "function" then restocks[#restocks + 1] = i end
+      if not service then
+        if o.needsHintArrow ~= nil then marked[#marked + 1] = i end
+      else
+        if o.plateState == "dirty" then dirty[#dirty + 1] = i end
+        if type(o.carts) == "table" then rides[#rides + 1] = i end
+        if type(o.items) == "table" and type(o.getLevelsToRestock) == "function" then restocks[#restocks + 1] = i end
+      end
     end
   end
-  return { marked, dirty, rides, restocks }
+  if not service then return { marked } end
+  return { dirty, rides, restocks }
 end
 )";
 }  // namespace
 
-const Autoplayer::Glance& Autoplayer::glance() {
-  if (glance_.taken) return glance_;
-  glance_.taken = true;
+const Autoplayer::Glance& Autoplayer::glance(bool service) {
+  bool& taken = service ? glance_.serviceTaken : glance_.marksTaken;
+  if (taken) return glance_;
+  taken = true;
   if (!sight_.objects.isTable() || sight_.objectsRoot != lookRoot_ || sight_.objectsShape != lookShape_) {
     sight_.objects = state_.newTable();
     sight_.objectsRoot = lookRoot_, sight_.objectsShape = lookShape_;
@@ -203,10 +208,11 @@ const Autoplayer::Glance& Autoplayer::glance() {
   }
   const Value& objects = sight_.objects;
   Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
-                    .call({objects, double(nodes_.size())})
+                    .call({objects, double(nodes_.size()), service})
                     .value();
-  std::vector<std::size_t>* lists[] = {&glance_.marked, &glance_.dirty, &glance_.rides, &glance_.restocks};
-  for (std::size_t k = 0; k < std::size(lists); ++k) {
+  std::vector<std::vector<std::size_t>*> lists = {&glance_.marked};
+  if (service) lists = {&glance_.dirty, &glance_.rides, &glance_.restocks};
+  for (std::size_t k = 0; k < lists.size(); ++k) {
     Value list = found.isTable() ? found.get(double(k + 1)) : Value();
     for (std::size_t j = 1; list.isTable() && j <= list.length(); ++j)
       lists[k]->push_back(std::size_t(list.get(double(j)).toNumber()) - 1);
@@ -277,7 +283,7 @@ void Autoplayer::clicked(const Value& object, const std::string& intent) {
 bool Autoplayer::clickHintArrow() {
   std::uint32_t best = kNoNode;
   double importance = 0;
-  for (std::size_t at : glance().marked) {
+  for (std::size_t at : glance(false).marked) {
     std::uint32_t n = nodes_[at];
     Value spare;
     const Value& object = seen(n, spare);
@@ -370,7 +376,7 @@ bool Autoplayer::deliver(const std::vector<Value>& all, const Value& tray, bool 
 }
 
 bool Autoplayer::cleanTable() {
-  for (std::size_t at : glance().dirty) {
+  for (std::size_t at : glance(true).dirty) {
     std::uint32_t n = nodes_[at];
     Value spare;
     const Value& object = seen(n, spare);

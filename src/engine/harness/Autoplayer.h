@@ -103,12 +103,14 @@ class Autoplayer {
   const script::Value& seen(std::uint32_t node, script::Value& fallback);
   // The positions in nodes_ worth a closer look, found by one pass in script code over the
   // look's objects rather than a read per object from here: a hint mark, a dirty plate, ride
-  // carts, a restocked stack. Taken once per look, when first asked for.
+  // carts, a restocked stack. The hint marks, which every look asks for, and the service's
+  // things, which a look with the heroine busy never reaches, are each taken once per look
+  // when first asked for.
   struct Glance {
-    bool taken = false;
+    bool marksTaken = false, serviceTaken = false;
     std::vector<std::size_t> marked, dirty, rides, restocks;
   };
-  const Glance& glance();
+  const Glance& glance(bool service);
   void remember();
   void clicked(const script::Value& object, const std::string& intent);
   void pause(double goodMs, double carelessMinMs, double carelessMaxMs);

@@ -147,6 +147,26 @@ TEST_F(AutoplayerTest, FinishesAHalfBuiltProductBeforeAPartTheTrayWouldRefuse) {
   }
 }
 
+// What changes on objects of a scene whose tree stands still is seen by the next look: a plate
+// gone dirty after a look is cleaned, an arrow placed later is followed.
+TEST_F(AutoplayerTest, LaterLooksSeeWhatChangedOnTheSameScene) {
+  enter("room1_2");
+  Autoplayer player(state(), AutoplayPolicy::kGood);
+  auto playFor = [&](double ms) {
+    playUntil(
+        player, [] { return false; }, ms);
+  };
+  playFor(1000);
+  run("level:getObject('table-a:2').plateState = 'dirty'");
+  std::vector<std::string> intents =
+      intentsUntil(player, "level:getObject('table-a:2').plateState ~= 'dirty'", 10000);
+  EXPECT_NE(std::find(intents.begin(), intents.end(), "clean table-a:2"), intents.end()) << printed();
+  playFor(1000);
+  run("level:placeHintArrow(level:getObject('soda'))");
+  playFor(1000);
+  EXPECT_EQ(player.lastIntent(), "arrow soda");
+}
+
 // An arrow is followed before anything else, even with orders waiting.
 TEST_F(AutoplayerTest, FollowsTheHintArrowFirst) {
   enter("room1_2");
