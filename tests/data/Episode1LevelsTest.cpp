@@ -318,6 +318,15 @@ TEST_F(Episode1Slots, ALostGuestOfNoteEndsTheShiftWithItsScene) {
       << run.output;
 }
 
+// The good player serves the party of note first and each of its orders in one delivery, which
+// cheers it up: the party leaves delighted.
+TEST_F(Episode1Slots, TheGoodPlayerDelightsTheGuestsOfNote) {
+  auto run = runProgram({"--strict", "--seed", "1", "play", "--slot", "1.11", "--autoplay"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("challenge VIPChallenge (CHALLENGE1_11), goal 4, won"), std::string::npos)
+      << run.output;
+}
+
 // The mice: a challenge slot with no sequence at all, whose challenge the good player wins.
 TEST_F(Episode1Slots, TheMiceChallengeOpensWithoutAStoryAndIsWon) {
   auto run = runProgram({"--strict", "--seed", "2", "play", "--slot", "1.4", "--autoplay"});

@@ -354,7 +354,8 @@ bool Autoplayer::deliver(const std::vector<Value>& all, const Value& tray, bool 
   for (std::size_t i = 1; products.isTable() && i <= products.length(); ++i)
     carried.push_back(products.get(double(i)).get("name").toString());
   if (carried.empty()) return false;
-  if (tray.get("full").toBool()) wholeOnly = false;
+  bool full = tray.get("full").toBool();
+  if (full) wholeOnly = false;
   std::vector<Value> waiting;
   for (const Value& g : all)
     if (g.get("state").toString() == "Waiting") waiting.push_back(g);
@@ -365,7 +366,10 @@ bool Autoplayer::deliver(const std::vector<Value>& all, const Value& tray, bool 
     bool takes = std::any_of(carried.begin(), carried.end(), [&](const std::string& c) {
       return std::find(wanted.begin(), wanted.end(), c) != wanted.end();
     });
-    if (wholeOnly && !stillNeeded(g, tray).empty()) continue;
+    // A guest of note served in parts is not cheered up: it gets its order whole while the
+    // challenge runs, unless the tray can take nothing more.
+    bool vip = !full && !aim_.kind.empty() && g.rawget("isVIP").toBool();
+    if ((wholeOnly || vip) && !stillNeeded(g, tray).empty()) continue;
     Value main = g.get("main");
     std::uint32_t node = engine_.indexOf(main);
     if (!takes || node == kNoNode || !shown(node)) continue;

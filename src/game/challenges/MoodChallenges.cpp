@@ -26,7 +26,10 @@ using script::Value;
 constexpr int kDelighted = 4;  // happy
 constexpr int kEcstatic = 5;
 constexpr int kNormal = 3;
-// The guest of note is the first group to come once this share of the shift has passed.
+// The guests of note are customers of their own type. A level that spawns none of them has
+// its guest of note chosen by time: the first group to come once this share of the shift has
+// passed.
+constexpr const char* kVipType = "varnet";
 constexpr double kVipArrival = 0.15;
 
 void cheerUp(State& s, const Value& group, bool whole, bool quick) {
@@ -57,11 +60,28 @@ int vipSetup(Call& c) {
   return 0;
 }
 
+bool spawnsVipType(const Value& level) {
+  Value list = level.get("trigger");
+  list = list.isTable() && list.get("triggers").isTable() ? list.get("triggers") : level.get("triggers");
+  for (std::size_t i = 1; list.isTable() && i <= list.length(); ++i) {
+    Value customers = list.get(double(i)).get("customers");
+    for (std::size_t j = 1; customers.isTable() && j <= customers.length(); ++j)
+      if (customers.get(double(j)).get("traits").toString() == kVipType) return true;
+  }
+  return false;
+}
+
 int vipCreated(Call& c) {
   State& s = c.state();
   Value self = c.value(1), group = c.value(2);
   if (self.rawget("vip").isTable() || !shiftPlaying(s)) return 0;
-  if (self.callMethod("shiftFraction").number(0) < kVipArrival) return 0;
+  if (spawnsVipType(level(s))) {
+    // Another group taking the party's place would leave the party unwatched and its scene
+    // without its speaker.
+    if (customerType(s, group) != kVipType) return 0;
+  } else if (self.callMethod("shiftFraction").number(0) < kVipArrival) {
+    return 0;
+  }
   group.set("isVIP", true);
   self.set("vip", group);
   self.callMethod("setValue", {group.get<double>("mood", kNormal)});

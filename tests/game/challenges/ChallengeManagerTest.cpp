@@ -364,6 +364,27 @@ TEST_F(ChallengeManagerTest, TheGuestOfNoteMustLeaveDelighted) {
   }
 }
 
+// A level that spawns guests of the VIP type has them as its guest of note, early as they
+// come; the groups after them are not watched in their place.
+TEST_F(ChallengeManagerTest, AVipTypePartyIsTheGuestOfNoteWheneverItComes) {
+  start();
+  enterSlot(9);
+  // The first group of the day becomes the party.
+  run(R"(local first = level.trigger.triggers[1]
+        first.place = 'table'
+        first.customers = { { traits = 'varnet', name = 'vip1' }, { traits = 'varnet', name = 'vip2' } })");
+  untilShift();
+  engine::Engine& e = engine::Engine::of(state());
+  double until = e.time() + 60000;
+  while (!truth("level.challengeManager.challenge.vip ~= nil") && e.time() < until) e.runFrame();
+  ASSERT_TRUE(truth("level.challengeManager.challenge.vip ~= nil")) << printed();
+  EXPECT_LT(num("level.elapsedTimeFraction"), 0.15);
+  EXPECT_EQ(str("level.challengeManager.challenge.vip.main.name"), "vip1");
+  while (num("level.elapsedTimeFraction") < 0.5 && e.time() < until) e.runFrame();
+  EXPECT_EQ(str("level.challengeManager.challenge.vip.main.name"), "vip1");
+  EXPECT_EQ(recorded("vip"), 1);
+}
+
 // A level with a scene for the loss plays it when its challenge is lost during the shift, and
 // not when the challenge is won or judged lost at the shift's end.
 TEST_F(ChallengeManagerTest, ALossDuringTheShiftPlaysTheLevelsLostScene) {
