@@ -101,8 +101,8 @@ void printReport(script::State& state, const Settings& s, const engine::Campaign
     }
     std::cout << "slot " << slot.slot.episode << "." << slot.slot.slot << ": score "
               << script::plainNumber(slot.score) << ", stars " << slot.stars << ", challenge "
-              << (slot.challenge.empty() ? "none" : slot.challenge) << challengeResult(slot)
-              << ", coins " << script::plainNumber(slot.coins) << ", bought ";
+              << (slot.challenge.empty() ? "none" : slot.challenge) << challengeResult(slot) << ", coins "
+              << script::plainNumber(slot.coins) << ", bought ";
     std::string bought;
     for (const auto& b : slot.bought) bought += (bought.empty() ? "" : ", ") + b;
     std::cout << (bought.empty() ? "nothing" : bought) << "\n";
