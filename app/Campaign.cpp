@@ -82,9 +82,9 @@ std::optional<std::string> parse(const std::vector<std::pair<std::string, std::s
   return std::nullopt;
 }
 
-std::string challengeResult(script::State& state, engine::SlotId slot) {
-  auto won = engine::PlayerData::of(state).challengeWon(slot.episode, slot.slot);
-  return won ? (*won ? " (won)" : " (not won)") : "";
+// The slot's own run: a slot played again shows each run's result, not the saved one.
+std::string challengeResult(const engine::SlotPlayed& slot) {
+  return slot.challengeWon ? (*slot.challengeWon ? " (won)" : " (not won)") : "";
 }
 
 void printReport(script::State& state, const Settings& s, const engine::CampaignPlayer& player,
@@ -101,8 +101,8 @@ void printReport(script::State& state, const Settings& s, const engine::Campaign
     }
     std::cout << "slot " << slot.slot.episode << "." << slot.slot.slot << ": score "
               << script::plainNumber(slot.score) << ", stars " << slot.stars << ", challenge "
-              << (slot.challenge.empty() ? "none" : slot.challenge) << challengeResult(state, slot.slot)
-              << ", coins " << script::plainNumber(slot.coins) << ", bought ";
+              << (slot.challenge.empty() ? "none" : slot.challenge) << challengeResult(slot) << ", coins "
+              << script::plainNumber(slot.coins) << ", bought ";
     std::string bought;
     for (const auto& b : slot.bought) bought += (bought.empty() ? "" : ", ") + b;
     std::cout << (bought.empty() ? "nothing" : bought) << "\n";

@@ -320,6 +320,7 @@ void CampaignFlow::onShiftEnd(const ShiftResult& result) {
     entry.score = result.score;
     entry.stars = result.stars;
     entry.ended = true;
+    if (result.challengeWon) entry.challengeWon = result.challengeWon;
     entry.coins += coins;
   }
   Scenes::of(state_).closeDialog("shift_close");

@@ -22,9 +22,10 @@ struct SlotPlayed {
   SlotId slot;
   double score = 0;
   int stars = 0;
-  std::string challenge;  // the challenge's kind, "" without one
-  double coins = 0;       // what its shifts paid
-  bool ended = false;     // its shift has ended
+  std::string challenge;             // the challenge's kind, "" without one
+  double coins = 0;                  // what its shifts paid
+  bool ended = false;                // its shift has ended
+  std::optional<bool> challengeWon;  // its last shift's own challenge result
   std::vector<std::string> bought;
 };
 

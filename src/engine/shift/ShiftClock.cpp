@@ -193,6 +193,7 @@ void ShiftSystem::completeShiftEnd() {
   // A challenge slot's one star asks for its score and its challenge won.
   if (starScores(state_, run_.slot).size() == 1 && !challenge.won()) result.stars = 0;
   recordChallengeResult(state_, run_.slot, challenge);
+  if (!challenge.kind.empty()) result.challengeWon = challenge.won();
   result.bestScore = recordProgress(state_, run_.slot, result.score, result.stars);
   record("shiftEnd", "score " + script::plainNumber(result.score) + " stars " + std::to_string(result.stars) +
                          " best " + script::plainNumber(result.bestScore));

@@ -37,8 +37,9 @@ struct ShiftResult {
   std::string level;
   SlotRef slot;
   double score = 0;
-  int stars = 0;         // how many of the slot's star scores the score reached
-  double bestScore = 0;  // the slot's best score after this shift
+  int stars = 0;                     // how many of the slot's star scores the score reached
+  double bestScore = 0;              // the slot's best score after this shift
+  std::optional<bool> challengeWon;  // this shift's own challenge result, none without one
 };
 
 class ShiftSystem final : public Component {

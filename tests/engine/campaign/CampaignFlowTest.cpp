@@ -96,6 +96,10 @@ TEST_F(CampaignFlowTest, FromTheSplashThroughASlotAndBackToTheMap) {
   ASSERT_EQ(flow().slotsPlayed().size(), 1u);
   EXPECT_EQ(flow().slotsPlayed()[0].stars, 1);
   EXPECT_EQ(flow().slotsPlayed()[0].challenge, "EventChallenge");
+  // The run's own challenge result, not the saved one, which keeps a win of an earlier run:
+  // this fixture's level runs no challenge, so its run has none to show.
+  PlayerData::of(state()).recordChallenge(1, 1, true);
+  EXPECT_FALSE(flow().slotsPlayed()[0].challengeWon.has_value());
   EXPECT_TRUE(fs::exists(dir_ / "save" / PlayerData::kFileName));
 
   // A slot with a story level after its shift plays both before the map.
