@@ -1,7 +1,5 @@
 #include "engine/resources/Resources.h"
 
-#include "script/Lua.h"
-
 namespace mivella::engine {
 namespace {
 
@@ -175,23 +173,9 @@ end
 }
 
 std::size_t resourceCount(State& state) {
-  // A count needs no order: the sections and their entries are walked raw, once.
-  lua_State* L = state.L();
-  script::StackGuard guard(L);
   std::size_t n = 0;
-  catalogue(state).pushOnto(L);
-  lua_pushnil(L);
-  while (lua_next(L, -2)) {
-    if (lua_istable(L, -1)) {
-      lua_pushnil(L);
-      while (lua_next(L, -2)) {
-        ++n;
-        lua_pop(L, 1);
-      }
-    }
-    lua_pop(L, 1);
-  }
-  lua_pop(L, 1);
+  Value sections = catalogue(state);
+  for (const Value& section : sections.sortedKeys()) n += sections.rawget(section.toString()).entryCount();
   return n;
 }
 
