@@ -171,21 +171,79 @@ const Value& Autoplayer::seen(std::uint32_t node, Value& fallback) {
 namespace {
 const char kGlanceKey = 0;
 constexpr std::string_view kGlanceCode = R"(
-return function(objects, count, service)
+local rawget, getmetatable, setmetatable, type = rawget, getmetatable, setmetatable, type
+
+-- An object that lacks a key reads it from the nearest record of its class chain that holds
+-- it, or through a getter of that name; a class whose chain has neither answers nil to every
+-- object, which most of the scene's classes do for the keys looked for here. Such a class is
+-- known as lacking the key until a record, a getter map or a read-step list gains a key, which
+-- moves the object model's version.
+local function lacks(record, k)
+  if type(rawget(record, "__index")) ~= "function" then return false end
+  local steps = rawget(record, "__index_funcs")
+  if type(steps) ~= "table" or rawget(steps, 3) ~= nil then return false end
+  local r = record
+  for _ = 1, 64 do
+    if rawget(r, k) ~= nil then return false end
+    local getters = rawget(r, "__getters")
+    if getters ~= nil and (type(getters) ~= "table" or rawget(getters, k) ~= nil) then return false end
+    local meta = getmetatable(r)
+    local base = type(meta) == "table" and rawget(meta, "__index") or nil
+    if base == nil then return true end
+    if type(base) ~= "table" then return false end
+    r = base
+  end
+  return false
+end
+
+local lacking, version = {}, nil
+local function lackingOf(k)
+  local known = lacking[k]
+  if known == nil then
+    known = setmetatable({}, { __mode = "k" })
+    lacking[k] = known
+  end
+  return known
+end
+
+-- o[k], without asking the class of an object whose class is known to lack the key.
+local function read(o, k, known)
+  local v = rawget(o, k)
+  if v ~= nil then return v end
+  local record = getmetatable(o)
+  if type(record) ~= "table" then return o[k] end
+  local l = known[record]
+  if l == nil then
+    l = lacks(record, k)
+    known[record] = l
+  end
+  if l then return nil end
+  return o[k]
+end
+
+return function(objects, count, service, now)
+  if now ~= version then lacking, version = {}, now end
   local marked, dirty, rides, restocks = {}, {}, {}, {}
+  if not service then
+    local mark = lackingOf("needsHintArrow")
+    for i = 1, count do
+      local o = objects[i]
+      if type(o) == "table" and read(o, "needsHintArrow", mark) ~= nil then marked[#marked + 1] = i end
+    end
+    return { marked }
+  end
+  local plate, carts, items, restock =
+    lackingOf("plateState"), lackingOf("carts"), lackingOf("items"), lackingOf("getLevelsToRestock")
   for i = 1, count do
     local o = objects[i]
     if type(o) == "table" then
-      if not service then
-        if o.needsHintArrow ~= nil then marked[#marked + 1] = i end
-      else
-        if o.plateState == "dirty" then dirty[#dirty + 1] = i end
-        if type(o.carts) == "table" then rides[#rides + 1] = i end
-        if type(o.items) == "table" and type(o.getLevelsToRestock) == "function" then restocks[#restocks + 1] = i end
+      if read(o, "plateState", plate) == "dirty" then dirty[#dirty + 1] = i end
+      if type(read(o, "carts", carts)) == "table" then rides[#rides + 1] = i end
+      if type(read(o, "items", items)) == "table" and type(read(o, "getLevelsToRestock", restock)) == "function" then
+        restocks[#restocks + 1] = i
       end
     end
   end
-  if not service then return { marked } end
   return { dirty, rides, restocks }
 end
 )";
@@ -208,7 +266,7 @@ const Autoplayer::Glance& Autoplayer::glance(bool service) {
   }
   const Value& objects = sight_.objects;
   Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
-                    .call({objects, double(nodes_.size()), service})
+                    .call({objects, double(nodes_.size()), service, state_.objectModelVersion()})
                     .value();
   std::vector<std::vector<std::size_t>*> lists = {&glance_.marked};
   if (service) lists = {&glance_.dirty, &glance_.rides, &glance_.restocks};

@@ -167,6 +167,24 @@ TEST_F(AutoplayerTest, LaterLooksSeeWhatChangedOnTheSameScene) {
   EXPECT_EQ(player.lastIntent(), "arrow soda");
 }
 
+// A mark that the class of an object gains after looks that found none there is seen by the
+// next look, whether the class record holds it or a getter answers it.
+TEST_F(AutoplayerTest, LaterLooksSeeAMarkTheClassGained) {
+  for (const char* gain :
+       {"class.needsHintArrow = function(o) return o == soda end",
+        "class.setGetter('needsHintArrow', function(o) if o == soda then return true end end)"}) {
+    SCOPED_TRACE(gain);
+    enter("room1_2");
+    Autoplayer player(state(), AutoplayPolicy::kGood);
+    playUntil(
+        player, [] { return false; }, 1000);
+    run(std::string("soda = level:getObject('soda') class = getmetatable(soda) ") + gain);
+    playUntil(
+        player, [] { return false; }, 1000);
+    EXPECT_EQ(player.lastIntent(), "arrow soda") << printed();
+  }
+}
+
 // An arrow is followed before anything else, even with orders waiting.
 TEST_F(AutoplayerTest, FollowsTheHintArrowFirst) {
   enter("room1_2");
