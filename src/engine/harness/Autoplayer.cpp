@@ -51,7 +51,8 @@ const char kSightKey = 0;
 
 struct Autoplayer::Sight : script::Attachment {
   std::vector<std::pair<double, Value>> byNode;
-  Value objects;  // the objects of the scene in walk order, for the tree below
+  Value objects;                       // the objects of the scene in walk order, for the tree below
+  std::vector<double> objectsHandles;  // by place in objects: the handle of its node, -1 for none
   std::uint32_t objectsRoot = kNoNode;
   std::uint64_t objectsShape = 0;
 };
@@ -171,7 +172,7 @@ const Value& Autoplayer::seen(std::uint32_t node, Value& fallback) {
 namespace {
 const char kGlanceKey = 0;
 constexpr std::string_view kGlanceCode = R"(
-local rawget, getmetatable, setmetatable, type = rawget, getmetatable, setmetatable, type
+local rawget, getmetatable, setmetatable, type, ipairs = rawget, getmetatable, setmetatable, type, ipairs
 
 -- An object that lacks a key reads it from the nearest record of its class chain that holds
 -- it, or through a getter of that name; a class whose chain has neither answers nil to every
@@ -196,55 +197,81 @@ local function lacks(record, k)
   return false
 end
 
-local lacking, version = {}, nil
-local function lackingOf(k)
-  local known = lacking[k]
-  if known == nil then
-    known = setmetatable({}, { __mode = "k" })
-    lacking[k] = known
-  end
-  return known
+-- Per key: which classes lack it, and by position in the scene's objects the class last seen
+-- there and whether it lacks the key, so that a look over objects whose classes stand still
+-- reads only their own fields.
+local version
+local function sight(key)
+  return { key = key, classes = {}, class = {}, lacking = {} }
 end
+local marks, plates, carts, items, restock =
+  sight("needsHintArrow"), sight("plateState"), sight("carts"), sight("items"), sight("getLevelsToRestock")
+local all = { marks, plates, carts, items, restock }
 
--- o[k], without asking the class of an object whose class is known to lack the key.
-local function read(o, k, known)
-  local v = rawget(o, k)
-  if v ~= nil then return v end
+local function classRead(o, i, s)
   local record = getmetatable(o)
-  if type(record) ~= "table" then return o[k] end
-  local l = known[record]
-  if l == nil then
-    l = lacks(record, k)
-    known[record] = l
+  local l = false
+  if type(record) == "table" then
+    l = s.classes[record]
+    if l == nil then
+      l = lacks(record, s.key)
+      s.classes[record] = l
+    end
   end
+  s.class[i], s.lacking[i] = record, l
   if l then return nil end
-  return o[k]
+  return o[s.key]
 end
 
+-- The loops below read o[key] as rawget(o, key), unless the class at that position is not
+-- known to lack the key: written out in each, the common case calls nothing.
 return function(objects, count, service, now)
-  if now ~= version then lacking, version = {}, now end
-  local marked, dirty, rides, restocks = {}, {}, {}, {}
+  if now ~= version then
+    version = now
+    for _, s in ipairs(all) do
+      s.classes, s.class, s.lacking = setmetatable({}, { __mode = "k" }), {}, {}
+    end
+  end
   if not service then
-    local mark = lackingOf("needsHintArrow")
+    local marked
+    local class, lacking = marks.class, marks.lacking
     for i = 1, count do
       local o = objects[i]
-      if type(o) == "table" and read(o, "needsHintArrow", mark) ~= nil then marked[#marked + 1] = i end
+      if type(o) == "table" then
+        local v = rawget(o, "needsHintArrow")
+        if v == nil and not (lacking[i] and getmetatable(o) == class[i]) then v = classRead(o, i, marks) end
+        if v ~= nil then
+          marked = marked or {}
+          marked[#marked + 1] = i
+        end
+      end
     end
-    return { marked }
+    return marked and { marked }
   end
-  local plate, carts, items, restock =
-    lackingOf("plateState"), lackingOf("carts"), lackingOf("items"), lackingOf("getLevelsToRestock")
+  local dirty, rides, restocks, any = {}, {}, {}, false
+  local plateClass, plateLacking = plates.class, plates.lacking
+  local cartClass, cartLacking = carts.class, carts.lacking
+  local itemClass, itemLacking = items.class, items.lacking
   for i = 1, count do
     local o = objects[i]
     if type(o) == "table" then
-      if read(o, "plateState", plate) == "dirty" then dirty[#dirty + 1] = i end
-      if type(read(o, "carts", carts)) == "table" then rides[#rides + 1] = i end
-      if type(read(o, "items", items)) == "table" and type(read(o, "getLevelsToRestock", restock)) == "function" then
-        restocks[#restocks + 1] = i
+      local meta = getmetatable(o)
+      local v = rawget(o, "plateState")
+      if v == nil and not (plateLacking[i] and meta == plateClass[i]) then v = classRead(o, i, plates) end
+      if v == "dirty" then dirty[#dirty + 1], any = i, true end
+      v = rawget(o, "carts")
+      if v == nil and not (cartLacking[i] and meta == cartClass[i]) then v = classRead(o, i, carts) end
+      if type(v) == "table" then rides[#rides + 1], any = i, true end
+      v = rawget(o, "items")
+      if v == nil and not (itemLacking[i] and meta == itemClass[i]) then v = classRead(o, i, items) end
+      if type(v) == "table" then
+        v = rawget(o, "getLevelsToRestock")
+        if v == nil then v = classRead(o, i, restock) end
+        if type(v) == "function" then restocks[#restocks + 1], any = i, true end
       end
     end
   end
-  return { dirty, rides, restocks }
+  return any and { dirty, rides, restocks }
 end
 )";
 }  // namespace
@@ -253,16 +280,29 @@ const Autoplayer::Glance& Autoplayer::glance(bool service) {
   bool& taken = service ? glance_.serviceTaken : glance_.marksTaken;
   if (taken) return glance_;
   taken = true;
-  if (!sight_.objects.isTable() || sight_.objectsRoot != lookRoot_ || sight_.objectsShape != lookShape_) {
-    sight_.objects = state_.newTable();
+  if (!sight_.objects.isTable()) sight_.objects = state_.newTable(), sight_.objectsHandles.clear();
+  if (sight_.objectsRoot != lookRoot_ || sight_.objectsShape != lookShape_) {
     sight_.objectsRoot = lookRoot_, sight_.objectsShape = lookShape_;
+    // Only the places whose node changed are written: a tree that grew or shrank keeps most.
+    const SceneGraph& g = engine_.graph();
+    std::vector<double>& handles = sight_.objectsHandles;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      double handle = g.handleOf(nodes_[i]);
+      if (i < handles.size() && handles[i] == handle) continue;
       Value spare;
       const Value& object = seen(nodes_[i], spare);
-      if (object.isTable()) sight_.objects.set(double(i + 1), object);
+      if (object.isTable())
+        sight_.objects.set(double(i + 1), object);
+      else
+        sight_.objects.set(double(i + 1), script::Nil{});
+      if (i >= handles.size()) handles.resize(i + 1, -1);
+      handles[i] = object.isTable() ? handle : -1;
       // A node without its object yet is read again by the next look.
       if (object.isNil()) sight_.objectsRoot = kNoNode;
     }
+    for (std::size_t i = nodes_.size(); i < handles.size(); ++i)
+      if (handles[i] >= 0) sight_.objects.set(double(i + 1), script::Nil{});
+    handles.resize(nodes_.size());
   }
   const Value& objects = sight_.objects;
   Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
