@@ -920,6 +920,23 @@ std::vector<Value> Value::items() const {
   return out;
 }
 
+std::size_t Value::entryCount() const {
+  if (!state_) return 0;
+  lua_State* L = state_->L();
+  StackGuard guard(L);
+  pushOnto(L);
+  std::size_t n = 0;
+  if (lua_istable(L, -1)) {
+    lua_pushnil(L);
+    while (lua_next(L, -2)) {
+      ++n;
+      lua_pop(L, 1);
+    }
+  }
+  lua_pop(L, 1);
+  return n;
+}
+
 std::vector<Value> Value::sortedKeys() const {
   std::vector<Value> keys;
   if (!state_) return keys;

@@ -111,6 +111,8 @@ class Value {
   // object of a frame for a hook that most of them lack cheap.
   std::optional<Value> functionIn(double index, std::string_view key, Value& holder) const;
   std::size_t length() const;
+  // How many keys a table holds, counted raw and in no order; 0 for a non-table.
+  std::size_t entryCount() const;
 
   // Calls. A call answers its first result; a function that gave none answers absent.
   Answer call(std::initializer_list<Arg> args = {}) const;
