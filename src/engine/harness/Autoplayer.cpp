@@ -101,10 +101,11 @@ void Autoplayer::look() {
     looked_ = true, lookRoot_ = engine_.sceneRoot(), lookShape_ = g.shape();
   }
   buttons_.clear();
+  isButton_.assign(nodes_.size(), false);
   glance_ = Glance{};
   Stations& stations = Stations::of(state_);
-  for (std::uint32_t n : nodes_)
-    if (stations.findButton(n)) buttons_.push_back(n);
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (stations.findButton(nodes_[i])) buttons_.push_back(nodes_[i]), isButton_[i] = true;
   if (clickHintArrow() || clickToContinue()) return;
   aimAtChallenge();
   if (catchMouse()) return;
@@ -175,71 +176,77 @@ constexpr std::string_view kGlanceCode = R"(
 local rawget, getmetatable, setmetatable, type, ipairs = rawget, getmetatable, setmetatable, type, ipairs
 
 -- An object that lacks a key reads it from the nearest record of its class chain that holds
--- it, or through a getter of that name; a class whose chain has neither answers nil to every
--- object, which most of the scene's classes do for the keys looked for here. Such a class is
--- known as lacking the key until a record, a getter map or a read-step list gains a key, which
--- moves the object model's version.
-local function lacks(record, k)
-  if type(rawget(record, "__index")) ~= "function" then return false end
+-- it, or else through a getter of that name. So for an object of a class whose chain is made
+-- the standard way, the key's holder is known from the class alone: that record (its value
+-- read afresh on every look), or none when no getter answers the key either. The answer
+-- stands until a record, a getter map or a read-step list gains a key, which moves the object
+-- model's version. false: no holder; true: not known, read through the object.
+local function holderOf(record, k)
+  if type(rawget(record, "__index")) ~= "function" then return true end
   local steps = rawget(record, "__index_funcs")
-  if type(steps) ~= "table" or rawget(steps, 3) ~= nil then return false end
+  if type(steps) ~= "table" or rawget(steps, 3) ~= nil then return true end
   local r = record
   for _ = 1, 64 do
-    if rawget(r, k) ~= nil then return false end
+    if rawget(r, k) ~= nil then return r end
     local getters = rawget(r, "__getters")
-    if getters ~= nil and (type(getters) ~= "table" or rawget(getters, k) ~= nil) then return false end
+    if getters ~= nil and (type(getters) ~= "table" or rawget(getters, k) ~= nil) then return true end
     local meta = getmetatable(r)
     local base = type(meta) == "table" and rawget(meta, "__index") or nil
-    if base == nil then return true end
-    if type(base) ~= "table" then return false end
+    if base == nil then return false end
+    if type(base) ~= "table" then return true end
     r = base
   end
-  return false
+  return true
 end
 
--- Per key: which classes lack it, and by position in the scene's objects the class last seen
--- there and whether it lacks the key, so that a look over objects whose classes stand still
--- reads only their own fields.
+-- Per key: the holder by class, and by position in the scene's objects the class last seen
+-- there and its holder, so that a look over objects whose classes stand still reads only
+-- their own fields and their holders'.
 local version
 local function sight(key)
-  return { key = key, classes = {}, class = {}, lacking = {} }
+  return { key = key, classes = {}, class = {}, holder = {} }
 end
-local marks, plates, carts, items, restock =
-  sight("needsHintArrow"), sight("plateState"), sight("carts"), sight("items"), sight("getLevelsToRestock")
-local all = { marks, plates, carts, items, restock }
+local marks, plates, carts, items, restock, names = sight("needsHintArrow"), sight("plateState"), sight("carts"),
+  sight("items"), sight("getLevelsToRestock"), sight("className")
+local all = { marks, plates, carts, items, restock, names }
 
+-- o[key] for the object at position i, its class there learnt afresh.
 local function classRead(o, i, s)
   local record = getmetatable(o)
-  local l = false
+  local h = true
   if type(record) == "table" then
-    l = s.classes[record]
-    if l == nil then
-      l = lacks(record, s.key)
-      s.classes[record] = l
+    h = s.classes[record]
+    if h == nil then
+      h = holderOf(record, s.key)
+      s.classes[record] = h
     end
   end
-  s.class[i], s.lacking[i] = record, l
-  if l then return nil end
+  s.class[i], s.holder[i] = record, h
+  if h == false then return nil end
+  if h ~= true then
+    local v = rawget(h, s.key)
+    if v ~= nil then return v end
+  end
   return o[s.key]
 end
 
--- The loops below read o[key] as rawget(o, key), unless the class at that position is not
--- known to lack the key: written out in each, the common case calls nothing.
-return function(objects, count, service, now)
+-- The loops below read o[key] as rawget(o, key), then as the key's holder for the class at
+-- that position: written out in each, the common case calls nothing.
+return function(objects, count, kind, now)
   if now ~= version then
     version = now
     for _, s in ipairs(all) do
-      s.classes, s.class, s.lacking = setmetatable({}, { __mode = "k" }), {}, {}
+      s.classes, s.class, s.holder = setmetatable({}, { __mode = "k" }), {}, {}
     end
   end
-  if not service then
+  if kind == "marks" then
     local marked
-    local class, lacking = marks.class, marks.lacking
+    local class, holder = marks.class, marks.holder
     for i = 1, count do
       local o = objects[i]
       if type(o) == "table" then
         local v = rawget(o, "needsHintArrow")
-        if v == nil and not (lacking[i] and getmetatable(o) == class[i]) then v = classRead(o, i, marks) end
+        if v == nil and not (holder[i] == false and getmetatable(o) == class[i]) then v = classRead(o, i, marks) end
         if v ~= nil then
           marked = marked or {}
           marked[#marked + 1] = i
@@ -248,22 +255,42 @@ return function(objects, count, service, now)
     end
     return marked and { marked }
   end
+  if kind == "sources" then
+    local found
+    local class, holder = names.class, names.holder
+    for i = 1, count do
+      local o = objects[i]
+      if type(o) == "table" then
+        local v = rawget(o, "className")
+        if v == nil then
+          local h = holder[i]
+          if type(h) == "table" and getmetatable(o) == class[i] then v = rawget(h, "className") end
+          if v == nil then v = classRead(o, i, names) end
+        end
+        if v == "AttendIngredient" then
+          found = found or {}
+          found[#found + 1] = i
+        end
+      end
+    end
+    return found and { found }
+  end
   local dirty, rides, restocks, any = {}, {}, {}, false
-  local plateClass, plateLacking = plates.class, plates.lacking
-  local cartClass, cartLacking = carts.class, carts.lacking
-  local itemClass, itemLacking = items.class, items.lacking
+  local plateClass, plateHolder = plates.class, plates.holder
+  local cartClass, cartHolder = carts.class, carts.holder
+  local itemClass, itemHolder = items.class, items.holder
   for i = 1, count do
     local o = objects[i]
     if type(o) == "table" then
       local meta = getmetatable(o)
       local v = rawget(o, "plateState")
-      if v == nil and not (plateLacking[i] and meta == plateClass[i]) then v = classRead(o, i, plates) end
+      if v == nil and not (plateHolder[i] == false and meta == plateClass[i]) then v = classRead(o, i, plates) end
       if v == "dirty" then dirty[#dirty + 1], any = i, true end
       v = rawget(o, "carts")
-      if v == nil and not (cartLacking[i] and meta == cartClass[i]) then v = classRead(o, i, carts) end
+      if v == nil and not (cartHolder[i] == false and meta == cartClass[i]) then v = classRead(o, i, carts) end
       if type(v) == "table" then rides[#rides + 1], any = i, true end
       v = rawget(o, "items")
-      if v == nil and not (itemLacking[i] and meta == itemClass[i]) then v = classRead(o, i, items) end
+      if v == nil and not (itemHolder[i] == false and meta == itemClass[i]) then v = classRead(o, i, items) end
       if type(v) == "table" then
         v = rawget(o, "getLevelsToRestock")
         if v == nil then v = classRead(o, i, restock) end
@@ -276,8 +303,8 @@ end
 )";
 }  // namespace
 
-const Autoplayer::Glance& Autoplayer::glance(bool service) {
-  bool& taken = service ? glance_.serviceTaken : glance_.marksTaken;
+const Autoplayer::Glance& Autoplayer::glance(Glance::Kind kind) {
+  bool& taken = glance_.taken[kind];
   if (taken) return glance_;
   taken = true;
   if (!sight_.objects.isTable()) sight_.objects = state_.newTable(), sight_.objectsHandles.clear();
@@ -304,12 +331,13 @@ const Autoplayer::Glance& Autoplayer::glance(bool service) {
       if (handles[i] >= 0) sight_.objects.set(double(i + 1), script::Nil{});
     handles.resize(nodes_.size());
   }
-  const Value& objects = sight_.objects;
+  static constexpr const char* kKinds[] = {"marks", "service", "sources"};
   Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
-                    .call({objects, double(nodes_.size()), service, state_.objectModelVersion()})
+                    .call({sight_.objects, double(nodes_.size()), kKinds[kind], state_.objectModelVersion()})
                     .value();
   std::vector<std::vector<std::size_t>*> lists = {&glance_.marked};
-  if (service) lists = {&glance_.dirty, &glance_.rides, &glance_.restocks};
+  if (kind == Glance::kService) lists = {&glance_.dirty, &glance_.rides, &glance_.restocks};
+  if (kind == Glance::kSources) lists = {&glance_.sources};
   for (std::size_t k = 0; k < lists.size(); ++k) {
     Value list = found.isTable() ? found.get(double(k + 1)) : Value();
     for (std::size_t j = 1; list.isTable() && j <= list.length(); ++j)
@@ -381,7 +409,7 @@ void Autoplayer::clicked(const Value& object, const std::string& intent) {
 bool Autoplayer::clickHintArrow() {
   std::uint32_t best = kNoNode;
   double importance = 0;
-  for (std::size_t at : glance(false).marked) {
+  for (std::size_t at : glance(Glance::kMarks).marked) {
     std::uint32_t n = nodes_[at];
     Value spare;
     const Value& object = seen(n, spare);
@@ -478,7 +506,7 @@ bool Autoplayer::deliver(const std::vector<Value>& all, const Value& tray, bool 
 }
 
 bool Autoplayer::cleanTable() {
-  for (std::size_t at : glance(true).dirty) {
+  for (std::size_t at : glance(Glance::kService).dirty) {
     std::uint32_t n = nodes_[at];
     Value spare;
     const Value& object = seen(n, spare);
