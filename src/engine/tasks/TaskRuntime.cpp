@@ -70,6 +70,9 @@ std::uint32_t TaskRuntime::elementOf(const Value& object) const {
 Value TaskRuntime::objectOf(std::uint32_t id) { return engine_.objectOf(elements_[id].object); }
 
 TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
+  if (updatingTask_ && valid(updatingRef_) && el(updatingRef_.id).object != kNone &&
+      state_.rawEquals(taskOrTimer, *updatingTask_))
+    return &el(updatingRef_.id).timer;
   std::optional<double> handle = taskOrTimer.rawNumber(taskKey_);
   std::uint32_t index = handle ? engine_.graph().indexOf(*handle) : engine_.indexOf(taskOrTimer);
   if (index == kNoNode) return nullptr;
@@ -455,6 +458,17 @@ bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
     double ms;
     bool done = false;
   } run{e.updateNative, state_, task, ms};
+  struct Updating {
+    TaskRuntime& runtime;
+    const Value* task;
+    Ref ref;
+    ~Updating() {
+      runtime.updatingTask_ = task;
+      runtime.updatingRef_ = ref;
+    }
+  } restore{*this, updatingTask_, updatingRef_};
+  updatingTask_ = &task;
+  updatingRef_ = ref;
   bool ran = state_.callGuarded(
       [](void* r) {
         auto& run = *static_cast<Run*>(r);

@@ -191,6 +191,9 @@ class TaskRuntime final : public Component {
   script::Value taskKey_;    // "__task", a timer view's task
   script::State::HookSite updateSite_;
   std::vector<std::pair<script::Binding, NativeUpdate>> nativeUpdates_;
+  // The task whose C++ update runs now: the kind reads its timer, often twice a frame.
+  const script::Value* updatingTask_ = nullptr;
+  Ref updatingRef_;
   bool callUpdate(std::uint32_t id, double ms, bool& done);
   // The other hooks' keys, kept as they are first called, with where each was last found.
   struct HookKey {
