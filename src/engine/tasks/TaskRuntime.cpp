@@ -190,6 +190,7 @@ std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32
   id = newElement(Kind::kTask);
   Element& e = el(id);
   e.object = engine_.indexOf(task);
+  e.task = std::make_shared<const Value>(task);
   byObject_[e.object] = id;
   return task;
 }
@@ -434,7 +435,11 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
 
 // The task's update hook, called as C++ while it is a kind's own; answers whether there was one.
 bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
-  Value task = objectOf(id);
+  std::shared_ptr<const Value> kept = el(id).task;
+  if (!kept)
+    return engine_.callNodeHook(el(id).object, updateKey_, ms, updateSite_, &done) ==
+           script::State::Hook::kCalled;
+  const Value& task = *kept;
   Ref ref = refOf(id);
   script::Binding binding = state_.bindingAt(task, updateKey_);
   if (!valid(ref)) {  // the lookup ended it

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -138,6 +139,8 @@ class TaskRuntime final : public Component {
     bool tail = false;  // hung on a root's end: counted in its tail, not its tree
     // Where a task came from, for messages.
     std::string sequenceId, entry;
+    // Its object for the C++ updates, which keep it while they run, whatever they end.
+    std::shared_ptr<const script::Value> task;
     // The update binding it answered last, and that binding's C++ form.
     script::Binding updateBinding = nullptr;
     NativeUpdate updateNative = nullptr;
