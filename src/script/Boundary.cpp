@@ -87,6 +87,14 @@ void pushBinding(lua_State* L, Binding fn, int upvalues) {
   lua_pushcclosure(L, trampoline, upvalues + 1);
 }
 
+Binding bindingAt(lua_State* L, int index) {
+  if (lua_tocfunction(L, index) != trampoline) return nullptr;
+  lua_getupvalue(L, index, 1);
+  auto fn = reinterpret_cast<Binding>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return fn;
+}
+
 void pushCounted(lua_State* L, lua_CFunction fn) {
   lua_pushlightuserdata(L, reinterpret_cast<void*>(fn));
   lua_pushcclosure(L, countedByUpvalue, 1);

@@ -48,6 +48,9 @@ class CallDepth {
 // upvalues 2.. (upvalue 1 holds fn).
 void pushBinding(lua_State* L, Binding fn, int upvalues = 0);
 
+// The C++ function behind the value at index when it is one pushBinding made; null otherwise.
+Binding bindingAt(lua_State* L, int index);
+
 // Pushes a raw C function counted by CallDepth; it runs in the same frame, so its argument
 // errors still name it.
 void pushCounted(lua_State* L, lua_CFunction fn);
