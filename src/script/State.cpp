@@ -19,11 +19,37 @@ constexpr const char* kTracebackKey = "mivella.traceback";
 constexpr int kRefType = -100;
 
 // The state's allocator: the cap turns exhaustion into the runtime's "not enough memory"
-// error instead of the machine's memory running out.
+// error instead of the machine's memory running out. Under the address sanitizer every block
+// goes to the general allocator, so that the sanitizer still sees each one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+void* resize(SmallBlocks& blocks, void* ptr, size_t oldSize, size_t newSize) {
+  bool wasSmall = kPooled && ptr && SmallBlocks::small(oldSize),
+       small = kPooled && SmallBlocks::small(newSize);
+  if (!ptr) return small ? blocks.take(newSize) : std::malloc(newSize);
+  if (wasSmall && small && SmallBlocks::sameBlock(oldSize, newSize)) return ptr;
+  if (!wasSmall && !small) return std::realloc(ptr, newSize);
+  void* moved = small ? blocks.take(newSize) : std::malloc(newSize);
+  if (!moved) return nullptr;
+  std::memcpy(moved, ptr, std::min(oldSize, newSize));
+  if (wasSmall)
+    blocks.give(ptr, oldSize);
+  else
+    std::free(ptr);
+  return moved;
+}
+
 void* allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) {
   auto& memory = *static_cast<State::Memory*>(ud);
   if (newSize == 0) {
-    std::free(ptr);
+    if (kPooled && ptr && SmallBlocks::small(oldSize))
+      memory.blocks->give(ptr, oldSize);
+    else
+      std::free(ptr);
     memory.used -= oldSize;
     return nullptr;
   }
@@ -32,7 +58,7 @@ void* allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) {
     memory.refused = true;
     return nullptr;
   }
-  void* grown = std::realloc(ptr, newSize);
+  void* grown = resize(*memory.blocks, ptr, oldSize, newSize);
   if (grown) memory.used = memory.used - oldSize + newSize;
   return grown;
 }
@@ -119,6 +145,7 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
       throw ScriptError("Invalid language code: " + options_.language);
   memory_.cap = options_.maxMemory;
   memory_.state = this;
+  memory_.blocks = &blocks_;
   L_ = lua_newstate(allocate, &memory_);
   if (!L_) throw ScriptError("Could not create the script state");
   lua_atpanic(L_, panic);
@@ -369,13 +396,64 @@ State::Hook State::callHook(const Value& table, int slot, const Value& key, doub
 
 State::Hook State::callSlotHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
                                 bool* answer, KeptFunction* kept, double version) {
+  // The frame loop's call, once per hooked node and frame: written out rather than through
+  // callHookOnTop, so that it makes no more trips into the state than the call itself needs.
   lua_State* L = L_;
   StackGuard guard(L);
+  if (answer) *answer = false;
   int base = lua_gettop(L);
   int handler = messageHandlerIndex(L, *this);
   table.pushOnto(L);
   lua_rawgeti(L, -1, slot);
-  return callHookOnTop(base, handler, key, {arg}, site, answer, nullptr, kept, version);
+  if (lua_type(L, -1) != LUA_TTABLE) {
+    lua_settop(L, base);
+    return Hook::kAbsent;
+  }
+  if (kept) {
+    pushKept(key, *kept, version);
+  } else {
+    key.pushOnto(L);
+    lua_gettable(L, -2);  // ..., table, object, hook
+  }
+  // The site keeps its function alive, so no other object can have its address: the same
+  // address is the same function, and its type need not be asked again.
+  if (const void* address = lua_topointer(L, -1); address != site.address || !address) {
+    if (!lua_isfunction(L, -1)) {
+      bool absent = lua_isnil(L, -1);
+      lua_settop(L, base);
+      return absent ? Hook::kAbsent : Hook::kNotAFunction;
+    }
+    noteHookSite(L, site, address);
+  }
+  lua_insert(L, -2);
+  lua_pushnumber(L, arg);
+  int status;
+  {
+    Watchdog::Scope watch(options_.watchdogSeconds, site.source, site.line);
+    status = lua_pcall(L, 2, answer ? 1 : 0, handler);
+  }
+  if (status != 0) return hookFailed(base);
+  if (answer) *answer = lua_toboolean(L, -1) != 0;
+  lua_settop(L, base);
+  return Hook::kCalled;
+}
+
+void State::noteHookSite(lua_State* L, HookSite& site, const void* address) {
+  lua_pushvalue(L, -1);
+  site.fn = pop();
+  site.address = address;
+  site.source = nullptr;
+  site.line = 0;
+  Watchdog::whereDefined(L, -1, site.source, site.line);
+}
+
+State::Hook State::hookFailed(int base) {
+  recoverMemory();
+  ScriptError e = errorFromStack(L_);
+  lua_settop(L_, base);
+  noteError(e);
+  if (options_.strict) throw e;
+  return Hook::kCalled;
 }
 
 State::Hook State::callHook(const Value& object, const Value& key, std::initializer_list<Arg> args,
@@ -401,8 +479,7 @@ Answer State::callHookAnswer(const Value& object, const Value& key, std::initial
 }
 
 State::Hook State::callHookOnTop(int base, int handler, const Value& key, std::initializer_list<Arg> args,
-                                 HookSite& site, bool* answer, Answer* result, KeptFunction* kept,
-                                 double version) {
+                                 HookSite& site, bool* answer, Answer* result) {
   lua_State* L = L_;
   if (answer) *answer = false;
   int above = lua_gettop(L) - 1;  // where the hook goes, below its object
@@ -410,41 +487,23 @@ State::Hook State::callHookOnTop(int base, int handler, const Value& key, std::i
     lua_settop(L, base);
     return Hook::kAbsent;
   }
-  if (kept) {
-    pushKept(key, *kept, version);
-  } else {
-    key.pushOnto(L);
-    lua_gettable(L, -2);  // ..., object, hook
-  }
+  key.pushOnto(L);
+  lua_gettable(L, -2);  // ..., object, hook
   int type = lua_type(L, -1);
   if (type != LUA_TFUNCTION) {
     lua_settop(L, base);
     return type == LUA_TNIL ? Hook::kAbsent : Hook::kNotAFunction;
   }
-  if (const void* address = lua_topointer(L, -1); address != site.address) {
-    lua_pushvalue(L, -1);
-    site.fn = pop();
-    site.address = address;
-    site.source = nullptr;
-    site.line = 0;
-    Watchdog::whereDefined(L, -1, site.source, site.line);
-  }
+  if (const void* address = lua_topointer(L, -1); address != site.address) noteHookSite(L, site, address);
   lua_insert(L, -2);
   for (const Arg& a : args) push(L, a);
   int results = result ? LUA_MULTRET : answer ? 1 : 0;
   int status;
   {
-    Watchdog::Scope watch(*this, site.source, site.line);
+    Watchdog::Scope watch(options_.watchdogSeconds, site.source, site.line);
     status = lua_pcall(L, static_cast<int>(args.size()) + 1, results, handler);
   }
-  if (status != 0) {
-    recoverMemory();
-    ScriptError e = errorFromStack(L);
-    lua_settop(L, base);
-    noteError(e);
-    if (options_.strict) throw e;
-    return Hook::kCalled;
-  }
+  if (status != 0) return hookFailed(base);
   if (result) {
     *result = takeResult(base, above);
     return Hook::kCalled;
@@ -987,6 +1046,23 @@ std::vector<Value> Value::items() const {
   out.reserve(n);
   for (std::size_t i = 1; i <= n; ++i) out.push_back(get(static_cast<double>(i)));
   return out;
+}
+
+std::size_t Value::entryCount() const {
+  if (!state_) return 0;
+  lua_State* L = state_->L();
+  StackGuard guard(L);
+  pushOnto(L);
+  std::size_t n = 0;
+  if (lua_istable(L, -1)) {
+    lua_pushnil(L);
+    while (lua_next(L, -2)) {
+      ++n;
+      lua_pop(L, 1);
+    }
+  }
+  lua_pop(L, 1);
+  return n;
 }
 
 std::vector<Value> Value::sortedKeys() const {

@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "script/SmallBlocks.h"
+
 struct lua_State;
 
 namespace mivella::script {
@@ -111,6 +113,8 @@ class Value {
   // object of a frame for a hook that most of them lack cheap.
   std::optional<Value> functionIn(double index, std::string_view key, Value& holder) const;
   std::size_t length() const;
+  // How many keys a table holds, counted raw and in no order; 0 for a non-table.
+  std::size_t entryCount() const;
 
   // Calls. A call answers its first result; a function that gave none answers absent.
   Answer call(std::initializer_list<Arg> args = {}) const;
@@ -355,11 +359,14 @@ class State {
   std::function<void(std::string_view)> printSink_;
   std::vector<std::string> errors_;
   void noteError(const ScriptError& e);  // printed and remembered
+  // A hook found at a new address: kept in its site with where it is defined.
+  void noteHookSite(lua_State* L, HookSite& site, const void* address);
+  // A failed hook call's error, reported (fatal under strict) and the stack back at base.
+  [[gnu::cold]] Hook hookFailed(int base);
   // The common part of the hook calls: the object at the top of the stack, above base.
-  // With kept, the hook is found through it (see KeptFunction).
   Hook callHookOnTop(int base, int handler, const Value& key, std::initializer_list<Arg> args, HookSite& site,
-                     bool* answer, Answer* result = nullptr, KeptFunction* kept = nullptr,
-                     double version = 0);
+                     bool* answer, Answer* result = nullptr);
+  // The hook of table[slot]; with kept, found through it (see KeptFunction).
   Hook callSlotHook(const Value& table, int slot, const Value& key, double arg, HookSite& site, bool* answer,
                     KeptFunction* kept, double version);
   // Pushes object[key] for the object (a table) at the top of the stack, through kept while it
@@ -378,11 +385,13 @@ class State {
     bool refused = false;    // an allocation failed since the last recovery
     bool unlimited = false;  // while the host collects after a failure
     State* state = nullptr;  // the owner, found from the script state through its allocator
+    SmallBlocks* blocks = nullptr;
   };
   // After a failed call: if memory ran out, collect so that the state can go on.
   void recoverMemory();
 
  private:
+  SmallBlocks blocks_;  // outlives the script state: it closes in the destructor's body
   Memory memory_;
 };
 
