@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <utility>
+#include <vector>
 
 #include "engine/feedback/FeedbackBindings.h"
 #include "engine/host/Host.h"
@@ -279,16 +282,70 @@ int shiftFraction(Call& c) {
   return c.push(shift.shiftStarted() ? shift.elapsedTimeFraction() : 0.0);
 }
 
+// Where an object finds a hook: on itself or on the record of its class chain that holds it.
+// While the object model's version stands, the object still finds the hook there; the holder
+// is read raw again at every ask, so that a hook replaced in place there is seen at once, and
+// the object itself is asked whether it has one of its own.
+class FoundHook {
+ public:
+  // Whether object[key] is fn now; the object must be the one of the last call unless forget()
+  // was called since.
+  bool is(State& s, const Value& object, const Value& key, const Value& fn, double version) {
+    if (version != version_) find(s, object, key, version);
+    if (holder_.isNil()) return s.rawEquals(object.get(key), fn);
+    return (own_ || object.rawIs(key, none_)) && holder_.rawIs(key, fn);
+  }
+  // What the holder holds under key: valid after is().
+  Value found(const Value& key) const { return holder_.rawget(key); }
+  bool known() const { return !holder_.isNil(); }
+  void forget() { version_ = -1; }
+
+ private:
+  void find(State& s, const Value& object, const Value& key, double version) {
+    static const char kFinder = 0;
+    version_ = version;
+    holder_ = Value();
+    // The records as the object model links them: the object's class is its metatable, a
+    // record's base the __index of the record's own metatable.
+    Value holder = s.runOnce(&kFinder, R"lua(
+      local rawget, getmetatable, type = rawget, getmetatable, type
+      return function(o, k)
+        local r, depth = o, 0
+        while type(r) == "table" and depth < 64 do
+          if rawget(r, k) ~= nil then return r end
+          local meta = getmetatable(r)
+          r = r == o and meta or (type(meta) == "table" and rawget(meta, "__index") or nil)
+          depth = depth + 1
+        end
+      end)lua",
+                             "=hook holder")
+                       .call({object, key})
+                       .value();
+    // Kept only where it gives what the object's own read gives: any other rule of a class
+    // leaves the read to the object every time.
+    if (!holder.isTable() || !s.rawEquals(holder.rawget(key), object.get(key))) return;
+    own_ = s.rawEquals(holder, object);
+    holder_ = std::move(holder);
+  }
+
+  Value holder_, none_;
+  bool own_ = false;
+  double version_ = -1;
+};
+
 // Ticks the current level's challenge while its shift runs: manager:onTick(ms), looked up
 // through the manager every frame. While that is the manager's own forwarding hook, the clock
-// makes its call itself, straight to the kind, with the keys kept: the frame then crosses into
-// the script state once for the challenge, not twice, and makes no reference for the reads.
+// makes its call itself, straight to the kind: through the state, or, while the kind's onTick
+// is a binding that has a C++ tick declared, to that function without crossing into the state.
+// What stands between (the level's manager, its state and challenge) is read raw every frame
+// and compared with what was found before, so that nothing is looked up again while it stays.
 class ChallengeClock final : public Component {
  public:
   static constexpr ComponentId kId = ComponentId::kChallengeClock;
   explicit ChallengeClock(State& s)
       : state_(s),
         engine_(Engine::of(s)),
+        globals_(s.globals()),
         levelKey_(s.string("level")),
         managerKey_(s.string("challengeManager")),
         stateKey_(s.string("state")),
@@ -299,26 +356,80 @@ class ChallengeClock final : public Component {
 
   void frame(double ms) override {
     ShiftSystem* shift = engine_.find<ShiftSystem>();
-    if (!shift || !shift->shiftStarted() || shift->shiftCompleted()) return;
-    if (!state_.global(levelKey_).isTable()) return;
-    Value level = shift->level();
-    Value manager = level.isTable() ? level.rawget(managerKey_) : Value();
-    if (!manager.isTable() || !state_.rawEquals(manager.rawget(stateKey_), running_)) return;
-    Value challenge = manager.rawget(challengeKey_);
-    if (!challenge.isTable()) return;
-    if (!state_.rawEquals(manager.get(tickKey_), forwardTick_)) {
-      manager.callMethod("onTick", {ms});
+    if (!shift || !shift->shiftStarted() || shift->shiftCompleted() || shift->atMap()) return;
+    if (entry_ != shift->levelsEntered()) {
+      entry_ = shift->levelsEntered();
+      level_ = shift->level();
+      setManager(Value());
+    }
+    if (!globals_.rawIs(levelKey_, level_) && !state_.global(levelKey_).isTable()) return;
+    if (!level_.rawIs(managerKey_, manager_)) setManager(level_.rawget(managerKey_));
+    if (!managerIsTable_ || !manager_.rawIs(stateKey_, running_)) return;
+    if (!manager_.rawIs(challengeKey_, challenge_)) setChallenge(manager_.rawget(challengeKey_));
+    if (!challengeIsTable_) return;
+    double version = state_.objectModelVersion();
+    if (!managerTick_.is(state_, manager_, tickKey_, forwardTick_, version)) {
+      Value(manager_).callMethod("onTick", {ms});
       return;
     }
-    state_.callHook(challenge, tickKey_, {ms, script::Nil{}, script::Nil{}, script::Nil{}}, site_);
+    if (challengeTick_.is(state_, challenge_, tickKey_, nativeFn_, version) && native_) {
+      try {
+        native_(state_, challenge_);
+      } catch (const std::exception& e) {
+        engine_.reportError(e.what());
+      }
+      return;
+    }
+    if (challengeTick_.known() && !native_) findNative();
+    state_.callHook(challenge_, tickKey_, {ms, script::Nil{}, script::Nil{}, script::Nil{}}, site_);
+  }
+
+  void declareTick(const Value& binding, ChallengeTick tick) {
+    natives_.emplace_back(binding, tick);
+    challengeTick_.forget();
   }
 
  private:
+  void setManager(Value manager) {
+    manager_ = std::move(manager);
+    managerIsTable_ = manager_.isTable();
+    managerTick_.forget();
+    setChallenge(Value());
+  }
+  void setChallenge(Value challenge) {
+    challenge_ = std::move(challenge);
+    challengeIsTable_ = challenge_.isTable();
+    challengeTick_.forget();
+    nativeFn_ = Value();
+    native_ = nullptr;
+    nativeSought_ = false;
+  }
+  // The C++ tick of the binding the challenge finds, once per holder found.
+  void findNative() {
+    if (nativeSought_) return;
+    nativeSought_ = true;
+    Value fn = challengeTick_.found(tickKey_);
+    for (const auto& [binding, tick] : natives_)
+      if (state_.rawEquals(binding, fn)) {
+        nativeFn_ = binding;
+        native_ = tick;
+      }
+  }
+
   State& state_;
   Engine& engine_;
-  Value levelKey_, managerKey_, stateKey_, running_, challengeKey_, tickKey_;
+  Value globals_, levelKey_, managerKey_, stateKey_, running_, challengeKey_, tickKey_;
   Value forwardTick_;  // the manager's own onTick, which hands the tick on to the kind
   State::HookSite site_;
+  std::vector<std::pair<Value, ChallengeTick>> natives_;
+  // What the frame found last: the level of the entry, its manager and the manager's challenge.
+  std::uint64_t entry_ = 0;
+  Value level_, manager_, challenge_;
+  bool managerIsTable_ = false, challengeIsTable_ = false;
+  FoundHook managerTick_, challengeTick_;
+  Value nativeFn_;  // the binding the challenge finds, when it has a C++ tick
+  ChallengeTick native_ = nullptr;
+  bool nativeSought_ = false;
 };
 
 const script::Method kManagerMethods[] = {{"setupChallenge", setupChallenge},
@@ -436,6 +547,10 @@ ChallengeOutcome endChallenge(State& s, const Value& manager) {
     }
   }
   return challengeOutcome(manager);
+}
+
+void declareChallengeTick(State& s, const Value& binding, ChallengeTick tick) {
+  if (auto* clock = Engine::of(s).find<ChallengeClock>()) clock->declareTick(binding, tick);
 }
 
 void installChallenges(State& s) {
