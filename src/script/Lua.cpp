@@ -1,6 +1,7 @@
 #include "script/Lua.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "script/NaturalOrder.h"
@@ -43,31 +44,75 @@ bool keyLess(lua_State* L, int a, int b) {
   }
 }
 
+namespace {
+
+// What keyLess reads of a key, taken once: the sort then compares without the state. Texts
+// point into the strings, which the list keeps referenced (and the collector never moves).
+struct SortKey {
+  int type;
+  int rank;
+  double number = 0;
+  std::string_view text;
+  const void* pointer = nullptr;
+  int index;
+};
+
+SortKey sortKeyAt(lua_State* L, int at, int index) {
+  SortKey k{lua_type(L, at), 0, 0, {}, nullptr, index};
+  k.rank = kindRank(k.type);
+  switch (k.type) {
+    case LUA_TNUMBER:
+      k.number = lua_tonumber(L, at);
+      break;
+    case LUA_TSTRING:
+      k.text = toView(L, at);
+      break;
+    case LUA_TBOOLEAN:
+      k.number = lua_toboolean(L, at);
+      break;
+    default:
+      k.pointer = lua_topointer(L, at);
+  }
+  return k;
+}
+
+// The same order as keyLess.
+bool sortKeyLess(const SortKey& a, const SortKey& b) {
+  if (a.rank != b.rank) return a.rank < b.rank;
+  switch (a.type) {
+    case LUA_TNUMBER:
+      return a.number < b.number;
+    case LUA_TSTRING: {
+      int c = naturalCompare(a.text, b.text);
+      return c != 0 ? c < 0 : a.text < b.text;
+    }
+    case LUA_TBOOLEAN:
+      return a.number == 0 && b.number != 0;
+    default:
+      if (a.type != b.type) return a.type < b.type;
+      return a.pointer < b.pointer;
+  }
+}
+
+}  // namespace
+
 void sortKeys(lua_State* L, int t) {
   if (t < 0 && t > LUA_REGISTRYINDEX) t = lua_gettop(L) + t + 1;
   lua_newtable(L);
   int list = lua_gettop(L);
-  int n = 0;
+  std::vector<SortKey> keys;
   lua_pushnil(L);
   while (lua_next(L, t)) {
     lua_pop(L, 1);
+    keys.push_back(sortKeyAt(L, -1, static_cast<int>(keys.size()) + 1));
     lua_pushvalue(L, -1);
-    lua_rawseti(L, list, ++n);
+    lua_rawseti(L, list, static_cast<int>(keys.size()));
   }
-  // Sort indices through a scratch stack copy: keys stay referenced by the list meanwhile.
-  std::vector<int> order(n);
-  for (int i = 0; i < n; ++i) order[i] = i + 1;
-  lua_checkstack(L, 4);
-  std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-    lua_rawgeti(L, list, x);
-    lua_rawgeti(L, list, y);
-    bool less = keyLess(L, -2, -1);
-    lua_pop(L, 2);
-    return less;
-  });
+  std::stable_sort(keys.begin(), keys.end(), sortKeyLess);
+  int n = static_cast<int>(keys.size());
   lua_createtable(L, n, 0);
   for (int i = 0; i < n; ++i) {
-    lua_rawgeti(L, list, order[i]);
+    lua_rawgeti(L, list, keys[i].index);
     lua_rawseti(L, -2, i + 1);
   }
   lua_replace(L, list);

@@ -359,13 +359,60 @@ void State::noteError(const ScriptError& e) {
 
 State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
                             bool* answer) {
+  // The frame loop's call, once per hooked node and frame: written out rather than through
+  // callHookOnTop, so that it makes no more trips into the state than the call itself needs.
   lua_State* L = L_;
   StackGuard guard(L);
+  if (answer) *answer = false;
   int base = lua_gettop(L);
   int handler = messageHandlerIndex(L, *this);
   table.pushOnto(L);
   lua_rawgeti(L, -1, slot);
-  return callHookOnTop(base, handler, key, {arg}, site, answer);
+  if (lua_type(L, -1) != LUA_TTABLE) {
+    lua_settop(L, base);
+    return Hook::kAbsent;
+  }
+  key.pushOnto(L);
+  lua_gettable(L, -2);  // ..., table, object, hook
+  // The site keeps its function alive, so no other object can have its address: the same
+  // address is the same function, and its type need not be asked again.
+  if (const void* address = lua_topointer(L, -1); address != site.address || !address) {
+    if (!lua_isfunction(L, -1)) {
+      bool absent = lua_isnil(L, -1);
+      lua_settop(L, base);
+      return absent ? Hook::kAbsent : Hook::kNotAFunction;
+    }
+    noteHookSite(L, site, address);
+  }
+  lua_insert(L, -2);
+  lua_pushnumber(L, arg);
+  int status;
+  {
+    Watchdog::Scope watch(options_.watchdogSeconds, site.source, site.line);
+    status = lua_pcall(L, 2, answer ? 1 : 0, handler);
+  }
+  if (status != 0) return hookFailed(base);
+  if (answer) *answer = lua_toboolean(L, -1) != 0;
+  lua_settop(L, base);
+  return Hook::kCalled;
+}
+
+void State::noteHookSite(lua_State* L, HookSite& site, const void* address) {
+  lua_pushvalue(L, -1);
+  site.fn = pop();
+  site.address = address;
+  site.source = nullptr;
+  site.line = 0;
+  Watchdog::whereDefined(L, -1, site.source, site.line);
+}
+
+State::Hook State::hookFailed(int base) {
+  recoverMemory();
+  ScriptError e = errorFromStack(L_);
+  lua_settop(L_, base);
+  noteError(e);
+  if (options_.strict) throw e;
+  return Hook::kCalled;
 }
 
 State::Hook State::callHook(const Value& object, const Value& key, std::initializer_list<Arg> args,
@@ -406,30 +453,16 @@ State::Hook State::callHookOnTop(int base, int handler, const Value& key, std::i
     lua_settop(L, base);
     return type == LUA_TNIL ? Hook::kAbsent : Hook::kNotAFunction;
   }
-  if (const void* address = lua_topointer(L, -1); address != site.address) {
-    lua_pushvalue(L, -1);
-    site.fn = pop();
-    site.address = address;
-    site.source = nullptr;
-    site.line = 0;
-    Watchdog::whereDefined(L, -1, site.source, site.line);
-  }
+  if (const void* address = lua_topointer(L, -1); address != site.address) noteHookSite(L, site, address);
   lua_insert(L, -2);
   for (const Arg& a : args) push(L, a);
   int results = result ? LUA_MULTRET : answer ? 1 : 0;
   int status;
   {
-    Watchdog::Scope watch(*this, site.source, site.line);
+    Watchdog::Scope watch(options_.watchdogSeconds, site.source, site.line);
     status = lua_pcall(L, static_cast<int>(args.size()) + 1, results, handler);
   }
-  if (status != 0) {
-    recoverMemory();
-    ScriptError e = errorFromStack(L);
-    lua_settop(L, base);
-    noteError(e);
-    if (options_.strict) throw e;
-    return Hook::kCalled;
-  }
+  if (status != 0) return hookFailed(base);
   if (result) {
     *result = takeResult(base, above);
     return Hook::kCalled;

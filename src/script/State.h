@@ -338,6 +338,10 @@ class State {
   std::function<void(std::string_view)> printSink_;
   std::vector<std::string> errors_;
   void noteError(const ScriptError& e);  // printed and remembered
+  // A hook found at a new address: kept in its site with where it is defined.
+  void noteHookSite(lua_State* L, HookSite& site, const void* address);
+  // A failed hook call's error, reported (fatal under strict) and the stack back at base.
+  [[gnu::cold]] Hook hookFailed(int base);
   // The common part of the hook calls: the object at the top of the stack, above base.
   Hook callHookOnTop(int base, int handler, const Value& key, std::initializer_list<Arg> args, HookSite& site,
                      bool* answer, Answer* result = nullptr);

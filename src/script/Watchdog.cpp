@@ -43,14 +43,12 @@ void afterForkInChild() {
   current = fresh;
 }
 
-thread_local Watchdog::Scope* innermost = nullptr;
-
 }  // namespace
 
 Watchdog::Scope::Scope(const State& state, std::string_view name)
     : seconds_(state.options().watchdogSeconds) {
-  outer_ = innermost;
-  innermost = this;
+  outer_ = Scope::innermost_;
+  Scope::innermost_ = this;
   if (seconds_ <= 0) return;
   name_ = name;
   deadline_ =
@@ -71,8 +69,8 @@ void Watchdog::whereDefined(lua_State* L, int index, const char*& source, int& l
 }
 
 Watchdog::Scope::Scope(const State& state, const Value& hook) : seconds_(state.options().watchdogSeconds) {
-  outer_ = innermost;
-  innermost = this;
+  outer_ = Scope::innermost_;
+  Scope::innermost_ = this;
   if (seconds_ <= 0) return;
   // Only the chunk name's address and the line are taken here; the text is made if the
   // watchdog ever fires, so that a hook call costs no string and, inside a frame, no lock.
@@ -81,13 +79,6 @@ Watchdog::Scope::Scope(const State& state, const Value& hook) : seconds_(state.o
   whereDefined(L, -1, source_, line_);
   lua_pop(L, 1);
   watchHook();
-}
-
-Watchdog::Scope::Scope(const State& state, const char* source, int line)
-    : source_(source), line_(line), seconds_(state.options().watchdogSeconds) {
-  outer_ = innermost;
-  innermost = this;
-  if (seconds_ > 0) watchHook();
 }
 
 void Watchdog::Scope::watchHook() {
@@ -103,12 +94,6 @@ void Watchdog::Scope::watchHook() {
       std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                              std::chrono::duration<double>(seconds_));
   add(this);
-}
-
-Watchdog::Scope::~Scope() {
-  innermost = outer_;
-  if (labelled_) labelled_->label_.store(previousLabel_, std::memory_order_release);
-  if (active_) remove(this);
 }
 
 void Watchdog::add(Scope* scope) {

@@ -32,9 +32,25 @@ class Watchdog {
     // A hook called from the frame loop, named by where the function is defined. Inside a
     // watched scope it only names what that scope is running; alone it is watched itself.
     Scope(const State& state, const Value& hook);
-    // The same for a hook whose place of definition is known (see whereDefined).
-    Scope(const State& state, const char* source, int line);
-    ~Scope();
+    // The same for a hook whose place of definition is known (see whereDefined), with the
+    // state's watchdog time. Inline: the frame loop opens one for every hook it calls.
+    Scope(double seconds, const char* source, int line) : source_(source), line_(line), seconds_(seconds) {
+      outer_ = innermost_;
+      innermost_ = this;
+      if (seconds_ <= 0) return;
+      if (outer_ && outer_->active_) {
+        labelled_ = outer_;
+        previousLabel_ = outer_->label_.load(std::memory_order_relaxed);
+        outer_->label_.store(this, std::memory_order_release);
+        return;
+      }
+      watchHook();
+    }
+    ~Scope() {
+      innermost_ = outer_;
+      if (labelled_) labelled_->label_.store(previousLabel_, std::memory_order_release);
+      if (active_) remove(this);
+    }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
@@ -51,6 +67,7 @@ class Watchdog {
     std::atomic<const Scope*> label_{nullptr};  // the hook this scope runs now, for the message
     Scope* labelled_ = nullptr;                 // the watched scope whose label this one is
     const Scope* previousLabel_ = nullptr;
+    static inline constinit thread_local Scope* innermost_ = nullptr;
   };
 
  private:
