@@ -282,77 +282,43 @@ int shiftFraction(Call& c) {
   return c.push(shift.shiftStarted() ? shift.elapsedTimeFraction() : 0.0);
 }
 
-// Where an object finds a hook: on itself or on the record of its class chain that holds it.
-// While the object model's version stands, the object still finds the hook there; the holder
-// is read raw again at every ask, so that a hook replaced in place there is seen at once, and
-// the object itself is asked whether it has one of its own.
-class FoundHook {
- public:
-  // Whether object[key] is fn now; the object must be the one of the last call unless forget()
-  // was called since.
-  bool is(State& s, const Value& object, const Value& key, const Value& fn, double version) {
-    if (version != version_) find(s, object, key, version);
-    if (holder_.isNil()) return s.rawEquals(object.get(key), fn);
-    return (own_ || object.rawIs(key, none_)) && holder_.rawIs(key, fn);
-  }
-  // What the holder holds under key: valid after is().
-  Value found(const Value& key) const { return holder_.rawget(key); }
-  bool known() const { return !holder_.isNil(); }
-  void forget() { version_ = -1; }
-
- private:
-  void find(State& s, const Value& object, const Value& key, double version) {
-    static const char kFinder = 0;
-    version_ = version;
-    holder_ = Value();
-    // The records as the object model links them: the object's class is its metatable, a
-    // record's base the __index of the record's own metatable.
-    Value holder = s.runOnce(&kFinder, R"lua(
-      local rawget, getmetatable, type = rawget, getmetatable, type
-      return function(o, k)
-        local r, depth = o, 0
-        while type(r) == "table" and depth < 64 do
-          if rawget(r, k) ~= nil then return r end
-          local meta = getmetatable(r)
-          r = r == o and meta or (type(meta) == "table" and rawget(meta, "__index") or nil)
-          depth = depth + 1
-        end
-      end)lua",
-                             "=hook holder")
-                       .call({object, key})
-                       .value();
-    // Kept only where it gives what the object's own read gives: any other rule of a class
-    // leaves the read to the object every time.
-    if (!holder.isTable() || !s.rawEquals(holder.rawget(key), object.get(key))) return;
-    own_ = s.rawEquals(holder, object);
-    holder_ = std::move(holder);
-  }
-
-  Value holder_, none_;
-  bool own_ = false;
-  double version_ = -1;
-};
-
 // Ticks the current level's challenge while its shift runs: manager:onTick(ms), looked up
 // through the manager every frame. While that is the manager's own forwarding hook, the clock
 // makes its call itself, straight to the kind: through the state, or, while the kind's onTick
 // is a binding that has a C++ tick declared, to that function without crossing into the state.
-// What stands between (the level's manager, its state and challenge) is read raw every frame
-// and compared with what was found before, so that nothing is looked up again while it stays.
+// The checks that come first (the level's manager, its state, its challenge, the hooks they
+// find) are made in the script state in one call, which answers what to tick.
 class ChallengeClock final : public Component {
  public:
   static constexpr ComponentId kId = ComponentId::kChallengeClock;
   explicit ChallengeClock(State& s)
       : state_(s),
         engine_(Engine::of(s)),
-        globals_(s.globals()),
-        levelKey_(s.string("level")),
         managerKey_(s.string("challengeManager")),
-        stateKey_(s.string("state")),
-        running_(s.string("running")),
         challengeKey_(s.string("challenge")),
         tickKey_(s.string("onTick")),
-        forwardTick_(s.classRecord("ChallengeManager").get("onTick")) {}
+        forwardTick_(s.classRecord("ChallengeManager").get("onTick")),
+        bindings_(s.newTable()),
+        ask_(s.run(R"lua(
+          local rawget, rawequal, type = rawget, rawequal, type
+          -- 0: nothing ticks; -1: the manager has a tick of its own; -2: the challenge is not
+          -- the one held; n > 0: the challenge's tick is bindings[n]; -3: any other.
+          return function(lv, forward, held, bindings)
+            if type(level) ~= "table" then return 0 end
+            local m = rawget(lv, "challengeManager")
+            if type(m) ~= "table" or rawget(m, "state") ~= "running" then return 0 end
+            local c = rawget(m, "challenge")
+            if type(c) ~= "table" then return 0 end
+            if not rawequal(m.onTick, forward) then return -1 end
+            if not rawequal(c, held) then return -2 end
+            local tick = c.onTick
+            for i = 1, #bindings do
+              if rawequal(tick, bindings[i]) then return i end
+            end
+            return -3
+          end)lua",
+                   "=challenge clock")
+                 .value()) {}
 
   void frame(double ms) override {
     ShiftSystem* shift = engine_.find<ShiftSystem>();
@@ -360,76 +326,45 @@ class ChallengeClock final : public Component {
     if (entry_ != shift->levelsEntered()) {
       entry_ = shift->levelsEntered();
       level_ = shift->level();
-      setManager(Value());
+      challenge_ = Value();
     }
-    if (!globals_.rawIs(levelKey_, level_) && !state_.global(levelKey_).isTable()) return;
-    if (!level_.rawIs(managerKey_, manager_)) setManager(level_.rawget(managerKey_));
-    if (!managerIsTable_ || !manager_.rawIs(stateKey_, running_)) return;
-    if (!manager_.rawIs(challengeKey_, challenge_)) setChallenge(manager_.rawget(challengeKey_));
-    if (!challengeIsTable_) return;
-    double version = state_.objectModelVersion();
-    if (!managerTick_.is(state_, manager_, tickKey_, forwardTick_, version)) {
-      Value(manager_).callMethod("onTick", {ms});
-      return;
+    double found = ask();
+    if (found == -2) {
+      challenge_ = level_.rawget(managerKey_).rawget(challengeKey_);
+      found = ask();
     }
-    if (challengeTick_.is(state_, challenge_, tickKey_, nativeFn_, version) && native_) {
+    if (found == -1) {
+      level_.rawget(managerKey_).callMethod("onTick", {ms});
+    } else if (found == -3) {
+      state_.callHook(challenge_, tickKey_, {ms, script::Nil{}, script::Nil{}, script::Nil{}}, site_);
+    } else if (found > 0 && found <= double(ticks_.size())) {
       try {
-        native_(state_, challenge_);
+        ticks_[std::size_t(found) - 1](state_, challenge_);
       } catch (const std::exception& e) {
         engine_.reportError(e.what());
       }
-      return;
     }
-    if (challengeTick_.known() && !native_) findNative();
-    state_.callHook(challenge_, tickKey_, {ms, script::Nil{}, script::Nil{}, script::Nil{}}, site_);
   }
 
   void declareTick(const Value& binding, ChallengeTick tick) {
-    natives_.emplace_back(binding, tick);
-    challengeTick_.forget();
+    ticks_.push_back(tick);
+    bindings_.set(double(ticks_.size()), binding);
   }
 
  private:
-  void setManager(Value manager) {
-    manager_ = std::move(manager);
-    managerIsTable_ = manager_.isTable();
-    managerTick_.forget();
-    setChallenge(Value());
-  }
-  void setChallenge(Value challenge) {
-    challenge_ = std::move(challenge);
-    challengeIsTable_ = challenge_.isTable();
-    challengeTick_.forget();
-    nativeFn_ = Value();
-    native_ = nullptr;
-    nativeSought_ = false;
-  }
-  // The C++ tick of the binding the challenge finds, once per holder found.
-  void findNative() {
-    if (nativeSought_) return;
-    nativeSought_ = true;
-    Value fn = challengeTick_.found(tickKey_);
-    for (const auto& [binding, tick] : natives_)
-      if (state_.rawEquals(binding, fn)) {
-        nativeFn_ = binding;
-        native_ = tick;
-      }
-  }
+  double ask() { return ask_.call({level_, forwardTick_, challenge_, bindings_}).number(0); }
 
   State& state_;
   Engine& engine_;
-  Value globals_, levelKey_, managerKey_, stateKey_, running_, challengeKey_, tickKey_;
+  Value managerKey_, challengeKey_, tickKey_;
   Value forwardTick_;  // the manager's own onTick, which hands the tick on to the kind
+  Value bindings_;     // the bindings with a C++ tick, in the order of ticks_
+  std::vector<ChallengeTick> ticks_;
+  Value ask_;
   State::HookSite site_;
-  std::vector<std::pair<Value, ChallengeTick>> natives_;
-  // What the frame found last: the level of the entry, its manager and the manager's challenge.
+  // The level of the entry, and its challenge as last found.
   std::uint64_t entry_ = 0;
-  Value level_, manager_, challenge_;
-  bool managerIsTable_ = false, challengeIsTable_ = false;
-  FoundHook managerTick_, challengeTick_;
-  Value nativeFn_;  // the binding the challenge finds, when it has a C++ tick
-  ChallengeTick native_ = nullptr;
-  bool nativeSought_ = false;
+  Value level_, challenge_;
 };
 
 const script::Method kManagerMethods[] = {{"setupChallenge", setupChallenge},
