@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "script/SmallBlocks.h"
+
 struct lua_State;
 
 namespace mivella::script {
@@ -114,6 +116,8 @@ class Value {
   // object of a frame for a hook that most of them lack cheap.
   std::optional<Value> functionIn(double index, std::string_view key, Value& holder) const;
   std::size_t length() const;
+  // How many keys a table holds, counted raw and in no order; 0 for a non-table.
+  std::size_t entryCount() const;
 
   // Calls. A call answers its first result; a function that gave none answers absent.
   Answer call(std::initializer_list<Arg> args = {}) const;
@@ -357,11 +361,13 @@ class State {
     bool refused = false;    // an allocation failed since the last recovery
     bool unlimited = false;  // while the host collects after a failure
     State* state = nullptr;  // the owner, found from the script state through its allocator
+    SmallBlocks* blocks = nullptr;
   };
   // After a failed call: if memory ran out, collect so that the state can go on.
   void recoverMemory();
 
  private:
+  SmallBlocks blocks_;  // outlives the script state: it closes in the destructor's body
   Memory memory_;
 };
 

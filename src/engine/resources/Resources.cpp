@@ -81,20 +81,28 @@ std::size_t addResourceList(State& state, const Value& list, std::string_view fi
   if (!list.isTable()) script::raise(std::string(file) + ": resourceList is not a list");
   Value sections = catalogue(state);
   std::size_t n = list.length();
+  // The entry's name is only made for a message: a catalogue holds thousands of entries.
+  auto where = [&](std::size_t i) { return std::string(file) + ": resource entry " + std::to_string(i); };
+  Value inSection;
+  std::string sectionName;
   for (std::size_t i = 1; i <= n; ++i) {
     Value e = list.get(static_cast<double>(i));
-    std::string where = std::string(file) + ": resource entry " + std::to_string(i);
-    if (!e.isTable()) script::raise(where + " is not a table");
+    if (!e.isTable()) script::raise(where(i) + " is not a table");
     Value id = e.rawget("id"), section = e.rawget("sections");
-    if (!id.isString() || id.toString().empty()) script::raise(where + " has no id");
-    if (!section.isString() || section.toString().empty())
-      script::raise(where + " ('" + id.toString() + "') has no section");
-    Value inSection = sections.rawget(section.toString());
-    if (!inSection.isTable()) {
-      inSection = state.newTable();
-      sections.set(section.toString(), inSection);
+    std::string idText = id.isString() ? id.toString() : std::string();
+    if (idText.empty()) script::raise(where(i) + " has no id");
+    std::string sectionText = section.isString() ? section.toString() : std::string();
+    if (sectionText.empty()) script::raise(where(i) + " ('" + idText + "') has no section");
+    // Entries come in runs of one section.
+    if (sectionText != sectionName || !inSection.isTable()) {
+      sectionName = sectionText;
+      inSection = sections.rawget(sectionName);
+      if (!inSection.isTable()) {
+        inSection = state.newTable();
+        sections.set(sectionName, inSection);
+      }
     }
-    inSection.set(id.toString(), e);
+    inSection.set(idText, e);
   }
   return n;
 }
@@ -167,8 +175,7 @@ end
 std::size_t resourceCount(State& state) {
   std::size_t n = 0;
   Value sections = catalogue(state);
-  for (const Value& section : sections.sortedKeys())
-    n += sections.rawget(section.toString()).sortedKeys().size();
+  for (const Value& section : sections.sortedKeys()) n += sections.rawget(section.toString()).entryCount();
   return n;
 }
 
