@@ -42,6 +42,7 @@ struct Kept final : script::Attachment {
   Value globals, heroKey, deleted, lastX, lastY, walked, steps;
   Value hero;
   bool heroIsTable = false;
+  std::uint32_t heroNode = engine::kNoNode;  // hers while she is not gone
 };
 
 Kept& kept(State& s) {
@@ -61,12 +62,13 @@ void tick(State& s, const Value& self) {
   if (!k.heroIsTable || !k.globals.rawIs(k.heroKey, k.hero)) {
     k.hero = s.global(k.heroKey);
     k.heroIsTable = k.hero.isTable();
+    k.heroNode = engine::Engine::of(s).indexOf(k.hero);
   }
   const Value& hero = k.hero;
   if (!k.heroIsTable || hero.rawget(k.deleted).toBool()) return;
   // Her place straight from her node, as her x and y read it, without a read through her object.
   engine::Engine& e = engine::Engine::of(s);
-  std::uint32_t at = e.indexOf(hero);
+  std::uint32_t at = k.heroNode;
   double x = at != engine::kNoNode ? e.graph().at(at).x : hero.get<double>("x", 0);
   double y = at != engine::kNoNode ? e.graph().at(at).y : hero.get<double>("y", 0);
   std::optional<double> lastX = self.rawNumber(k.lastX), lastY = self.rawNumber(k.lastY);
