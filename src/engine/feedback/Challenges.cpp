@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -338,11 +337,17 @@ class ChallengeClock final : public Component {
     } else if (found == -3) {
       state_.callHook(challenge_, tickKey_, {ms, script::Nil{}, script::Nil{}, script::Nil{}}, site_);
     } else if (found > 0 && found <= double(ticks_.size())) {
-      try {
-        ticks_[std::size_t(found) - 1](state_, challenge_);
-      } catch (const std::exception& e) {
-        engine_.reportError(e.what());
-      }
+      struct Run {
+        ChallengeTick tick;
+        State& state;
+        const Value& challenge;
+      } run{ticks_[std::size_t(found) - 1], state_, challenge_};
+      state_.callGuarded(
+          [](void* r) {
+            auto& run = *static_cast<Run*>(r);
+            run.tick(run.state, run.challenge);
+          },
+          &run);
     }
   }
 
