@@ -116,6 +116,8 @@ std::uint32_t Engine::createObject(const std::string& nativeClass, script::Value
     keptTicks_.resize(index + 1);
   }
   tickHooks_[index] = TickHook::kUnknown;
+  keptHooks_[index] = {};
+  keptTicks_[index] = {};
   return index;
 }
 
