@@ -584,7 +584,7 @@ void State::pushKept(const Value& key, KeptFunction& kept, double version) {
   lua_pushvalue(L, fn);
   kept.fn = pop();
   kept.address = lua_topointer(L, fn);
-  kept.binding = bindingAt(L, fn);
+  kept.binding = bindingOf(L, fn);
   kept.version = version;
 }
 
@@ -603,6 +603,56 @@ double State::objectModelVersion() {
 }
 
 void State::watchHookKey(const char* key) { core::watchHookKey(L_, key); }
+
+Binding State::bindingAt(const Value& object, const Value& key) {
+  lua_State* L = L_;
+  StackGuard guard(L);
+  int base = lua_gettop(L);
+  object.pushOnto(L);
+  Binding binding = nullptr;
+  if (lua_istable(L, -1)) {
+    key.pushOnto(L);
+    lua_gettable(L, -2);
+    binding = bindingOf(L, -1);
+  }
+  lua_settop(L, base);
+  return binding;
+}
+
+namespace {
+// callGuarded's call: read by the runner before it runs anything, so calls may nest.
+constinit thread_local std::pair<void (*)(void*), void*> guardedCall{nullptr, nullptr};
+
+int runGuarded(lua_State* L) {
+  auto [fn, data] = guardedCall;
+  return runNative(L, fn, data);
+}
+}  // namespace
+
+bool State::callGuarded(void (*fn)(void*), void* data) {
+  lua_State* L = L_;
+  StackGuard guard(L);
+  int base = lua_gettop(L);
+  int handler = messageHandlerIndex(L, *this);
+  // One runner per state, kept: pushing a C function makes a closure each time.
+  if (nativeRunnerRef_ < 0) {
+    lua_pushcfunction(L, runGuarded);
+    nativeRunnerRef_ = reference(L);
+  }
+  lua_rawgeti(L, LUA_REGISTRYINDEX, nativeRunnerRef_);
+  guardedCall = {fn, data};
+  int status = lua_pcall(L, 0, 0, handler);
+  if (status != 0) {
+    recoverMemory();
+    ScriptError e = errorFromStack(L);
+    lua_settop(L, base);
+    noteError(e);
+    if (options_.strict) throw e;
+    return false;
+  }
+  lua_settop(L, base);
+  return true;
+}
 
 void State::print(std::string_view text) {
   if (printSink_) {

@@ -316,6 +316,13 @@ class State {
   // object's class replaced, or a function stored on an object under a watched key.
   double objectModelVersion();
   void watchHookKey(const char* key);
+  // The C++ function behind object[key] (looked up through the object, as a hook is) when that
+  // is a binding, for a caller that then calls it as C++; nullptr for a script function,
+  // anything else or nothing.
+  Binding bindingAt(const Value& object, const Value& key);
+  // fn(data) run as the frame loop runs a hook: a script or C++ error it raises is reported the
+  // same way (printed; fatal under strict) and play goes on. Answers whether it ran without one.
+  bool callGuarded(void (*fn)(void*), void* data);
 
   // Output of print and of the engine's messages.
   void print(std::string_view text);
@@ -375,7 +382,8 @@ class State {
   // stands.
   void pushKept(const Value& key, KeptFunction& kept, double version);
   int handlerRef_ = -2;
-  int versionRef_ = -2;  // the object model's version table, once it is made
+  int nativeRunnerRef_ = -2;  // callGuarded's runner
+  int versionRef_ = -2;       // the object model's version table, once it is made
   std::vector<int> freeSlots_;
   int nextSlot_ = 1;
   std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;

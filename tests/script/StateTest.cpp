@@ -153,3 +153,47 @@ TEST_F(ScriptTest, ValuesKeepTheirOwnReferenceAndReleaseIt) {
   run("collectgarbage()");
   EXPECT_TRUE(truth("weak[1] == nil"));
 }
+
+// C++ run as a hook is: whatever error it raises, a C++ one or one of the state's own from a
+// read it makes, is reported as the hook's would be and the state goes on.
+TEST_F(ScriptTest, AGuardedCallReportsEveryKindOfErrorAndTheStateGoesOn) {
+  auto options = defaultOptions();
+  options.script.strict = false;
+  restart(options);
+  run("trap = setmetatable({}, {__index = function(t, k) error('no ' .. k) end})");
+  using Fn = void (*)(void*);
+  struct Case {
+    Fn fn;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](void*) { mivella::script::raise("raised in C++"); }, "raised in C++"},
+      {[](void* s) { static_cast<mivella::script::State*>(s)->global("trap").get("field"); },
+       "test:1: no field"},
+      {[](void*) {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::size_t before = state().errors().size();
+    EXPECT_EQ(state().callGuarded(c.fn, &state()), c.message == nullptr) << (c.message ? c.message : "none");
+    if (c.message) {
+      ASSERT_EQ(state().errors().size(), before + 1);
+      EXPECT_EQ(state().errors().back(), c.message);
+    }
+  }
+  EXPECT_EQ(num("1 + 2"), 3);
+}
+
+// A class's C++ method is found through the object as a hook is; a script function is not one.
+TEST_F(ScriptTest, TheBindingBehindAMethod) {
+  run(R"(
+    Plain = deriveScriptClass("PlainForBinding", "ScriptObject")
+    function Plain:scripted() end
+    object = setmetatable({}, Plain)
+  )");
+  auto binding = [&](const char* key) {
+    return state().bindingAt(state().global("object"), state().string(key));
+  };
+  EXPECT_NE(binding("init"), nullptr);
+  EXPECT_EQ(binding("scripted"), nullptr);
+  EXPECT_EQ(binding("absent"), nullptr);
+}

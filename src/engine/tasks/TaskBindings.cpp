@@ -32,11 +32,11 @@ TaskRuntime& tasks(Call& c) { return TaskRuntime::of(c.state()); }
 // its timer (update), and has nothing to finish, skip, take from a click or cancel.
 
 int taskStart(Call&) { return 0; }
-int taskUpdate(Call& c) {
-  TaskRuntime::Timer* t = tasks(c).timerOf(c.value(1));
-  if (!t) return c.push(true);  // a gone task has nothing left to wait for
-  t->time += c.number(2, 0);
-  return c.push(t->expired());
+bool timerUpdate(script::State& s, const Value& task, double ms) {
+  TaskRuntime::Timer* t = TaskRuntime::of(s).timerOf(task);
+  if (!t) return true;  // a gone task has nothing left to wait for
+  t->time += ms;
+  return t->expired();
 }
 int taskNothing(Call&) { return 0; }
 
@@ -150,10 +150,11 @@ int animAnimation(Call& c) {
 // --- surface ------------------------------------------------------------------------------------
 
 // The protocol's engine halves and the links every task has.
-const script::Method kTaskMethods[] = {
-    {"start", taskStart},   {"update", taskUpdate},    {"finish", taskNothing}, {"skip", taskNothing},
-    {"click", taskNothing}, {"cancel", taskNothing},   {"also", also},          {"alsoGroup", alsoGroup},
-    {"atEnd", atEnd},       {"atEndGroup", atEndGroup}};
+const script::Method kTaskMethods[] = {{"start", taskStart},    {"update", updateBinding<timerUpdate>},
+                                       {"finish", taskNothing}, {"skip", taskNothing},
+                                       {"click", taskNothing},  {"cancel", taskNothing},
+                                       {"also", also},          {"alsoGroup", alsoGroup},
+                                       {"atEnd", atEnd},        {"atEndGroup", atEndGroup}};
 const script::Method kGroupMethods[] = {{"add", add},     {"addGroup", addGroup},
                                         {"also", also},   {"alsoGroup", alsoGroup},
                                         {"atEnd", atEnd}, {"atEndGroup", atEndGroup}};
@@ -184,6 +185,7 @@ void install(script::State& s) {
   Engine& e = Engine::of(s);
   TaskRuntime* runtime = e.find<TaskRuntime>();
   if (!runtime) runtime = &e.add(std::make_unique<TaskRuntime>(e));
+  runtime->setNativeUpdate(updateBinding<timerUpdate>, timerUpdate);
   s.getClass("Task").methods(kTaskMethods).properties(kTaskProperties);
   s.getClass("ScriptTask").methods(kTaskMethods);
   installWalkTasks(s);

@@ -22,7 +22,10 @@ constexpr int kMaxStartsPerFrame = 10000;
 bool TaskRuntime::answeredFalse(const Value& v) { return v.isBoolean() && !v.toBool(); }
 
 TaskRuntime::TaskRuntime(Engine& engine)
-    : engine_(engine), state_(engine.state()), updateKey_(state_.string("update")) {}
+    : engine_(engine),
+      state_(engine.state()),
+      updateKey_(state_.string("update")),
+      taskKey_(state_.string("__task")) {}
 
 TaskRuntime::~TaskRuntime() = default;
 
@@ -67,14 +70,30 @@ std::uint32_t TaskRuntime::elementOf(const Value& object) const {
 Value TaskRuntime::objectOf(std::uint32_t id) { return engine_.objectOf(elements_[id].object); }
 
 TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
-  if (!taskOrTimer.isTable()) return nullptr;
-  Value handle = taskOrTimer.rawget("__task");
-  std::uint32_t index =
-      handle.isNumber() ? engine_.graph().indexOf(handle.toNumber()) : engine_.indexOf(taskOrTimer);
+  if (updatingTask_ && valid(updatingRef_) && el(updatingRef_.id).object != kNone &&
+      state_.rawEquals(taskOrTimer, *updatingTask_))
+    return &el(updatingRef_.id).timer;
+  std::optional<double> handle = taskOrTimer.rawNumber(taskKey_);
+  std::uint32_t index = handle ? engine_.graph().indexOf(*handle) : engine_.indexOf(taskOrTimer);
   if (index == kNoNode) return nullptr;
   auto it = byObject_.find(index);
   if (it == byObject_.end() || elements_[it->second].kind != Kind::kTask) return nullptr;
   return &elements_[it->second].timer;
+}
+
+void TaskRuntime::setNativeUpdate(script::Binding binding, NativeUpdate update) {
+  for (auto& [b, u] : nativeUpdates_)
+    if (b == binding) {
+      u = update;
+      return;
+    }
+  nativeUpdates_.emplace_back(binding, update);
+}
+
+TaskRuntime::NativeUpdate TaskRuntime::nativeUpdate(script::Binding binding) const {
+  for (const auto& [b, u] : nativeUpdates_)
+    if (b == binding) return u;
+  return nullptr;
 }
 
 TaskRuntime::HookKey& TaskRuntime::hookKey(const char* name) {
@@ -171,6 +190,7 @@ std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32
   id = newElement(Kind::kTask);
   Element& e = el(id);
   e.object = engine_.indexOf(task);
+  e.task = std::make_shared<const Value>(task);
   byObject_[e.object] = id;
   return task;
 }
@@ -401,8 +421,7 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
   }
   std::size_t errors = state_.errors().size();
   bool done;
-  if (engine_.callNodeHook(el(id).object, updateKey_, ms, updateSite_, &done) !=
-      script::State::Hook::kCalled) {
+  if (!callUpdate(id, ms, done)) {
     el(id).timer.time += ms;
     done = el(id).timer.expired();
   }
@@ -412,6 +431,57 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
     complete(id, false);
   else if (done)
     complete(id, true);
+}
+
+// The task's update hook, called as C++ while it is a kind's own; answers whether there was one.
+bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
+  std::shared_ptr<const Value> kept = el(id).task;
+  if (!kept)
+    return engine_.callNodeHook(el(id).object, updateKey_, ms, updateSite_, &done) ==
+           script::State::Hook::kCalled;
+  const Value& task = *kept;
+  Ref ref = refOf(id);
+  script::Binding binding = state_.bindingAt(task, updateKey_);
+  if (!valid(ref)) {  // the lookup ended it
+    done = false;
+    return true;
+  }
+  if (!binding)
+    return engine_.callNodeHook(el(id).object, updateKey_, ms, updateSite_, &done) ==
+           script::State::Hook::kCalled;
+  Element& e = el(id);  // after the lookup, which may have made elements
+  if (binding != e.updateBinding) {
+    e.updateBinding = binding;
+    e.updateNative = nativeUpdate(binding);
+  }
+  if (!e.updateNative)
+    return engine_.callNodeHook(e.object, updateKey_, ms, updateSite_, &done) == script::State::Hook::kCalled;
+  struct Run {
+    NativeUpdate update;
+    script::State& state;
+    const Value& task;
+    double ms;
+    bool done = false;
+  } run{e.updateNative, state_, task, ms};
+  struct Updating {
+    TaskRuntime& runtime;
+    const Value* task;
+    Ref ref;
+    ~Updating() {
+      runtime.updatingTask_ = task;
+      runtime.updatingRef_ = ref;
+    }
+  } restore{*this, updatingTask_, updatingRef_};
+  updatingTask_ = &task;
+  updatingRef_ = ref;
+  bool ran = state_.callGuarded(
+      [](void* r) {
+        auto& run = *static_cast<Run*>(r);
+        run.done = run.update(run.state, run.task, run.ms);
+      },
+      &run);
+  done = ran && run.done;
+  return true;
 }
 
 void TaskRuntime::complete(std::uint32_t id, bool withFinish) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -94,6 +95,13 @@ class TaskRuntime final : public Component {
   // anything but a running or waiting task.
   script::Value timerView(const script::Value& task);
 
+  // A task kind's update as C++: the runtime calls it as it stands, not through the script
+  // state, while the update a task answers is the kind's binding (updateBinding<F>); a class or
+  // object whose own update replaces it is called as a hook.
+  using NativeUpdate = bool (*)(script::State& state, const script::Value& task, double ms);
+  void setNativeUpdate(script::Binding binding, NativeUpdate update);
+  NativeUpdate nativeUpdate(script::Binding binding) const;
+
   std::size_t runningSequences() const;
   std::size_t liveElements() const { return elements_.size() - freeElements_.size(); }
 
@@ -131,6 +139,11 @@ class TaskRuntime final : public Component {
     bool tail = false;  // hung on a root's end: counted in its tail, not its tree
     // Where a task came from, for messages.
     std::string sequenceId, entry;
+    // Its object for the C++ updates, which keep it while they run, whatever they end.
+    std::shared_ptr<const script::Value> task;
+    // The update binding it answered last, and that binding's C++ form.
+    script::Binding updateBinding = nullptr;
+    NativeUpdate updateNative = nullptr;
   };
   struct Queue {
     script::Value actor;
@@ -178,7 +191,13 @@ class TaskRuntime final : public Component {
   script::Value identity_;  // a script function answering a number per table
   script::Value timerClass_;
   script::Value updateKey_;  // "update", read for every running task every frame
+  script::Value taskKey_;    // "__task", a timer view's task
   script::State::HookSite updateSite_;
+  std::vector<std::pair<script::Binding, NativeUpdate>> nativeUpdates_;
+  // The task whose C++ update runs now: the kind reads its timer, often twice a frame.
+  const script::Value* updatingTask_ = nullptr;
+  Ref updatingRef_;
+  bool callUpdate(std::uint32_t id, double ms, bool& done);
   // The other hooks' keys, kept as they are first called, with where each was last found.
   struct HookKey {
     const char* name;
@@ -200,5 +219,11 @@ class TaskRuntime final : public Component {
   bool skipping_ = false;
   std::string levelName_;
 };
+
+// The binding of a task kind's update F, for the class's methods and setNativeUpdate.
+template <TaskRuntime::NativeUpdate F>
+int updateBinding(script::Call& c) {
+  return c.push(F(c.state(), c.value(1), c.number(2, 0)));
+}
 
 }  // namespace mivella::engine

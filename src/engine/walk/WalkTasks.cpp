@@ -87,7 +87,7 @@ int exitStart(Call& c) {
   return c.push(false);
 }
 
-int walkUpdate(Call& c) { return c.push(Walking::of(c.state()).advance(c.value(1), c.number(2, 0))); }
+bool walkUpdate(script::State& s, const Value& task, double ms) { return Walking::of(s).advance(task, ms); }
 
 int walkSkip(Call& c) {
   Walking::of(c.state()).arrive(c.value(1));
@@ -121,12 +121,12 @@ int directionStart(Call& c) {
 }
 
 const script::Method kWalkMethods[] = {{"start", walkToStart},
-                                       {"update", walkUpdate},
+                                       {"update", updateBinding<walkUpdate>},
                                        {"skip", walkSkip},
                                        {"finish", walkFinish},
                                        {"cancel", walkCancel}};
 const script::Method kExitMethods[] = {{"start", exitStart},
-                                       {"update", walkUpdate},
+                                       {"update", updateBinding<walkUpdate>},
                                        {"skip", walkSkip},
                                        {"finish", walkFinish},
                                        {"cancel", walkCancel}};
@@ -168,6 +168,7 @@ bool pointOf(script::State& s, const script::Value& target, double& x, double& y
 }
 
 void installWalkTasks(script::State& s) {
+  TaskRuntime::of(s).setNativeUpdate(updateBinding<walk::walkUpdate>, walk::walkUpdate);
   s.getClass("WalkToTask").methods(walk::kWalkMethods);
   s.getClass("ExitTask").methods(walk::kExitMethods);
   s.getClass("DirectionTask").methods(walk::kDirectionMethods);

@@ -128,11 +128,8 @@ bool stepWork(script::State& s, Stage stage, const Value& task, const Hooks& hoo
   return !timer || timer->expired();
 }
 
-bool update(Call& c, const Hooks& hooks) {
-  script::State& s = c.state();
+bool update(script::State& s, const Value& task, double ms, const Hooks& hooks) {
   Walking& walking = Walking::of(s);
-  Value task = c.value(1);
-  double ms = c.number(2, 0);
   Walk* w = walking.find(task);
   if (!w) return true;
   if (w->stage == Stage::kWalking) {
@@ -176,8 +173,8 @@ int skip(Call& c) {
 
 // The bindings of one kind of work.
 template <const Hooks& H>
-int updateOf(Call& c) {
-  return c.push(update(c, H));
+bool updateOf(script::State& s, const Value& task, double ms) {
+  return update(s, task, ms, H);
 }
 template <const Hooks& H, bool Finished>
 int endOf(Call& c) {
@@ -199,12 +196,12 @@ int pendingWorkTaskWithCount(Call& c) {
 }
 
 const script::Method kWorkMethods[] = {{"start", start},
-                                       {"update", updateOf<kWork>},
+                                       {"update", updateBinding<updateOf<kWork>>},
                                        {"skip", skip},
                                        {"finish", endOf<kWork, true>},
                                        {"cancel", endOf<kWork, false>}};
 const script::Method kEntertainMethods[] = {{"start", start},
-                                            {"update", updateOf<kEntertain>},
+                                            {"update", updateBinding<updateOf<kEntertain>>},
                                             {"skip", skip},
                                             {"finish", endOf<kEntertain, true>},
                                             {"cancel", endOf<kEntertain, false>}};
@@ -214,6 +211,9 @@ const script::Property kWorkerProperties[] = {
 }  // namespace
 
 void installWorkTasks(script::State& s) {
+  TaskRuntime& tasks = TaskRuntime::of(s);
+  tasks.setNativeUpdate(updateBinding<updateOf<kWork>>, updateOf<kWork>);
+  tasks.setNativeUpdate(updateBinding<updateOf<kEntertain>>, updateOf<kEntertain>);
   s.getClass("WorkTask").methods(kWorkMethods);
   s.getClass("EntertainTask").methods(kEntertainMethods);
   s.getClass("GameNode").properties(kWorkerProperties);

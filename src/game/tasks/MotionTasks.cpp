@@ -10,7 +10,7 @@ namespace {
 constexpr double kScreenWidth = 2048, kScreenHeight = 1536;
 
 Value actorOf(const Value& self) { return self.get("actor"); }
-bool gone(const Value& node) { return !node.isTable() || node.rawget("__deleted").toBool(); }
+bool gone(const Value& node) { return !node.isTable() || node.rawget(keys(*node.state()).deleted).toBool(); }
 double lerp(double a, double b, double f) { return a * (1 - f) + b * f; }
 
 // The target, else the position, else the middle of the default view.
@@ -56,18 +56,17 @@ int positionStart(Call& c) {
   return c.push(true);
 }
 
-int positionUpdate(Call& c) {
-  script::State& s = c.state();
-  Value self = c.value(1), actor = actorOf(self);
-  bool done = baseUpdate(s, "PositionTask", self, c.number(2, 0));
-  if (gone(actor)) return c.push(true);
+bool positionUpdate(script::State& s, const Value& self, double ms) {
+  Value actor = actorOf(self);
+  bool done = baseUpdate(s, "PositionTask", self, ms);
+  if (gone(actor)) return true;
   double f = easedFraction(self);
   Value to = worldPos(s, targetOf(s, self));
   // a target that names nothing leaves the actor where it stands, not at the origin
-  if (!to.get("x").isNumber() || !to.get("y").isNumber()) return c.push(done);
+  if (!to.get("x").isNumber() || !to.get("y").isNumber()) return done;
   actor.set("x", lerp(self.get<double>("fromX", 0), to.get<double>("x", 0), f));
   actor.set("y", lerp(self.get<double>("fromY", 0), to.get<double>("y", 0), f));
-  return c.push(done);
+  return done;
 }
 
 int positionFinish(Call& c) {
@@ -94,15 +93,13 @@ int viewStart(Call& c) {
   return c.push(true);
 }
 
-int viewUpdate(Call& c) {
-  script::State& s = c.state();
-  Value self = c.value(1);
-  bool done = baseUpdate(s, "ViewPositionTask", self, c.number(2, 0));
+bool viewUpdate(script::State& s, const Value& self, double ms) {
+  bool done = baseUpdate(s, "ViewPositionTask", self, ms);
   double f = easedFraction(self);
   Value to = pointOf(s, targetOf(s, self));
   setView(s, lerp(self.get<double>("fromX", 0), to.get<double>("x", 0), f),
           lerp(self.get<double>("fromY", 0), to.get<double>("y", 0), f));
-  return c.push(done);
+  return done;
 }
 
 int viewFinish(Call& c) {
@@ -137,13 +134,13 @@ int interpolateStart(Call& c) {
   return c.push(true);
 }
 
-int interpolateUpdate(Call& c) {
-  Value self = c.value(1), actor = actorOf(self);
-  bool done = baseUpdate(c.state(), "InterpolateTask", self, c.number(2, 0));
-  if (gone(actor)) return c.push(true);
+bool interpolateUpdate(script::State& s, const Value& self, double ms) {
+  Value actor = actorOf(self);
+  bool done = baseUpdate(s, "InterpolateTask", self, ms);
+  if (gone(actor)) return true;
   actor.set(fieldOf(self),
             lerp(self.get<double>("startValue", 0), self.get<double>("endValue", 1), easedFraction(self)));
-  return c.push(done);
+  return done;
 }
 
 int interpolateFinish(Call& c) {
@@ -187,15 +184,14 @@ int shakeStart(Call& c) {
 
 double randomWithin(script::State& s, double reach) { return s.randomBetween(-reach, reach); }
 
-int shakeUpdate(Call& c) {
-  script::State& s = c.state();
-  Value self = c.value(1), sprite = self.get("sprite"), origin = self.get("origin");
-  bool done = baseUpdate(s, "ScreenShakeTask", self, c.number(2, 0));
-  if (gone(sprite)) return c.push(true);
+bool shakeUpdate(script::State& s, const Value& self, double ms) {
+  Value sprite = self.get("sprite"), origin = self.get("origin");
+  bool done = baseUpdate(s, "ScreenShakeTask", self, ms);
+  if (gone(sprite)) return true;
   double f = ease(self.get("ease"), course(self.get("course"), clampedFraction(self)));
   sprite.set("x", origin.get<double>("x", 0) + randomWithin(s, f * self.get<double>("strengthX", 20)));
   sprite.set("y", origin.get<double>("y", 0) + randomWithin(s, f * self.get<double>("strengthY", 20)));
-  return c.push(sprite.get("stopScreenShake").toBool() || done);
+  return sprite.get("stopScreenShake").toBool() || done;
 }
 
 int shakeFinish(Call& c) {
@@ -264,16 +260,14 @@ int moveScreenStart(Call& c) {
   return c.push(self.get("wait"));
 }
 
-int moveScreenUpdate(Call& c) {
-  Value self = c.value(1);
-  double ms = c.number(2, 0);
-  if (!self.get("wait").toBool()) return c.push(true);
+bool moveScreenUpdate(script::State& s, const Value& self, double ms) {
+  if (!self.get("wait").toBool()) return true;
   double delay = self.get<double>("delay", 0);
   if (delay > 0) {
     self.set("delay", delay - ms);
-    return c.push(false);
+    return false;
   }
-  return c.push(baseUpdate(c.state(), "MoveScreenTask", self, ms));
+  return baseUpdate(s, "MoveScreenTask", self, ms);
 }
 
 void slideToEnd(const Value& self) {
@@ -326,15 +320,15 @@ int playAnimationStart(Call& c) {
   return c.push(true);
 }
 
-int playAnimationUpdate(Call& c) {
-  script::State& s = c.state();
-  Value self = c.value(1), actor = actorOf(self);
-  baseUpdate(s, "PlayAnimationTask", self, c.number(2, 0));
-  Value t = timer(self);
-  if (t.isTable() && !t.get("infinite").toBool() && !t.get("expired").toBool()) return c.push(false);
-  if (!self.get("wait").toBool() || gone(actor)) return c.push(true);
-  auto cycling = actor.callMethod("isCyclingAnimation");
-  return c.push(!(cycling.truthy()));
+bool playAnimationUpdate(script::State& s, const Value& self, double ms) {
+  const Keys& k = keys(s);
+  Value actor = self.get(k.actor);
+  baseUpdate(s, "PlayAnimationTask", self, ms);
+  // The timer the task's `timer` shows, read as the runtime keeps it.
+  const engine::TaskRuntime::Timer* t = engine::TaskRuntime::of(s).timerOf(self);
+  if (t && !t->infinite() && !t->expired()) return false;
+  if (!self.get(k.wait).toBool() || gone(actor)) return true;
+  return !callMethod(actor, k.isCyclingAnimation).truthy();
 }
 
 int playAnimationSkip(Call& c) {
@@ -350,22 +344,31 @@ int playAnimationFinish(Call& c) {
 }
 
 const script::Method kPosition[] = {
-    {"start", positionStart}, {"update", positionUpdate}, {"finish", positionFinish}};
-const script::Method kView[] = {{"start", viewStart}, {"update", viewUpdate}, {"finish", viewFinish}};
-const script::Method kInterpolate[] = {
-    {"start", interpolateStart}, {"update", interpolateUpdate}, {"finish", interpolateFinish}};
-const script::Method kShake[] = {{"start", shakeStart}, {"update", shakeUpdate}, {"finish", shakeFinish}};
+    {"start", positionStart}, {"update", engine::updateBinding<positionUpdate>}, {"finish", positionFinish}};
+const script::Method kView[] = {
+    {"start", viewStart}, {"update", engine::updateBinding<viewUpdate>}, {"finish", viewFinish}};
+const script::Method kInterpolate[] = {{"start", interpolateStart},
+                                       {"update", engine::updateBinding<interpolateUpdate>},
+                                       {"finish", interpolateFinish}};
+const script::Method kShake[] = {
+    {"start", shakeStart}, {"update", engine::updateBinding<shakeUpdate>}, {"finish", shakeFinish}};
 const script::Method kMoveScreen[] = {{"start", moveScreenStart},
-                                      {"update", moveScreenUpdate},
+                                      {"update", engine::updateBinding<moveScreenUpdate>},
                                       {"finish", moveScreenFinish},
                                       {"skip", moveScreenSkip}};
 const script::Method kPlayAnimation[] = {{"init", playAnimationInit},
                                          {"start", playAnimationStart},
-                                         {"update", playAnimationUpdate},
+                                         {"update", engine::updateBinding<playAnimationUpdate>},
                                          {"skip", playAnimationSkip},
                                          {"finish", playAnimationFinish}};
 
 void install(script::State& s) {
+  nativeUpdate<positionUpdate>(s);
+  nativeUpdate<viewUpdate>(s);
+  nativeUpdate<interpolateUpdate>(s);
+  nativeUpdate<shakeUpdate>(s);
+  nativeUpdate<moveScreenUpdate>(s);
+  nativeUpdate<playAnimationUpdate>(s);
   s.deriveClass("PositionTask", "ScriptTask").methods(kPosition);
   s.deriveClass("ViewPositionTask", "ScriptTask").methods(kView);
   s.deriveClass("InterpolateTask", "ScriptTask").methods(kInterpolate);

@@ -82,10 +82,11 @@ int messageInit(Call& c) {
 }
 
 // The task's balloon: the node it opened, else its text id.
-Value balloonKey(const Value& self) {
-  Value dlg = self.get("dlg");
-  return dlg.isTable() ? dlg : self.get("textId");
+Value balloonKey(const Keys& k, const Value& self) {
+  Value dlg = self.get(k.dlg);
+  return dlg.isTable() ? dlg : self.get(k.textId);
 }
+Value balloonKey(const Value& self) { return balloonKey(keys(*self.state()), self); }
 
 // A line that needs an answer is closed by its buttons only, never by a click beside them.
 bool takesClicks(const Value& self) {
@@ -109,21 +110,18 @@ int messageStart(Call& c) {
   return keepOpen ? c.push(true) : 0;
 }
 
-int messageUpdate(Call& c) {
-  script::State& s = c.state();
-  Value self = c.value(1), actor = actorOf(self);
-  bool due = baseUpdate(s, "MessageTask", self, c.number(2, 0));
-  Value found = hasHook(actor, "findMessageDialog")
-                    ? actor.callMethod("findMessageDialog", {balloonKey(self)}).value()
-                    : Value();
-  bool open = found.isTable() && !found.rawget("__deleted").toBool();
-  if (self.get("needsUserInput").toBool() || self.get("needsClick").toBool()) due = false;
-  bool keepOpen = self.get("keepOpen").toBool();
-  if (due && !keepOpen && hasHook(actor, "hideMessageDialog"))
-    actor.callMethod("hideMessageDialog", {balloonKey(self)});
+bool messageUpdate(script::State& s, const Value& self, double ms) {
+  const Keys& k = keys(s);
+  Value actor = self.get(k.actor);
+  bool due = baseUpdate(s, "MessageTask", self, ms);
+  Value found = callHook(actor, k.findMessageDialog, {balloonKey(k, self)}).value();
+  bool open = found.isTable() && !found.rawget(k.deleted).toBool();
+  if (self.get(k.needsUserInput).toBool() || self.get(k.needsClick).toBool()) due = false;
+  bool keepOpen = self.get(k.keepOpen).toBool();
+  if (due && !keepOpen) callHook(actor, k.hideMessageDialog, {balloonKey(k, self)});
   bool done = !open || keepOpen;
   if (done || due) hideClickPrompt(s);
-  return c.push(done);
+  return done;
 }
 
 int messageClick(Call& c) {
@@ -166,13 +164,13 @@ int removeMessageStart(Call& c) {
   return c.push(!self.get("wait").isNil());
 }
 
-int removeMessageUpdate(Call& c) {
-  Value self = c.value(1), actor = actorOf(self);
+bool removeMessageUpdate(script::State&, const Value& self, double) {
+  Value actor = actorOf(self);
   Value id = self.get("textId");
-  if (id.isNil()) return c.push(true);
+  if (id.isNil()) return true;
   hideText(self);
-  if (!hasHook(actor, "findMessageDialog")) return c.push(true);
-  return c.push(actor.callMethod("findMessageDialog", {id}).value().isNil());
+  if (!hasHook(actor, "findMessageDialog")) return true;
+  return actor.callMethod("findMessageDialog", {id}).value().isNil();
 }
 
 int removeMessageSkip(Call& c) {
@@ -277,29 +275,34 @@ int optionChooseStart(Call& c) {
 }
 
 // The prompt shown with the dialog goes with it.
-int optionChooseUpdate(Call& c) {
-  Value dialog = c.value(1).get("dialog");
+bool optionChooseUpdate(script::State& s, const Value& self, double) {
+  Value dialog = self.get("dialog");
   bool gone = !dialog.isTable() || dialog.rawget("__deleted").toBool();
-  if (gone) hideClickPrompt(c.state());
-  return c.push(gone);
+  if (gone) hideClickPrompt(s);
+  return gone;
 }
 
 const script::Method kStartStory[] = {{"init", startStoryInit}, {"start", startStoryStart}};
 const script::Method kEndStory[] = {{"init", endStoryInit}, {"start", endStoryStart}};
 const script::Method kMessage[] = {{"init", messageInit},
                                    {"start", messageStart},
-                                   {"update", messageUpdate},
+                                   {"update", engine::updateBinding<messageUpdate>},
                                    {"click", messageClick},
                                    {"skip", messageSkip}};
-const script::Method kRemoveMessage[] = {
-    {"start", removeMessageStart}, {"update", removeMessageUpdate}, {"skip", removeMessageSkip}};
+const script::Method kRemoveMessage[] = {{"start", removeMessageStart},
+                                         {"update", engine::updateBinding<removeMessageUpdate>},
+                                         {"skip", removeMessageSkip}};
 const script::Method kOverhead[] = {
     {"start", overheadStart}, {"finish", overheadFinish}, {"skip", overheadSkip}};
 const script::Method kRemoveOverhead[] = {{"start", removeOverheadStart}, {"skip", removeOverheadSkip}};
-const script::Method kOptionChoose[] = {
-    {"init", optionChooseInit}, {"start", optionChooseStart}, {"update", optionChooseUpdate}};
+const script::Method kOptionChoose[] = {{"init", optionChooseInit},
+                                        {"start", optionChooseStart},
+                                        {"update", engine::updateBinding<optionChooseUpdate>}};
 
 void install(script::State& s) {
+  nativeUpdate<messageUpdate>(s);
+  nativeUpdate<removeMessageUpdate>(s);
+  nativeUpdate<optionChooseUpdate>(s);
   s.deriveClass("StartStoryTask", "ScriptTask").methods(kStartStory);
   s.deriveClass("EndStoryTask", "ScriptTask").methods(kEndStory);
   s.deriveClass("MessageTask", "ScriptTask").methods(kMessage);

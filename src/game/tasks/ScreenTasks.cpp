@@ -218,11 +218,10 @@ int movieClick(Call& c) {
   return c.push(true);
 }
 
-int movieUpdate(Call& c) {
-  Value self = c.value(1);
+bool movieUpdate(script::State&, const Value& self, double) {
   Value most = self.get("maxClickTimes");
   if (most.isNumber() && self.get<double>("clickTimes", 0) >= most.toNumber()) self.callMethod("skip");
-  return c.push(self.get("videoEnded").toBool());
+  return self.get("videoEnded").toBool();
 }
 
 int movieSkip(Call& c) {
@@ -258,12 +257,13 @@ const script::Method kFade[] = {{"init", fadeInit}, {"start", fadeStart}, {"skip
 const script::Method kMovie[] = {{"init", movieInit},
                                  {"start", movieStart},
                                  {"click", movieClick},
-                                 {"update", movieUpdate},
+                                 {"update", engine::updateBinding<movieUpdate>},
                                  {"skip", movieSkip}};
 const script::Method kPlayMusic[] = {{"start", playMusicStart}};
 const script::Method kFadeMusic[] = {{"start", fadeMusicStart}};
 
 void install(script::State& s) {
+  nativeUpdate<movieUpdate>(s);
   s.deriveClass("FadeScreenTask", "ScriptTask").methods(kFade);
   s.deriveClass("PlayMovieTask", "ScriptTask").methods(kMovie);
   s.deriveClass("PlayMusicTask", "ScriptTask").methods(kPlayMusic);

@@ -1,5 +1,9 @@
 #include "game/tasks/TaskClass.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace mivella::game::tasks {
 
 namespace {
@@ -17,6 +21,79 @@ Value callWithList(script::State& s) {
 
 }  // namespace
 
+Keys::Keys(script::State& s)
+    : actor(s.string("actor")),
+      deleted(s.string("__deleted")),
+      dlg(s.string("dlg")),
+      textId(s.string("textId")),
+      keepOpen(s.string("keepOpen")),
+      needsClick(s.string("needsClick")),
+      needsUserInput(s.string("needsUserInput")),
+      wait(s.string("wait")),
+      update(s.string("update")),
+      super(s.string("super")),
+      findMessageDialog(s.string("findMessageDialog")),
+      hideMessageDialog(s.string("hideMessageDialog")),
+      isCyclingAnimation(s.string("isCyclingAnimation")) {}
+
+namespace {
+const char kKeysKey = 0;
+struct KeptKeys final : script::Attachment {
+  explicit KeptKeys(script::State& s) : keys(s) {}
+  Keys keys;
+  // The bases of the classes whose update calls its base's every frame, found again whenever
+  // the object model's version moves.
+  struct Base {
+    std::string className;
+    Value record;
+    double version = -1;
+  };
+  std::vector<Base> bases;
+};
+KeptKeys& kept(script::State& s) {
+  if (auto* a = s.attachment(&kKeysKey)) return static_cast<KeptKeys&>(*a);
+  return static_cast<KeptKeys&>(s.attach(&kKeysKey, std::make_unique<KeptKeys>(s)));
+}
+const Value& baseOf(script::State& s, std::string_view className) {
+  KeptKeys& kk = kept(s);
+  KeptKeys::Base* base = nullptr;
+  for (auto& b : kk.bases)
+    if (b.className == className) base = &b;
+  if (!base) base = &kk.bases.emplace_back(KeptKeys::Base{std::string(className), Value()});
+  double version = s.objectModelVersion();
+  if (base->version != version) {
+    base->record = s.classRecord(className).rawget(kk.keys.super);
+    base->version = version;
+  }
+  return base->record;
+}
+}  // namespace
+
+const Keys& keys(script::State& s) { return kept(s).keys; }
+
+script::Answer callMethod(const Value& self, const Value& key, std::initializer_list<Arg> args) {
+  Value fn = self.get(key);
+  if (fn.isNil()) return script::Answer();
+  switch (args.size()) {
+    case 0:
+      return fn.call({self});
+    default:
+      return fn.call({self, *args.begin()});
+  }
+}
+
+script::Answer callHook(const Value& self, const Value& key, std::initializer_list<Arg> args) {
+  if (!self.isTable()) return script::Answer();
+  Value fn = self.get(key);
+  if (!fn.isFunction()) return script::Answer();
+  switch (args.size()) {
+    case 0:
+      return fn.call({self});
+    default:
+      return fn.call({self, *args.begin()});
+  }
+}
+
 script::Answer baseStep(script::State& s, std::string_view className, std::string_view step,
                         const Value& self, std::initializer_list<Arg> args) {
   Value base = s.classRecord(className).rawget("super");
@@ -30,8 +107,16 @@ script::Answer baseStep(script::State& s, std::string_view className, std::strin
   }
 }
 
+// Read every frame by most task kinds: the base's update is called as C++ while it is the
+// runtime's own (the timer's), and through the state when a data file replaced it.
 bool baseUpdate(script::State& s, std::string_view className, const Value& self, double ms) {
-  return baseStep(s, className, "update", self, {ms}).truthy();
+  const Keys& k = keys(s);
+  const Value& base = baseOf(s, className);
+  if (!base.isTable()) return false;
+  if (script::Binding binding = s.bindingAt(base, k.update))
+    if (auto update = engine::TaskRuntime::of(s).nativeUpdate(binding)) return update(s, self, ms);
+  Value fn = base.get(k.update);
+  return fn.isFunction() && fn.call({self, ms}).truthy();
 }
 
 bool skipping(script::State& s) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tasks/TaskRuntime.h"
 #include "script/State.h"
 
 namespace mivella::game::tasks {
@@ -14,6 +15,25 @@ namespace mivella::game::tasks {
 using script::Arg;
 using script::Call;
 using script::Value;
+
+// The keys the task classes read every frame, made once per state.
+struct Keys {
+  explicit Keys(script::State& s);
+  Value actor, deleted, dlg, textId, keepOpen, needsClick, needsUserInput, wait, update, super,
+      findMessageDialog, hideMessageDialog, isCyclingAnimation;
+};
+const Keys& keys(script::State& s);
+
+// self:key(args) with a kept key, as Value::callMethod: absent when the key holds nil.
+script::Answer callMethod(const Value& self, const Value& key, std::initializer_list<Arg> args = {});
+// The same only when self is a table whose key is a function (hasHook), absent otherwise.
+script::Answer callHook(const Value& self, const Value& key, std::initializer_list<Arg> args = {});
+
+// The task kind's update F as the runtime calls it: as C++ while it is the task's update.
+template <engine::TaskRuntime::NativeUpdate F>
+void nativeUpdate(script::State& s) {
+  engine::TaskRuntime::of(s).setNativeUpdate(engine::updateBinding<F>, F);
+}
 
 // A protocol step of className's base (update answers whether the timer has run out).
 script::Answer baseStep(script::State& s, std::string_view className, std::string_view step,

@@ -120,6 +120,32 @@ TEST_F(TaskRuntimeTest, TheProtocolAndTheTimer) {
   EXPECT_TRUE(truth("rawget(f, 'timer') == nil")) << "the timer is no field a copy of the task would carry";
 }
 
+// The runtime calls a kind's own update as C++ only while the task still answers it: one
+// given to a class or an object, or put in its place on the class that holds it, runs from
+// the next frame on.
+TEST_F(TaskRuntimeTest, AnUpdateGivenDuringPlayIsCalledFromTheNextFrame) {
+  run(R"lua(
+    Held = deriveScriptClass("Held", "ScriptTask")
+    Own = deriveScriptClass("Own", "ScriptTask")
+    local function task(class, name)
+      return taskSystem:addTask({class = class, actor = scene:addChild({name = name}), duration = -1})
+    end
+    onClass, onObject, inPlace = task("Held", "a"), task("Own", "b"), task("Task", "c")
+  )lua");
+  frames(2);
+  EXPECT_FALSE(truth("onClass.__deleted or onObject.__deleted or inPlace.__deleted"));
+  run(R"lua(
+    function Held:update() return true end
+    onObject.update = function() return true end
+    local timerUpdate = classes.Task.update
+    classes.Task.update = function(self, ms) wrapped = (wrapped or 0) + 1 return timerUpdate(self, ms) end
+  )lua");
+  frames(1);
+  EXPECT_TRUE(truth("onClass.__deleted and onObject.__deleted"));
+  EXPECT_EQ(num("wrapped"), 1) << "a method replaced in place on its class";
+  EXPECT_FALSE(truth("inPlace.__deleted")) << "the built-in it wraps still keeps the timer";
+}
+
 TEST_F(TaskRuntimeTest, QueuesRunOneAfterAnotherPerActor) {
   run(R"lua(
     wrenna = scene:addChild({name = "wrenna"})

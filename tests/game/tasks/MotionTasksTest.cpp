@@ -76,6 +76,21 @@ TEST_F(MotionTasksTest, InterpolationFromAGivenOrTheCurrentValue) {
   EXPECT_NEAR(num("b.x"), 100 + 100 * 0.1, 1e-6);
 }
 
+// A kind that counts its time through its base's update asks the base as it is now.
+TEST_F(MotionTasksTest, AnInterpolationCountsItsTimeThroughItsBaseAsItIsNow) {
+  run(R"(
+    a = character("a", {x = 0})
+    queue{class = "InterpolateTask", actor = a, interpolate = "x", startValue = 0, endValue = 100,
+          duration = 1600}
+    markAfter(a, "done")
+  )");
+  frames(2);
+  EXPECT_FALSE(truth("marks.done ~= nil"));
+  run("classes.ScriptTask.update = function() return true end");
+  frames(2);
+  EXPECT_TRUE(truth("marks.done ~= nil and a.x == 100"));
+}
+
 TEST_F(MotionTasksTest, AShakeStaysWithinItsReachAndReturns) {
   run(R"(
     a = character("a", {x = 50, y = 60})
