@@ -87,24 +87,12 @@ void pushBinding(lua_State* L, Binding fn, int upvalues) {
   lua_pushcclosure(L, trampoline, upvalues + 1);
 }
 
-Binding bindingOf(lua_State* L, int index) {
-  if (lua_tocfunction(L, index) != trampoline || !lua_getupvalue(L, index, 1)) return nullptr;
+Binding bindingAt(lua_State* L, int index) {
+  if (lua_tocfunction(L, index) != trampoline) return nullptr;
+  lua_getupvalue(L, index, 1);
   auto fn = reinterpret_cast<Binding>(lua_touserdata(L, -1));
   lua_pop(L, 1);
   return fn;
-}
-
-int runNative(lua_State* L, void (*fn)(void*), void* data) {
-  CallDepth depth(L);
-  std::string message;
-  try {
-    fn(data);
-    return 0;
-  } catch (const std::exception& e) {
-    message = e.what();
-  }
-  lua_pushlstring(L, message.data(), message.size());
-  return lua_error(L);
 }
 
 void pushCounted(lua_State* L, lua_CFunction fn) {
@@ -118,6 +106,19 @@ int callWithAllArguments(lua_State* L, int fn) {
   lua_insert(L, 1);
   lua_call(L, n, LUA_MULTRET);
   return lua_gettop(L);
+}
+
+int runNative(lua_State* L, void (*fn)(void*), void* data) {
+  CallDepth depth(L);
+  std::string message;
+  try {
+    fn(data);
+    return 0;
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  lua_pushlstring(L, message.data(), message.size());
+  return lua_error(L);
 }
 
 void guardLibraryRecursion(lua_State* L) {

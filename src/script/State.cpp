@@ -476,7 +476,15 @@ double State::objectModelVersion() { return core::objectModelVersion(L_); }
 
 void State::watchHookKey(const char* key) { core::watchHookKey(L_, key); }
 
-Binding State::bindingAt(const Value& object, const Value& key) {
+void State::print(std::string_view text) {
+  if (printSink_) {
+    printSink_(text);
+  } else {
+    std::cout << text << '\n';
+  }
+}
+
+Binding State::bindingOf(const Value& object, const Value& key) {
   lua_State* L = L_;
   StackGuard guard(L);
   int base = lua_gettop(L);
@@ -485,7 +493,7 @@ Binding State::bindingAt(const Value& object, const Value& key) {
   if (lua_istable(L, -1)) {
     key.pushOnto(L);
     lua_gettable(L, -2);
-    binding = bindingOf(L, -1);
+    binding = bindingAt(L, -1);
   }
   lua_settop(L, base);
   return binding;
@@ -524,14 +532,6 @@ bool State::callGuarded(void (*fn)(void*), void* data) {
   }
   lua_settop(L, base);
   return true;
-}
-
-void State::print(std::string_view text) {
-  if (printSink_) {
-    printSink_(text);
-  } else {
-    std::cout << text << '\n';
-  }
 }
 
 void State::push(lua_State* L, const Arg& a) {
