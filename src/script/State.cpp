@@ -19,11 +19,37 @@ constexpr const char* kTracebackKey = "mivella.traceback";
 constexpr int kRefType = -100;
 
 // The state's allocator: the cap turns exhaustion into the runtime's "not enough memory"
-// error instead of the machine's memory running out.
+// error instead of the machine's memory running out. Under the address sanitizer every block
+// goes to the general allocator, so that the sanitizer still sees each one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+void* resize(SmallBlocks& blocks, void* ptr, size_t oldSize, size_t newSize) {
+  bool wasSmall = kPooled && ptr && SmallBlocks::small(oldSize),
+       small = kPooled && SmallBlocks::small(newSize);
+  if (!ptr) return small ? blocks.take(newSize) : std::malloc(newSize);
+  if (wasSmall && small && SmallBlocks::sameBlock(oldSize, newSize)) return ptr;
+  if (!wasSmall && !small) return std::realloc(ptr, newSize);
+  void* moved = small ? blocks.take(newSize) : std::malloc(newSize);
+  if (!moved) return nullptr;
+  std::memcpy(moved, ptr, std::min(oldSize, newSize));
+  if (wasSmall)
+    blocks.give(ptr, oldSize);
+  else
+    std::free(ptr);
+  return moved;
+}
+
 void* allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) {
   auto& memory = *static_cast<State::Memory*>(ud);
   if (newSize == 0) {
-    std::free(ptr);
+    if (kPooled && ptr && SmallBlocks::small(oldSize))
+      memory.blocks->give(ptr, oldSize);
+    else
+      std::free(ptr);
     memory.used -= oldSize;
     return nullptr;
   }
@@ -32,7 +58,7 @@ void* allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) {
     memory.refused = true;
     return nullptr;
   }
-  void* grown = std::realloc(ptr, newSize);
+  void* grown = resize(*memory.blocks, ptr, oldSize, newSize);
   if (grown) memory.used = memory.used - oldSize + newSize;
   return grown;
 }
@@ -119,6 +145,7 @@ State::State(Options options) : options_(std::move(options)), random_(options_.s
       throw ScriptError("Invalid language code: " + options_.language);
   memory_.cap = options_.maxMemory;
   memory_.state = this;
+  memory_.blocks = &blocks_;
   L_ = lua_newstate(allocate, &memory_);
   if (!L_) throw ScriptError("Could not create the script state");
   lua_atpanic(L_, panic);

@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "script/SmallBlocks.h"
+
 struct lua_State;
 
 namespace mivella::script {
@@ -363,11 +365,13 @@ class State {
     bool refused = false;    // an allocation failed since the last recovery
     bool unlimited = false;  // while the host collects after a failure
     State* state = nullptr;  // the owner, found from the script state through its allocator
+    SmallBlocks* blocks = nullptr;
   };
   // After a failed call: if memory ran out, collect so that the state can go on.
   void recoverMemory();
 
  private:
+  SmallBlocks blocks_;  // outlives the script state: it closes in the destructor's body
   Memory memory_;
   int nativeRunnerRef_ = -2;  // callGuarded's runner
 };

@@ -51,7 +51,8 @@ const char kSightKey = 0;
 
 struct Autoplayer::Sight : script::Attachment {
   std::vector<std::pair<double, Value>> byNode;
-  Value objects;  // the objects of the scene in walk order, for the tree below
+  Value objects;                       // the objects of the scene in walk order, for the tree below
+  std::vector<double> objectsHandles;  // by place in objects: the handle of its node, -1 for none
   std::uint32_t objectsRoot = kNoNode;
   std::uint64_t objectsShape = 0;
 };
@@ -100,10 +101,11 @@ void Autoplayer::look() {
     looked_ = true, lookRoot_ = engine_.sceneRoot(), lookShape_ = g.shape();
   }
   buttons_.clear();
+  isButton_.assign(nodes_.size(), false);
   glance_ = Glance{};
   Stations& stations = Stations::of(state_);
-  for (std::uint32_t n : nodes_)
-    if (stations.findButton(n)) buttons_.push_back(n);
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (stations.findButton(nodes_[i])) buttons_.push_back(nodes_[i]), isButton_[i] = true;
   if (clickHintArrow() || clickToContinue()) return;
   aimAtChallenge();
   if (catchMouse()) return;
@@ -171,47 +173,171 @@ const Value& Autoplayer::seen(std::uint32_t node, Value& fallback) {
 namespace {
 const char kGlanceKey = 0;
 constexpr std::string_view kGlanceCode = R"(
-return function(objects, count, service)
-  local marked, dirty, rides, restocks = {}, {}, {}, {}
+local rawget, getmetatable, setmetatable, type, ipairs = rawget, getmetatable, setmetatable, type, ipairs
+
+-- An object that lacks a key reads it from the nearest record of its class chain that holds
+-- it, or else through a getter of that name. So for an object of a class whose chain is made
+-- the standard way, the key's holder is known from the class alone: that record (its value
+-- read afresh on every look), or none when no getter answers the key either. The answer
+-- stands until a record, a getter map or a read-step list gains a key, which moves the object
+-- model's version. false: no holder; true: not known, read through the object.
+local function holderOf(record, k)
+  if type(rawget(record, "__index")) ~= "function" then return true end
+  local steps = rawget(record, "__index_funcs")
+  if type(steps) ~= "table" or rawget(steps, 3) ~= nil then return true end
+  local r = record
+  for _ = 1, 64 do
+    if rawget(r, k) ~= nil then return r end
+    local getters = rawget(r, "__getters")
+    if getters ~= nil and (type(getters) ~= "table" or rawget(getters, k) ~= nil) then return true end
+    local meta = getmetatable(r)
+    local base = type(meta) == "table" and rawget(meta, "__index") or nil
+    if base == nil then return false end
+    if type(base) ~= "table" then return true end
+    r = base
+  end
+  return true
+end
+
+-- Per key: the holder by class, and by position in the scene's objects the class last seen
+-- there and its holder, so that a look over objects whose classes stand still reads only
+-- their own fields and their holders'.
+local version
+local function sight(key)
+  return { key = key, classes = {}, class = {}, holder = {} }
+end
+local marks, plates, carts, items, restock, names = sight("needsHintArrow"), sight("plateState"), sight("carts"),
+  sight("items"), sight("getLevelsToRestock"), sight("className")
+local all = { marks, plates, carts, items, restock, names }
+
+-- o[key] for the object at position i, its class there learnt afresh.
+local function classRead(o, i, s)
+  local record = getmetatable(o)
+  local h = true
+  if type(record) == "table" then
+    h = s.classes[record]
+    if h == nil then
+      h = holderOf(record, s.key)
+      s.classes[record] = h
+    end
+  end
+  s.class[i], s.holder[i] = record, h
+  if h == false then return nil end
+  if h ~= true then
+    local v = rawget(h, s.key)
+    if v ~= nil then return v end
+  end
+  return o[s.key]
+end
+
+-- The loops below read o[key] as rawget(o, key), then as the key's holder for the class at
+-- that position: written out in each, the common case calls nothing.
+return function(objects, count, kind, now)
+  if now ~= version then
+    version = now
+    for _, s in ipairs(all) do
+      s.classes, s.class, s.holder = setmetatable({}, { __mode = "k" }), {}, {}
+    end
+  end
+  if kind == "marks" then
+    local marked
+    local class, holder = marks.class, marks.holder
+    for i = 1, count do
+      local o = objects[i]
+      if type(o) == "table" then
+        local v = rawget(o, "needsHintArrow")
+        if v == nil and not (holder[i] == false and getmetatable(o) == class[i]) then v = classRead(o, i, marks) end
+        if v ~= nil then
+          marked = marked or {}
+          marked[#marked + 1] = i
+        end
+      end
+    end
+    return marked and { marked }
+  end
+  if kind == "sources" then
+    local found
+    local class, holder = names.class, names.holder
+    for i = 1, count do
+      local o = objects[i]
+      if type(o) == "table" then
+        local v = rawget(o, "className")
+        if v == nil then
+          local h = holder[i]
+          if type(h) == "table" and getmetatable(o) == class[i] then v = rawget(h, "className") end
+          if v == nil then v = classRead(o, i, names) end
+        end
+        if v == "AttendIngredient" then
+          found = found or {}
+          found[#found + 1] = i
+        end
+      end
+    end
+    return found and { found }
+  end
+  local dirty, rides, restocks, any = {}, {}, {}, false
+  local plateClass, plateHolder = plates.class, plates.holder
+  local cartClass, cartHolder = carts.class, carts.holder
+  local itemClass, itemHolder = items.class, items.holder
   for i = 1, count do
     local o = objects[i]
     if type(o) == "table" then
-      if not service then
-        if o.needsHintArrow ~= nil then marked[#marked + 1] = i end
-      else
-        if o.plateState == "dirty" then dirty[#dirty + 1] = i end
-        if type(o.carts) == "table" then rides[#rides + 1] = i end
-        if type(o.items) == "table" and type(o.getLevelsToRestock) == "function" then restocks[#restocks + 1] = i end
+      local meta = getmetatable(o)
+      local v = rawget(o, "plateState")
+      if v == nil and not (plateHolder[i] == false and meta == plateClass[i]) then v = classRead(o, i, plates) end
+      if v == "dirty" then dirty[#dirty + 1], any = i, true end
+      v = rawget(o, "carts")
+      if v == nil and not (cartHolder[i] == false and meta == cartClass[i]) then v = classRead(o, i, carts) end
+      if type(v) == "table" then rides[#rides + 1], any = i, true end
+      v = rawget(o, "items")
+      if v == nil and not (itemHolder[i] == false and meta == itemClass[i]) then v = classRead(o, i, items) end
+      if type(v) == "table" then
+        v = rawget(o, "getLevelsToRestock")
+        if v == nil then v = classRead(o, i, restock) end
+        if type(v) == "function" then restocks[#restocks + 1], any = i, true end
       end
     end
   end
-  if not service then return { marked } end
-  return { dirty, rides, restocks }
+  return any and { dirty, rides, restocks }
 end
 )";
 }  // namespace
 
-const Autoplayer::Glance& Autoplayer::glance(bool service) {
-  bool& taken = service ? glance_.serviceTaken : glance_.marksTaken;
+const Autoplayer::Glance& Autoplayer::glance(Glance::Kind kind) {
+  bool& taken = glance_.taken[kind];
   if (taken) return glance_;
   taken = true;
-  if (!sight_.objects.isTable() || sight_.objectsRoot != lookRoot_ || sight_.objectsShape != lookShape_) {
-    sight_.objects = state_.newTable();
+  if (!sight_.objects.isTable()) sight_.objects = state_.newTable(), sight_.objectsHandles.clear();
+  if (sight_.objectsRoot != lookRoot_ || sight_.objectsShape != lookShape_) {
     sight_.objectsRoot = lookRoot_, sight_.objectsShape = lookShape_;
+    // Only the places whose node changed are written: a tree that grew or shrank keeps most.
+    const SceneGraph& g = engine_.graph();
+    std::vector<double>& handles = sight_.objectsHandles;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      double handle = g.handleOf(nodes_[i]);
+      if (i < handles.size() && handles[i] == handle) continue;
       Value spare;
       const Value& object = seen(nodes_[i], spare);
-      if (object.isTable()) sight_.objects.set(double(i + 1), object);
+      if (object.isTable())
+        sight_.objects.set(double(i + 1), object);
+      else
+        sight_.objects.set(double(i + 1), script::Nil{});
+      if (i >= handles.size()) handles.resize(i + 1, -1);
+      handles[i] = object.isTable() ? handle : -1;
       // A node without its object yet is read again by the next look.
       if (object.isNil()) sight_.objectsRoot = kNoNode;
     }
+    for (std::size_t i = nodes_.size(); i < handles.size(); ++i)
+      if (handles[i] >= 0) sight_.objects.set(double(i + 1), script::Nil{});
+    handles.resize(nodes_.size());
   }
-  const Value& objects = sight_.objects;
+  static constexpr const char* kKinds[] = {"marks", "service", "sources"};
   Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
-                    .call({objects, double(nodes_.size()), service})
+                    .call({sight_.objects, double(nodes_.size()), kKinds[kind], state_.objectModelVersion()})
                     .value();
   std::vector<std::vector<std::size_t>*> lists = {&glance_.marked};
-  if (service) lists = {&glance_.dirty, &glance_.rides, &glance_.restocks};
+  if (kind == Glance::kService) lists = {&glance_.dirty, &glance_.rides, &glance_.restocks};
+  if (kind == Glance::kSources) lists = {&glance_.sources};
   for (std::size_t k = 0; k < lists.size(); ++k) {
     Value list = found.isTable() ? found.get(double(k + 1)) : Value();
     for (std::size_t j = 1; list.isTable() && j <= list.length(); ++j)
@@ -283,7 +409,7 @@ void Autoplayer::clicked(const Value& object, const std::string& intent) {
 bool Autoplayer::clickHintArrow() {
   std::uint32_t best = kNoNode;
   double importance = 0;
-  for (std::size_t at : glance(false).marked) {
+  for (std::size_t at : glance(Glance::kMarks).marked) {
     std::uint32_t n = nodes_[at];
     Value spare;
     const Value& object = seen(n, spare);
@@ -380,7 +506,7 @@ bool Autoplayer::deliver(const std::vector<Value>& all, const Value& tray, bool 
 }
 
 bool Autoplayer::cleanTable() {
-  for (std::size_t at : glance(true).dirty) {
+  for (std::size_t at : glance(Glance::kService).dirty) {
     std::uint32_t n = nodes_[at];
     Value spare;
     const Value& object = seen(n, spare);

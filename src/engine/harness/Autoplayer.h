@@ -103,14 +103,15 @@ class Autoplayer {
   const script::Value& seen(std::uint32_t node, script::Value& fallback);
   // The positions in nodes_ worth a closer look, found by one pass in script code over the
   // look's objects rather than a read per object from here: a hint mark, a dirty plate, ride
-  // carts, a restocked stack. The hint marks, which every look asks for, and the service's
-  // things, which a look with the heroine busy never reaches, are each taken once per look
-  // when first asked for.
+  // carts, a restocked stack, a tended source. The hint marks, which every look asks for, the
+  // service's things and the sources, which a look with the heroine busy never reaches, are
+  // each taken once per look when first asked for.
   struct Glance {
-    bool marksTaken = false, serviceTaken = false;
-    std::vector<std::size_t> marked, dirty, rides, restocks;
+    enum Kind { kMarks, kService, kSources };
+    bool taken[3] = {false, false, false};
+    std::vector<std::size_t> marked, dirty, rides, restocks, sources;
   };
-  const Glance& glance(bool service);
+  const Glance& glance(Glance::Kind kind);
   void remember();
   void clicked(const script::Value& object, const std::string& intent);
   void pause(double goodMs, double carelessMinMs, double carelessMaxMs);
@@ -121,6 +122,7 @@ class Autoplayer {
   Input& input_;
   AutoplayPolicy policy_;
   std::vector<std::uint32_t> nodes_, buttons_;  // what the last look saw
+  std::vector<bool> isButton_;                  // by position in nodes_: in buttons_
   // What the looks have read, kept by the state so that it goes before the state does: each
   // node's object by index with the node's handle, and the scene's objects as the glance reads them.
   struct Sight;

@@ -11,7 +11,9 @@ using script::Value;
 
 bool Autoplayer::tendSources() {
   Stations& stations = Stations::of(state_);
-  for (std::uint32_t n : buttons_) {
+  for (std::size_t at : glance(Glance::kSources).sources) {
+    if (!isButton_[at]) continue;
+    std::uint32_t n = nodes_[at];
     Value spare;
     const Value& object = seen(n, spare);
     if (!object.isTable() || object.get("className").toString() != "AttendIngredient" || !shown(n, object))

@@ -32,7 +32,7 @@ bool Autoplayer::tendStock(const std::vector<Value>& all, const Value& tray) {
       for (const std::string& part : productParts(product)) wanted.push_back(part);
   }
   Stations& stations = Stations::of(state_);
-  for (std::size_t at : glance(true).restocks) {
+  for (std::size_t at : glance(Glance::kService).restocks) {
     std::uint32_t n = nodes_[at];
     Value spare;
     const Value& station = seen(n, spare);

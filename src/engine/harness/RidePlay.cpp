@@ -70,7 +70,7 @@ bool Autoplayer::playRides() {
   // While the heroine carries a rider to the coaster, the coaster waits for it.
   Value event = state_.global("level").get("event");
   std::string carrying = event.isTable() ? event.get("eventState").toString() : "";
-  for (std::size_t at : glance(true).rides) {
+  for (std::size_t at : glance(Glance::kService).rides) {
     std::uint32_t n = nodes_[at];
     Value spare;
     const Value& ride = seen(n, spare);

@@ -42,7 +42,11 @@ Input& Input::of(script::State& state) {
 }
 
 // The task runtime and the feedback component answer for tasks, skips and story mode.
-Input::Input(script::State& state) : state_(state), engine_(Engine::of(state)) {
+Input::Input(script::State& state)
+    : state_(state),
+      engine_(Engine::of(state)),
+      onClickKey_(state.string("onClick")),
+      clickableKey_(state.string("clickable")) {
   routes_.offerClickToTasks = [this] {
     auto* tasks = engine_.find<TaskRuntime>();
     return tasks && tasks->offerClick();
@@ -72,8 +76,8 @@ bool Input::takesClicks(std::uint32_t index) {
   for (std::uint32_t n = index; n != kNoNode; n = g.at(n).parent)
     if (!g.at(n).visible) return false;
   script::Value object = engine_.objectOf(index);
-  if (!object.isTable() || !object.get("onClick").isFunction()) return false;
-  script::Value clickable = object.get("clickable");
+  if (!object.isTable() || !object.get(onClickKey_).isFunction()) return false;
+  script::Value clickable = object.get(clickableKey_);
   return !(clickable.isBoolean() && !clickable.toBool());
 }
 
@@ -280,18 +284,20 @@ ClickResult Input::typeKey(const std::string& key) {
 std::uint32_t Input::openQuestion(std::uint32_t* yes, std::uint32_t* no) {
   std::uint32_t root = engine_.sceneRoot();
   const SceneGraph& g = engine_.graph();
-  // A scene without a balloon keeps none until its tree changes.
-  if (root == noBalloonRoot_ && g.shape() == noBalloonShape_) return kNoNode;
+  // A node keeps its class, so the scene's balloons stay the same until its tree changes.
+  if (!balloonsKnown_ || root != balloonsRoot_ || g.shape() != balloonsShape_) {
+    balloons_.clear();
+    for (std::uint32_t n = root; n != kNoNode; n = g.nextInWalk(n, root))
+      if (isBalloon(n)) balloons_.push_back(n);
+    balloonsKnown_ = true, balloonsRoot_ = root, balloonsShape_ = g.shape();
+  }
   std::uint32_t found = kNoNode;
-  bool anyBalloon = false;
-  for (std::uint32_t n = root; n != kNoNode; n = g.nextInWalk(n, root)) {
-    if (!isBalloon(n)) continue;
-    anyBalloon = true;
+  for (std::uint32_t n : balloons_) {
     std::uint32_t y = kNoNode, o = kNoNode;
     for (std::uint32_t c = n; c != kNoNode; c = g.nextInWalk(c, n)) {
-      if (!takesClicks(c)) continue;
-      if (g.name(c) == "yes") y = c;
-      if (g.name(c) == "no") o = c;
+      const std::string& name = g.name(c);
+      if (name == "yes" && takesClicks(c)) y = c;
+      if (name == "no" && takesClicks(c)) o = c;
     }
     if (y != kNoNode && o != kNoNode) {
       found = n;
@@ -299,8 +305,6 @@ std::uint32_t Input::openQuestion(std::uint32_t* yes, std::uint32_t* no) {
       *no = o;
     }
   }
-  noBalloonRoot_ = anyBalloon ? kNoNode : root;
-  noBalloonShape_ = g.shape();
   return found;
 }
 

@@ -106,14 +106,18 @@ class Input final : public Component {
 
   script::State& state_;
   Engine& engine_;
+  script::Value onClickKey_, clickableKey_;  // read of every node a click may land on
   InputRoutes routes_;
   std::optional<bool> autoAnswer_;
   std::vector<double> answered_;  // handles of the balloons answered automatically
   // Whether a node's class is a balloon's, by node index and handle: the answer is asked of
   // every node before every frame, and a node keeps its class.
   std::vector<std::pair<double, bool>> balloonClass_;  // by node index: its handle (-1: unknown)
-  std::uint32_t noBalloonRoot_ = kNoNode;  // the scene last walked without a balloon, and its shape then
-  std::uint64_t noBalloonShape_ = 0;
+  // The balloons of the scene as last walked, in walk order, and its root and shape then.
+  std::vector<std::uint32_t> balloons_;
+  bool balloonsKnown_ = false;
+  std::uint32_t balloonsRoot_ = kNoNode;
+  std::uint64_t balloonsShape_ = 0;
   std::vector<InputAction> timeline_;
   std::size_t next_ = 0;
   bool buttonHeld_ = false;

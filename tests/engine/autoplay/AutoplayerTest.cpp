@@ -167,6 +167,34 @@ TEST_F(AutoplayerTest, LaterLooksSeeWhatChangedOnTheSameScene) {
   EXPECT_EQ(player.lastIntent(), "arrow soda");
 }
 
+// A mark that the class of an object gains after looks that found none there is seen by the
+// next look, whether the class record holds it, a getter answers it or the record's own
+// function is replaced in place by one that answers it.
+TEST_F(AutoplayerTest, LaterLooksSeeAMarkTheClassGained) {
+  struct Case {
+    const char* before;
+    const char* gain;
+  };
+  for (const Case& c : {
+           Case{"", "class.needsHintArrow = function(o) return o == soda end"},
+           Case{"", "class.setGetter('needsHintArrow', function(o) if o == soda then return true end end)"},
+           Case{"class.needsHintArrow = function() return false end",
+                "rawset(class, 'needsHintArrow', function(o) return o == soda end)"},
+       }) {
+    SCOPED_TRACE(c.gain);
+    enter("room1_2");
+    run(std::string("soda = level:getObject('soda') class = getmetatable(soda) ") + c.before);
+    Autoplayer player(state(), AutoplayPolicy::kGood);
+    playUntil(
+        player, [] { return false; }, 1000);
+    EXPECT_EQ(player.lastIntent(), "");
+    run(c.gain);
+    playUntil(
+        player, [] { return false; }, 1000);
+    EXPECT_EQ(player.lastIntent(), "arrow soda") << printed();
+  }
+}
+
 // An arrow is followed before anything else, even with orders waiting.
 TEST_F(AutoplayerTest, FollowsTheHintArrowFirst) {
   enter("room1_2");
