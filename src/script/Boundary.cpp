@@ -87,25 +87,11 @@ void pushBinding(lua_State* L, Binding fn, int upvalues) {
   lua_pushcclosure(L, trampoline, upvalues + 1);
 }
 
-Binding bindingAt(lua_State* L, int index) {
-  if (lua_tocfunction(L, index) != trampoline) return nullptr;
-  lua_getupvalue(L, index, 1);
+Binding bindingOf(lua_State* L, int index) {
+  if (lua_tocfunction(L, index) != trampoline || !lua_getupvalue(L, index, 1)) return nullptr;
   auto fn = reinterpret_cast<Binding>(lua_touserdata(L, -1));
   lua_pop(L, 1);
   return fn;
-}
-
-void pushCounted(lua_State* L, lua_CFunction fn) {
-  lua_pushlightuserdata(L, reinterpret_cast<void*>(fn));
-  lua_pushcclosure(L, countedByUpvalue, 1);
-}
-
-int callWithAllArguments(lua_State* L, int fn) {
-  int n = lua_gettop(L);
-  lua_pushvalue(L, fn);
-  lua_insert(L, 1);
-  lua_call(L, n, LUA_MULTRET);
-  return lua_gettop(L);
 }
 
 int runNative(lua_State* L, void (*fn)(void*), void* data) {
@@ -119,6 +105,19 @@ int runNative(lua_State* L, void (*fn)(void*), void* data) {
   }
   lua_pushlstring(L, message.data(), message.size());
   return lua_error(L);
+}
+
+void pushCounted(lua_State* L, lua_CFunction fn) {
+  lua_pushlightuserdata(L, reinterpret_cast<void*>(fn));
+  lua_pushcclosure(L, countedByUpvalue, 1);
+}
+
+int callWithAllArguments(lua_State* L, int fn) {
+  int n = lua_gettop(L);
+  lua_pushvalue(L, fn);
+  lua_insert(L, 1);
+  lua_call(L, n, LUA_MULTRET);
+  return lua_gettop(L);
 }
 
 void guardLibraryRecursion(lua_State* L) {

@@ -48,8 +48,12 @@ class CallDepth {
 // upvalues 2.. (upvalue 1 holds fn).
 void pushBinding(lua_State* L, Binding fn, int upvalues = 0);
 
-// The C++ function behind the value at index when it is one pushBinding made; null otherwise.
-Binding bindingAt(lua_State* L, int index);
+// The C++ function behind the value at index when pushBinding made it; nullptr for anything else.
+Binding bindingOf(lua_State* L, int index);
+
+// Runs fn(data) behind the boundary, as a binding runs: a C++ exception it throws becomes a
+// script error with the same message. No results.
+int runNative(lua_State* L, void (*fn)(void*), void* data);
 
 // Pushes a raw C function counted by CallDepth; it runs in the same frame, so its argument
 // errors still name it.
@@ -64,10 +68,6 @@ int counted(lua_State* L) {
 
 // Calls the value at index fn with all of the frame's arguments; answers the result count.
 int callWithAllArguments(lua_State* L, int fn);
-
-// Runs fn(data) behind the boundary, as a binding runs: a C++ exception it throws becomes a
-// script error with the same message. No results.
-int runNative(lua_State* L, void (*fn)(void*), void* data);
 
 // Puts the library functions that call back into scripts from C (gsub's replacement,
 // coroutines) under the depth limit.

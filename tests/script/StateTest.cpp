@@ -191,7 +191,7 @@ TEST_F(ScriptTest, TheBindingBehindAMethod) {
     object = setmetatable({}, Plain)
   )");
   auto binding = [&](const char* key) {
-    return state().bindingOf(state().global("object"), state().string(key));
+    return state().bindingAt(state().global("object"), state().string(key));
   };
   EXPECT_NE(binding("init"), nullptr);
   EXPECT_EQ(binding("scripted"), nullptr);

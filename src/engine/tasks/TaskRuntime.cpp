@@ -441,7 +441,7 @@ bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
            script::State::Hook::kCalled;
   const Value& task = *kept;
   Ref ref = refOf(id);
-  script::Binding binding = state_.bindingOf(task, updateKey_);
+  script::Binding binding = state_.bindingAt(task, updateKey_);
   if (!valid(ref)) {  // the lookup ended it
     done = false;
     return true;

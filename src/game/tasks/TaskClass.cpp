@@ -113,7 +113,7 @@ bool baseUpdate(script::State& s, std::string_view className, const Value& self,
   const Keys& k = keys(s);
   const Value& base = baseOf(s, className);
   if (!base.isTable()) return false;
-  if (script::Binding binding = s.bindingOf(base, k.update))
+  if (script::Binding binding = s.bindingAt(base, k.update))
     if (auto update = engine::TaskRuntime::of(s).nativeUpdate(binding)) return update(s, self, ms);
   Value fn = base.get(k.update);
   return fn.isFunction() && fn.call({self, ms}).truthy();
