@@ -928,6 +928,22 @@ std::optional<double> Value::rawNumber(const Value& key) const {
   return answer;
 }
 
+bool Value::rawIs(const Value& key, const Value& v) const {
+  if (type_ != kRefType) return false;
+  lua_State* L = state_->L();
+  pushOnto(L);
+  bool same = false;
+  if (lua_istable(L, -1)) {
+    key.pushOnto(L);
+    lua_rawget(L, -2);
+    v.pushOnto(L);
+    same = lua_rawequal(L, -1, -2) != 0;
+    lua_pop(L, 2);
+  }
+  lua_pop(L, 1);
+  return same;
+}
+
 std::optional<Value> Value::functionIn(double index, std::string_view key, Value& holder) const {
   if (!state_) return std::nullopt;
   lua_State* L = state_->L();

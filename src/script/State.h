@@ -108,6 +108,9 @@ class Value {
   std::optional<double> rawNumber(std::string_view key) const;
   // The same with a key text made once and kept, for reads made every frame.
   std::optional<double> rawNumber(const Value& key) const;
+  // Whether self[key], read raw, is v (raw equality), with no reference made: for a check every
+  // frame that a value found before still stands where it was found.
+  bool rawIs(const Value& key, const Value& v) const;
   // self[index][key] (both through metamethods) when it is a function, with self[index] in
   // holder; nothing otherwise. Answering nothing keeps no reference, which makes asking every
   // object of a frame for a hook that most of them lack cheap.

@@ -154,6 +154,28 @@ TEST_F(ScriptTest, ValuesKeepTheirOwnReferenceAndReleaseIt) {
   EXPECT_TRUE(truth("weak[1] == nil"));
 }
 
+// The check of a kept value against a field reads the field raw: what __index would answer does
+// not count, and nil stands for an absent field.
+TEST_F(ScriptTest, RawIsComparesTheRawFieldWithoutItsClass) {
+  using mivella::script::Value;
+  run("base = { a = 1, f = print } t = setmetatable({ own = base, n = 2 }, { __index = base })");
+  Value t = state().global("t"), base = state().global("base"), nil;
+  struct Case {
+    const char* key;
+    const Value& v;
+    bool is;
+  };
+  Value two = state().run("return 2").value(), one = state().run("return 1").value();
+  Value f = state().run("return print").value();
+  for (const Case& c :
+       {Case{"own", base, true}, Case{"n", two, true}, Case{"n", one, false}, Case{"a", one, false},
+        Case{"a", nil, true}, Case{"f", f, false}, Case{"f", nil, true}})
+    EXPECT_EQ(t.rawIs(state().string(c.key), c.v), c.is) << c.key;
+  EXPECT_TRUE(base.rawIs(state().string("f"), f));
+  EXPECT_FALSE(two.rawIs(state().string("n"), two));  // not a table: no field is anything
+  EXPECT_FALSE(nil.rawIs(state().string("n"), nil));
+}
+
 // C++ run as a hook is: whatever error it raises, a C++ one or one of the state's own from a
 // read it makes, is reported as the hook's would be and the state goes on.
 TEST_F(ScriptTest, AGuardedCallReportsEveryKindOfErrorAndTheStateGoesOn) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/feedback/FeedbackBindings.h"
 #include "engine/host/Host.h"
@@ -281,44 +283,93 @@ int shiftFraction(Call& c) {
 
 // Ticks the current level's challenge while its shift runs: manager:onTick(ms), looked up
 // through the manager every frame. While that is the manager's own forwarding hook, the clock
-// makes its call itself, straight to the kind, with the keys kept: the frame then crosses into
-// the script state once for the challenge, not twice, and makes no reference for the reads.
+// makes its call itself, straight to the kind: through the state, or, while the kind's onTick
+// is a binding that has a C++ tick declared, to that function without crossing into the state.
+// The checks that come first (the level's manager, its state, its challenge, the hooks they
+// find) are made in the script state in one call, which answers what to tick.
 class ChallengeClock final : public Component {
  public:
   static constexpr ComponentId kId = ComponentId::kChallengeClock;
   explicit ChallengeClock(State& s)
       : state_(s),
         engine_(Engine::of(s)),
-        levelKey_(s.string("level")),
         managerKey_(s.string("challengeManager")),
-        stateKey_(s.string("state")),
-        running_(s.string("running")),
         challengeKey_(s.string("challenge")),
         tickKey_(s.string("onTick")),
-        forwardTick_(s.classRecord("ChallengeManager").get("onTick")) {}
+        forwardTick_(s.classRecord("ChallengeManager").get("onTick")),
+        bindings_(s.newTable()),
+        ask_(s.run(R"lua(
+          local rawget, rawequal, type = rawget, rawequal, type
+          -- 0: nothing ticks; -1: the manager has a tick of its own; -2: the challenge is not
+          -- the one held; n > 0: the challenge's tick is bindings[n]; -3: any other.
+          return function(lv, forward, held, bindings)
+            if type(level) ~= "table" then return 0 end
+            local m = rawget(lv, "challengeManager")
+            if type(m) ~= "table" or rawget(m, "state") ~= "running" then return 0 end
+            local c = rawget(m, "challenge")
+            if type(c) ~= "table" then return 0 end
+            if not rawequal(m.onTick, forward) then return -1 end
+            if not rawequal(c, held) then return -2 end
+            local tick = c.onTick
+            for i = 1, #bindings do
+              if rawequal(tick, bindings[i]) then return i end
+            end
+            return -3
+          end)lua",
+                   "=challenge clock")
+                 .value()) {}
 
   void frame(double ms) override {
     ShiftSystem* shift = engine_.find<ShiftSystem>();
-    if (!shift || !shift->shiftStarted() || shift->shiftCompleted()) return;
-    if (!state_.global(levelKey_).isTable()) return;
-    Value level = shift->level();
-    Value manager = level.isTable() ? level.rawget(managerKey_) : Value();
-    if (!manager.isTable() || !state_.rawEquals(manager.rawget(stateKey_), running_)) return;
-    Value challenge = manager.rawget(challengeKey_);
-    if (!challenge.isTable()) return;
-    if (!state_.rawEquals(manager.get(tickKey_), forwardTick_)) {
-      manager.callMethod("onTick", {ms});
-      return;
+    if (!shift || !shift->shiftStarted() || shift->shiftCompleted() || shift->atMap()) return;
+    if (entry_ != shift->levelsEntered()) {
+      entry_ = shift->levelsEntered();
+      level_ = shift->level();
+      challenge_ = Value();
     }
-    state_.callHook(challenge, tickKey_, {ms, script::Nil{}, script::Nil{}, script::Nil{}}, site_);
+    double found = ask();
+    if (found == -2) {
+      challenge_ = level_.rawget(managerKey_).rawget(challengeKey_);
+      found = ask();
+    }
+    if (found == -1) {
+      level_.rawget(managerKey_).callMethod("onTick", {ms});
+    } else if (found == -3) {
+      state_.callHook(challenge_, tickKey_, {ms, script::Nil{}, script::Nil{}, script::Nil{}}, site_);
+    } else if (found > 0 && found <= double(ticks_.size())) {
+      struct Run {
+        ChallengeTick tick;
+        State& state;
+        const Value& challenge;
+      } run{ticks_[std::size_t(found) - 1], state_, challenge_};
+      state_.callGuarded(
+          [](void* r) {
+            auto& run = *static_cast<Run*>(r);
+            run.tick(run.state, run.challenge);
+          },
+          &run);
+    }
+  }
+
+  void declareTick(const Value& binding, ChallengeTick tick) {
+    ticks_.push_back(tick);
+    bindings_.set(double(ticks_.size()), binding);
   }
 
  private:
+  double ask() { return ask_.call({level_, forwardTick_, challenge_, bindings_}).number(0); }
+
   State& state_;
   Engine& engine_;
-  Value levelKey_, managerKey_, stateKey_, running_, challengeKey_, tickKey_;
+  Value managerKey_, challengeKey_, tickKey_;
   Value forwardTick_;  // the manager's own onTick, which hands the tick on to the kind
+  Value bindings_;     // the bindings with a C++ tick, in the order of ticks_
+  std::vector<ChallengeTick> ticks_;
+  Value ask_;
   State::HookSite site_;
+  // The level of the entry, and its challenge as last found.
+  std::uint64_t entry_ = 0;
+  Value level_, challenge_;
 };
 
 const script::Method kManagerMethods[] = {{"setupChallenge", setupChallenge},
@@ -436,6 +487,10 @@ ChallengeOutcome endChallenge(State& s, const Value& manager) {
     }
   }
   return challengeOutcome(manager);
+}
+
+void declareChallengeTick(State& s, const Value& binding, ChallengeTick tick) {
+  if (auto* clock = Engine::of(s).find<ChallengeClock>()) clock->declareTick(binding, tick);
 }
 
 void installChallenges(State& s) {

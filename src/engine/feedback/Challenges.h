@@ -38,6 +38,13 @@ script::Answer tellChallenge(script::State& state, std::string_view report,
                              const script::Arg& a = script::Nil{}, const script::Arg& b = script::Nil{},
                              const script::Arg& c = script::Nil{}, const script::Arg& d = script::Nil{});
 
+// A kind's onTick in C++ (the kinds read the shift's clock, not the frame's length): while a
+// challenge's onTick is binding (the kind's own, as its class holds it), the challenge clock
+// calls tick straight instead of calling the binding through the state. A data file that
+// replaces the hook still wins.
+using ChallengeTick = void (*)(script::State& state, const script::Value& challenge);
+void declareChallengeTick(script::State& state, const script::Value& binding, ChallengeTick tick);
+
 // Judges a challenge that still runs when its shift ends, then answers its outcome.
 ChallengeOutcome endChallenge(script::State& state, const script::Value& manager);
 ChallengeOutcome challengeOutcome(const script::Value& manager);

@@ -47,6 +47,7 @@ bool same(script::State& s, const Value& a, const Value& b) { return s.rawEquals
 void Groups::addGroup(const Value& group) {
   auto clock = std::make_unique<GroupClock>();
   clock->node = engine_.indexOf(group);
+  if (clock->node != kNoNode) clock->object = engine_.objectOf(clock->node);
   groups_.push_back(std::move(clock));
   Value l = level();
   if (l.isTable()) {
@@ -68,7 +69,7 @@ void Groups::setState(const Value& group, const std::string& st, double duration
   g->stateTime = 0;
   g->stateDuration = duration;
   g->dropTime = -1;
-  g->state = st;
+  startClock(*g, st);
   group.set("state", st);
   Value timer = state().newTable();
   timer.set("duration", duration);
@@ -126,10 +127,30 @@ void Groups::startOrdering(const Value& group) {
   setState(group, "Waiting", -1);
 }
 
+void Groups::startClock(GroupClock& g, const std::string& st) {
+  using Phase = GroupClock::Phase;
+  static const std::pair<const char*, Phase> kPhases[] = {{"Unplaced", Phase::kUnplaced},
+                                                          {"WalkingIn", Phase::kWalkingIn},
+                                                          {"WalkingToTable", Phase::kWalkingIn},
+                                                          {"Thinking", Phase::kThinking},
+                                                          {"Waiting", Phase::kWaiting},
+                                                          {"Eating", Phase::kEating},
+                                                          {"LookingForCounterPositionToPay", Phase::kToPay},
+                                                          {"WalkingToPay", Phase::kWalkingToPay},
+                                                          {"Paying", Phase::kPaying},
+                                                          {"Leaving", Phase::kLeaving}};
+  g.state = st;
+  g.stateText = state().string(st);
+  g.phase = Phase::kOther;
+  for (const auto& [name, phase] : kPhases)
+    if (st == name) g.phase = phase;
+}
+
 // Mood falls one step per drop time while the group waits for something. The step's length
 // is worked out when a state begins and after each step, not every frame.
-void Groups::tickMood(GroupClock& g, const Value& group, double ms) {
+void Groups::tickMood(GroupClock& g, double ms) {
   if (g.dropTime < 0) {
+    Value group = g.object;
     g.dropping = !(group.get("moodDropEnabled").isBoolean() && !group.get("moodDropEnabled").toBool());
     Value main = group.get("main");
     std::string st = group.get<std::string>("state", "");
@@ -145,6 +166,7 @@ void Groups::tickMood(GroupClock& g, const Value& group, double ms) {
   g.moodTime -= g.dropTime;
   g.firstMoodStep = false;
   g.dropTime = -1;
+  Value group = g.object;  // g may go with the group
   int mood = int(group.get<double>("mood", 3));
   if (mood <= 1) {
     leave(group, false);
@@ -154,50 +176,72 @@ void Groups::tickMood(GroupClock& g, const Value& group, double ms) {
 }
 
 void Groups::tickGroup(GroupClock& g, double ms) {
-  Value group = engine_.objectOf(g.node);
-  if (!group.isTable()) return;
+  using Phase = GroupClock::Phase;
+  if (g.object.isNil()) return;
   g.stateTime += ms;
-  std::string st = group.get<std::string>("state", "");
-  if (st != g.state) {
-    // A script set the state itself (a ride ending its meal): the clock starts again.
-    bool fromMeal = g.state == "Eating";
-    g.state = st;
-    g.stateTime = 0;
-    g.stateDuration = -1;
-    g.dropTime = -1;
-    if (fromMeal && st == "LookingForCounterPositionToPay") places().leavePlace(group, true);
+  // The group's field holds the clock's state unless a script set another one.
+  if (!g.object.rawIs(stateKey_, g.stateText)) {
+    std::string st = g.object.get<std::string>("state", "");
+    if (st != g.state) {
+      // A script set the state itself (a ride ending its meal): the clock starts again.
+      bool fromMeal = g.phase == Phase::kEating;
+      startClock(g, st);
+      g.stateTime = 0;
+      g.stateDuration = -1;
+      g.dropTime = -1;
+      if (fromMeal && g.phase == Phase::kToPay) places().leavePlace(Value(g.object), true);
+    }
   }
   bool due = g.stateDuration >= 0 && g.stateTime >= g.stateDuration;
-  if (st == "Unplaced") {
-    leave(group, false);
-  } else if (st == "WalkingIn" || st == "WalkingToTable") {
-    if (places().arrived(group)) enterThinking(group);
-  } else if (st == "Thinking") {
-    if (due) startOrdering(group);
-  } else if (st == "Waiting") {
-    tickMood(g, group, ms);
-  } else if (st == "Eating") {
-    if (due) doneEating(group);
-  } else if (st == "LookingForCounterPositionToPay") {
-    if (places().queueToPay(group))
-      setState(group, "WalkingToPay", -1);
-    else
-      tickMood(g, group, ms);
-  } else if (st == "WalkingToPay") {
-    if (places().arrived(group)) setState(group, "Paying", -1);
-  } else if (st == "Paying") {
-    if (g.payIn >= 0) {
-      g.payIn -= ms;
-      if (g.payIn <= 0) {
-        g.payIn = -1;
-        payment().payCheckout(group);
-        leave(group, true);
-      }
-    } else {
-      tickMood(g, group, ms);
+  // What follows may call hooks, which may remove the group and its clock: each branch that
+  // calls out holds the group itself.
+  switch (g.phase) {
+    case Phase::kUnplaced:
+      leave(Value(g.object), false);
+      break;
+    case Phase::kWalkingIn: {
+      Value group = g.object;
+      if (places().arrived(group)) enterThinking(group);
+      break;
     }
-  } else if (st == "Leaving") {
-    if (walkedOut(group)) {
+    case Phase::kThinking:
+      if (due) startOrdering(Value(g.object));
+      break;
+    case Phase::kWaiting:
+      tickMood(g, ms);
+      break;
+    case Phase::kEating:
+      if (due) doneEating(Value(g.object));
+      break;
+    case Phase::kToPay: {
+      Value group = g.object;
+      if (places().queueToPay(group))
+        setState(group, "WalkingToPay", -1);
+      else
+        tickMood(g, ms);
+      break;
+    }
+    case Phase::kWalkingToPay: {
+      Value group = g.object;
+      if (places().arrived(group)) setState(group, "Paying", -1);
+      break;
+    }
+    case Phase::kPaying:
+      if (g.payIn >= 0) {
+        g.payIn -= ms;
+        if (g.payIn <= 0) {
+          g.payIn = -1;
+          Value group = g.object;
+          payment().payCheckout(group);
+          leave(group, true);
+        }
+      } else {
+        tickMood(g, ms);
+      }
+      break;
+    case Phase::kLeaving: {
+      Value group = g.object;
+      if (!walkedOut(group)) break;
       Value l = level();
       Value list = l.isTable() ? l.get("customerGroups") : Value();
       if (list.isTable()) {
@@ -211,7 +255,10 @@ void Groups::tickGroup(GroupClock& g, double ms) {
       record("groupLeft", group, group.get("name").toString());
       for (const Value& c : members(group)) engine_.removeNode(engine_.indexOf(c));
       engine_.removeNode(g.node);  // g is gone from here on
+      break;
     }
+    case Phase::kOther:
+      break;
   }
 }
 

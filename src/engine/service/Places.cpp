@@ -100,24 +100,44 @@ void Places::watchActivation(const Value& table) {
   if (node == kNoNode) return;
   for (const auto& w : activations_)
     if (w.node == node) return;
-  activations_.push_back({node, true});
+  activations_.push_back({node, engine_.objectOf(node), true});
+}
+
+bool Places::activationChanged(Activation& w, double version) {
+  // The table's own field is what any read of it gives; without one, its class answers, and it
+  // gives the same answer until the object model changes.
+  Value used = w.table.rawget(usedKey_);
+  if (used.isNil() && w.noneFromClass != version) {
+    used = w.table.get(usedKey_);
+    w.noneFromClass = used.isNil() ? version : -1;
+  }
+  bool active = !(used.isBoolean() && !used.toBool());
+  return active != w.active;
+}
+
+void Places::tellActivation(Activation& w) {
+  w.active = !w.active;
+  Value table = w.table;  // w may go while the hook runs
+  Value hook = table.get(w.active ? "onActivate" : "onDeactivate");
+  if (!hook.isNil()) state().protectedCall(hook, {table});
 }
 
 void Places::checkActivations() {
-  // A hook may make or remove tables: walk by node, not by position.
-  std::vector<std::uint32_t> nodes;
-  for (const auto& w : activations_) nodes.push_back(w.node);
-  for (std::uint32_t node : nodes) {
-    auto it =
-        std::find_if(activations_.begin(), activations_.end(), [&](const auto& w) { return w.node == node; });
-    if (it == activations_.end()) continue;
-    Value table = engine_.objectOf(node);
-    Value used = table.get(usedKey_);
-    bool active = !(used.isBoolean() && !used.toBool());
-    if (active == it->active) continue;
-    it->active = active;
-    Value hook = table.get(active ? "onActivate" : "onDeactivate");
-    if (!hook.isNil()) state().protectedCall(hook, {table});
+  if (activations_.empty()) return;
+  double version = state().objectModelVersion();
+  for (std::size_t i = 0; i < activations_.size(); ++i) {
+    if (!activationChanged(activations_[i], version)) continue;
+    // A hook may make or remove tables: the rest of the walk goes by node, not by position.
+    std::vector<std::uint32_t> rest;
+    for (std::size_t j = i + 1; j < activations_.size(); ++j) rest.push_back(activations_[j].node);
+    tellActivation(activations_[i]);
+    for (std::uint32_t node : rest) {
+      auto it = std::find_if(activations_.begin(), activations_.end(),
+                             [&](const auto& w) { return w.node == node; });
+      if (it == activations_.end() || !activationChanged(*it, state().objectModelVersion())) continue;
+      tellActivation(*it);
+    }
+    return;
   }
 }
 

@@ -30,9 +30,19 @@ Groups& ServicePart::groups() { return component<Groups>(engine_); }
 Trays& ServicePart::trays() { return component<Trays>(engine_); }
 Payment& ServicePart::payment() { return component<Payment>(engine_); }
 
+const Value* ServicePart::currentLevel() {
+  if (!levelIsTable_ || !globals_.rawIs(levelKey_, level_)) {
+    Value l = state().global(levelKey_);
+    if (!state().rawEquals(l, level_)) ++levelChanges_;
+    level_ = std::move(l);
+    levelIsTable_ = level_.isTable();
+  }
+  return levelIsTable_ && !level_.rawget(deletedKey_).toBool() ? &level_ : nullptr;
+}
+
 Value ServicePart::level() {
-  Value l = state().global(levelKey_);
-  return l.isTable() && !l.rawget(deletedKey_).toBool() ? l : Value();
+  const Value* l = currentLevel();
+  return l ? *l : Value();
 }
 
 std::string ServicePart::number(double x) {
@@ -66,13 +76,17 @@ void Places::nodeRemoved(std::uint32_t index) {
 }
 
 void Places::frame(double) {
-  Value l = level();
-  if (l.isNil()) return;
-  std::uint32_t node = engine_.indexOf(l);
-  if (node != levelNode_) {
-    levelNode_ = node;
-    reported_.clear();
-    checkRooms();
+  const Value* l = currentLevel();
+  if (!l) return;
+  // The same table is the same node while it lives; a removed one is no longer the level.
+  if (levelNode_ == kNoNode || levelChanges() != levelSeen_) {
+    levelSeen_ = levelChanges();
+    std::uint32_t node = engine_.indexOf(*l);
+    if (node != levelNode_) {
+      levelNode_ = node;
+      reported_.clear();
+      checkRooms();
+    }
   }
   checkActivations();
 }
@@ -86,12 +100,11 @@ void Groups::nodeRemoved(std::uint32_t index) {
 }
 
 void Groups::frame(double ms) {
-  if (level().isNil()) return;
+  if (!currentLevel()) return;
   // A group may leave (and be removed) while the walk runs: walk by node, not by position.
-  std::vector<std::uint32_t> nodes;
-  nodes.reserve(groups_.size());
-  for (const auto& g : groups_) nodes.push_back(g->node);
-  for (std::uint32_t n : nodes)
+  walk_.clear();
+  for (const auto& g : groups_) walk_.push_back(g->node);
+  for (std::uint32_t n : walk_)
     for (auto& g : groups_)
       if (g->node == n) {
         tickGroup(*g, ms);

@@ -38,7 +38,8 @@ class ServicePart : public Component {
   explicit ServicePart(Engine& engine)
       : engine_(engine),
         levelKey_(engine.state().string("level")),
-        deletedKey_(engine.state().string("__deleted")) {}
+        deletedKey_(engine.state().string("__deleted")),
+        globals_(engine.state().globals()) {}
   Engine& engine() { return engine_; }
   script::State& state() { return engine_.state(); }
   script::Value level();  // the current level, nil without one
@@ -58,9 +59,20 @@ class ServicePart : public Component {
 
  protected:
   Engine& engine_;
+  // What level() answers, held here (null without a level) until the next call: for the
+  // frames, which ask every time and need no Value of their own. levelChanges() moves when
+  // the level it holds is another table than before.
+  const script::Value* currentLevel();
+  std::uint64_t levelChanges() const { return levelChanges_; }
 
  private:
   script::Value levelKey_, deletedKey_;  // read every frame
+  script::Value globals_;
+  // The global `level` as last read: while the globals still hold this table, it is not read
+  // again.
+  script::Value level_;
+  bool levelIsTable_ = false;
+  std::uint64_t levelChanges_ = 0;
 };
 
 // The value calculation and the money: no state of its own beyond the level's fields.
@@ -129,14 +141,23 @@ class Places final : public ServicePart {
  private:
   void checkRooms();
   void checkActivations();
+  struct Activation;
+  bool activationChanged(Activation& w, double version);
+  void tellActivation(Activation& w);
 
   struct Activation {
     std::uint32_t node = kNoNode;
-    bool active = true;  // what its hooks were last told
+    script::Value table;  // the node's object, which stays its object while the node lives
+    bool active = true;   // what its hooks were last told
+    // The version of the object model under which the table's class was last seen to give it
+    // no `usedInGameplay`: while the table holds none of its own and the version stands, it
+    // still gives none.
+    double noneFromClass = -1;
   };
   std::vector<Activation> activations_;
   std::set<std::string> reported_;  // bad input is told once per level
   std::uint32_t levelNode_ = kNoNode;
+  std::uint64_t levelSeen_ = 0;  // levelChanges() when levelNode_ was found
   // Read of every table, every frame.
   script::Value usedKey_ = state().string("usedInGameplay");
 };
@@ -172,9 +193,26 @@ class Groups final : public ServicePart {
     double dropTime = -1;   // the current mood step's length; -1: to be worked out
     bool dropping = false;  // whether the mood falls in the current state
     std::string state;      // the state the clock was started for
+    // The same as a script text, kept to check the group's field against every frame.
+    script::Value stateText;
+    enum class Phase : std::uint8_t {
+      kOther,
+      kUnplaced,
+      kWalkingIn,
+      kThinking,
+      kWaiting,
+      kEating,
+      kToPay,
+      kWalkingToPay,
+      kPaying,
+      kLeaving
+    };
+    Phase phase = Phase::kOther;
+    script::Value object;  // the group, the node's object while the node and the clock live
   };
+  void startClock(GroupClock& g, const std::string& state);
   void tickGroup(GroupClock& g, double ms);
-  void tickMood(GroupClock& g, const script::Value& group, double ms);
+  void tickMood(GroupClock& g, double ms);
   void enterThinking(const script::Value& group);
   void startOrdering(const script::Value& group);
   bool walkedOut(const script::Value& group);
@@ -183,6 +221,8 @@ class Groups final : public ServicePart {
 
   // Held by pointer: a hook run during a group's tick may add groups.
   std::vector<std::unique_ptr<GroupClock>> groups_;
+  std::vector<std::uint32_t> walk_;  // the frame's groups, by node
+  script::Value stateKey_ = state().string("state");
 };
 
 // The carriers' trays, one per carrier, made on the first ask.

@@ -36,14 +36,26 @@ int closeDelayTimer(script::Call& c) {
   return c.push(false);
 }
 
-std::size_t liveGroups(const Value& level) {
-  Value groups = level.get("customerGroups");
-  std::size_t n = 0;
-  for (const Value& key : groups.sortedKeys()) {
-    Value g = key.isNumber() ? groups.get(key.toNumber()) : groups.get(key.toString());
-    if (g.isTable() && !g.rawget("__deleted").toBool()) ++n;
-  }
-  return n;
+// The level's customer groups that are still there. The watch asks every frame while the shift
+// closes; the count needs no order, so it is made in the script state in one call.
+std::size_t liveGroups(script::State& s, const Value& level) {
+  static const char kCount = 0;
+  const Value& count = s.runOnce(&kCount, R"lua(
+    local next, rawget, type = next, rawget, type
+    return function(level)
+      local groups = type(level) == "table" and level.customerGroups or nil
+      if type(groups) ~= "table" then return 0 end
+      local n = 0
+      for k, g in next, groups do
+        -- A key that is neither a number nor a text is read as the empty text.
+        local kind = type(k)
+        if kind ~= "number" and kind ~= "string" then g = groups[""] end
+        if type(g) == "table" and not rawget(g, "__deleted") then n = n + 1 end
+      end
+      return n
+    end)lua",
+                                 "=live groups");
+  return static_cast<std::size_t>(count.call({level}).number(0));
 }
 
 }  // namespace
@@ -130,8 +142,9 @@ void ShiftSystem::startClosing() {
 
 void ShiftSystem::closingWatch() {
   if (!run_.active || run_.finished) return;
-  if (liveGroups(run_.object) > 0) {
-    engine_.startTimer(run_.node, engine_.step(), state_.function(closingTimer));
+  if (liveGroups(state_, run_.object) > 0) {
+    if (closingTimer_.isNil()) closingTimer_ = state_.function(closingTimer);
+    engine_.startTimer(run_.node, engine_.step(), closingTimer_);
     return;
   }
   Value delay = run_.object.get("closeDelay");
@@ -142,7 +155,7 @@ void ShiftSystem::closingWatch() {
 
 void ShiftSystem::closeDelayDone() {
   if (!run_.active || run_.finished) return;
-  if (liveGroups(run_.object) > 0) {  // a group came while the shift was closing
+  if (liveGroups(state_, run_.object) > 0) {  // a group came while the shift was closing
     closingWatch();
     return;
   }

@@ -159,6 +159,7 @@ class ShiftSystem final : public Component {
   std::vector<std::function<void(const std::string&, const std::string&)>> moreChanges_;
   void changed(const std::string& left, const std::string& entered);
   std::vector<std::function<void()>> deferred_;
+  script::Value closingTimer_;  // made once: the closing watch sets it again every frame
   bool deferredScheduled_ = false;
   bool modulesLoaded_ = false;
 };

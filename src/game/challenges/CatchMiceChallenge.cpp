@@ -51,9 +51,7 @@ void showShare(const Value& self) {
 }
 
 // Mice count from the shift's start; before it they wait, after `appear` they stay away.
-int tick(Call& c) {
-  State& s = c.state();
-  Value self = c.value(1);
+void tick(State& s, const Value& self) {
   bool playing = shiftPlaying(s);
   double fraction = self.callMethod("shiftFraction").number(0);
   bool over = fraction * 100 >= self.get<double>("appear", 100);
@@ -69,7 +67,6 @@ int tick(Call& c) {
     if (!up && (over || !playing))
       m.set("showDelay", over ? kNever : std::max(m.get<double>("showDelay", 0), 1.0));
   }
-  return 0;
 }
 
 // The challenge takes the find: the player's own count of mice does not.
@@ -87,12 +84,13 @@ int shiftEnd(Call& c) {
 }
 
 const script::Method kMethods[] = {
-    {"onSetup", setup}, {"onTick", tick}, {"onMouseFound", found}, {"onShiftEnd", shiftEnd}};
+    {"onSetup", setup}, {"onTick", tickBinding<tick>}, {"onMouseFound", found}, {"onShiftEnd", shiftEnd}};
 
 void install(State& s) {
   declareKind(s, "CatchMiceChallenge",
               {{"goal", "number"}, {"appear", "number"}, {"deviation", "number"}, {"show", "number"}}, false,
               kMethods);
+  declareTick(s, "CatchMiceChallenge", tick);
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ script::ClassBuilder declareKind(State& s, const char* name, std::initializer_li
   return builder;
 }
 
+void declareTick(State& s, const char* name, engine::ChallengeTick tick) {
+  engine::declareChallengeTick(s, s.classRecord(name).rawget("onTick"), tick);
+}
+
 Value level(State& s) { return engine::ShiftSystem::of(s).level(); }
 
 bool shiftPlaying(State& s) { return engine::ShiftSystem::of(s).isPlaying(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/feedback/Challenges.h"
 #include "script/Binding.h"
 #include "script/State.h"
 
@@ -22,6 +23,15 @@ struct Parameter {
 script::ClassBuilder declareKind(script::State& s, const char* name,
                                  std::initializer_list<Parameter> parameters, bool winsAtEnd,
                                  std::span<const script::Method> methods);
+
+// The kind's onTick as a C++ function: the binding the kind's class holds calls it, and the
+// challenge clock calls it straight while a challenge finds that binding.
+void declareTick(script::State& s, const char* name, engine::ChallengeTick tick);
+template <engine::ChallengeTick Tick>
+int tickBinding(script::Call& c) {
+  Tick(c.state(), c.value(1));
+  return 0;
+}
 
 script::Value level(script::State& s);
 bool shiftPlaying(script::State& s);

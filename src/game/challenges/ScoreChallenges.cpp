@@ -41,10 +41,9 @@ int earlySetup(Call& c) {
 }
 
 // Judged every frame: the score is read as it stands, the time as the shift's share passed.
-int earlyTick(Call& c) {
-  State& s = c.state();
-  Value self = c.value(1), l = level(s);
-  if (!l.isTable() || !shiftPlaying(s)) return 0;
+void earlyTick(State& s, const Value& self) {
+  Value l = level(s);
+  if (!l.isTable() || !shiftPlaying(s)) return;
   double score = l.get<double>("score", 0), star = self.get<double>("goal", 0);
   double fraction = self.callMethod("shiftFraction").number(0);
   self.callMethod("setValue", {score});
@@ -52,15 +51,15 @@ int earlyTick(Call& c) {
     self.callMethod("win");
   else if (fraction > self.get<double>("levelTimeFraction", 0))
     self.callMethod("lose");
-  return 0;
 }
 
 const script::Method kQuick[] = {{"onSetup", quickSetup}, {"onDelivered", quickDelivered}};
-const script::Method kEarly[] = {{"onSetup", earlySetup}, {"onTick", earlyTick}};
+const script::Method kEarly[] = {{"onSetup", earlySetup}, {"onTick", tickBinding<earlyTick>}};
 
 void installQuick(State& s) { declareKind(s, "QuickBonusesChallenge", {{"goal", "number"}}, false, kQuick); }
 void installEarly(State& s) {
   declareKind(s, "EarlyStarScoreChallenge", {{"levelTimeFraction", "number"}}, false, kEarly);
+  declareTick(s, "EarlyStarScoreChallenge", earlyTick);
 }
 
 }  // namespace

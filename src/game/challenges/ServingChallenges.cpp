@@ -39,12 +39,10 @@ int showShift(Call& c) {
   return 0;
 }
 
-int tickShift(Call& c) {
-  Value self = c.value(1);
+void tickShift(State&, const Value& self) {
   double fraction = self.callMethod("shiftFraction").number(0);
   double shown = std::min(99.0, std::floor(fraction * 100));
   if (shown != self.get<double>("value", 0)) self.callMethod("setValue", {shown});
-  return 0;
 }
 
 // A customer who leaves without paying has been lost.
@@ -120,26 +118,33 @@ int productMade(Call& c) {
 }
 
 const script::Method kFull[] = {{"onSetup", showShift},
-                                {"onTick", tickShift},
+                                {"onTick", tickBinding<tickShift>},
                                 {"onDelivered", fullDelivered},
                                 {"onGroupPaid", countPaid},
                                 {"onShiftEnd", servedSomeone}};
 const script::Method kBroken[] = {{"onSetup", brokenSetup},
-                                  {"onTick", tickShift},
+                                  {"onTick", tickBinding<tickShift>},
                                   {"onGroupLeft", failOnLoss},
                                   {"onGroupPaid", countPaid},
                                   {"onShiftEnd", servedSomeone}};
 const script::Method kCategories[] = {{"onSetup", categoriesSetup},
-                                      {"onTick", tickShift},
+                                      {"onTick", tickBinding<tickShift>},
                                       {"onGroupLeft", failOnLoss},
                                       {"onGroupPaid", countPaid},
                                       {"onShiftEnd", servedSomeone}};
 const script::Method kMake[] = {{"onSetup", makeSetup}, {"onProductMade", productMade}};
 
-void installFull(State& s) { declareKind(s, "ServeFullOrderOnlyChallenge", {}, true, kFull); }
-void installBroken(State& s) { declareKind(s, "BrokenTrayChallenge", {}, true, kBroken); }
+void installFull(State& s) {
+  declareKind(s, "ServeFullOrderOnlyChallenge", {}, true, kFull);
+  declareTick(s, "ServeFullOrderOnlyChallenge", tickShift);
+}
+void installBroken(State& s) {
+  declareKind(s, "BrokenTrayChallenge", {}, true, kBroken);
+  declareTick(s, "BrokenTrayChallenge", tickShift);
+}
 void installCategories(State& s) {
   declareKind(s, "OrderOnlyProductCategoriesChallenge", {{"categories", "list"}}, true, kCategories);
+  declareTick(s, "OrderOnlyProductCategoriesChallenge", tickShift);
 }
 void installMake(State& s) { declareKind(s, "MakeAllProductsChallenge", {}, false, kMake); }
 

@@ -2,6 +2,9 @@
 // `goal` strides in the shift. A stride is kStepLength world units of her walk (her sprite's
 // height); what the scripts move her by at once (a jump of the story) is no walk.
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/loop/Engine.h"
 #include "game/challenges/ChallengeKind.h"
@@ -25,35 +28,72 @@ int onSetup(Call& c) {
   return 0;
 }
 
-int onTick(Call& c) {
-  State& s = c.state();
-  Value self = c.value(1), hero = s.global("hero");
-  if (!hero.isTable() || hero.rawget("__deleted").toBool()) return 0;
+// The keys of a frame's reads, and the heroine as last read: while the globals hold the same
+// table, she is not looked up again.
+struct Kept final : script::Attachment {
+  explicit Kept(State& s)
+      : globals(s.globals()),
+        heroKey(s.string("hero")),
+        deleted(s.string("__deleted")),
+        lastX(s.string("lastX")),
+        lastY(s.string("lastY")),
+        walked(s.string("walked")),
+        steps(s.string("steps")) {}
+  Value globals, heroKey, deleted, lastX, lastY, walked, steps;
+  Value hero;
+  bool heroIsTable = false;
+  std::uint32_t heroNode = engine::kNoNode;  // hers while she is not gone
+};
+
+Kept& kept(State& s) {
+  static const char kKey = 0;
+  if (auto* k = s.attachment(&kKey)) return static_cast<Kept&>(*k);
+  return static_cast<Kept&>(s.attach(&kKey, std::make_unique<Kept>(s)));
+}
+
+// A number field as a read through the object gives it: the object's own, else its class's.
+double number(const Value& self, const Value& key, std::string_view name) {
+  if (auto n = self.rawNumber(key)) return *n;
+  return self.get<double>(name, 0);
+}
+
+void tick(State& s, const Value& self) {
+  Kept& k = kept(s);
+  if (!k.heroIsTable || !k.globals.rawIs(k.heroKey, k.hero)) {
+    k.hero = s.global(k.heroKey);
+    k.heroIsTable = k.hero.isTable();
+    k.heroNode = engine::Engine::of(s).indexOf(k.hero);
+  }
+  const Value& hero = k.hero;
+  if (!k.heroIsTable || hero.rawget(k.deleted).toBool()) return;
   // Her place straight from her node, as her x and y read it, without a read through her object.
   engine::Engine& e = engine::Engine::of(s);
-  std::uint32_t at = e.indexOf(hero);
+  std::uint32_t at = k.heroNode;
   double x = at != engine::kNoNode ? e.graph().at(at).x : hero.get<double>("x", 0);
   double y = at != engine::kNoNode ? e.graph().at(at).y : hero.get<double>("y", 0);
-  Value lastX = self.rawget("lastX"), lastY = self.rawget("lastY");
+  std::optional<double> lastX = self.rawNumber(k.lastX), lastY = self.rawNumber(k.lastY);
+  double fromY = lastY ? *lastY : self.rawget(k.lastY).toNumber();
   // Standing still, she leaves the fields as they are.
-  if (!(lastX.isNumber() && lastX.toNumber() == x)) self.set("lastX", x);
-  if (!(lastY.isNumber() && lastY.toNumber() == y)) self.set("lastY", y);
-  if (!lastX.isNumber() || !shiftPlaying(s)) return 0;
-  double d = std::hypot(x - lastX.toNumber(), y - lastY.toNumber());
-  if (d >= kJump) return 0;
-  double walked = self.get<double>("walked", 0) + d;
+  if (!(lastX && *lastX == x)) self.set("lastX", x);
+  if (!(lastY && *lastY == y)) self.set("lastY", y);
+  if (!lastX || !shiftPlaying(s)) return;
+  double d = std::hypot(x - *lastX, y - fromY);
+  if (d >= kJump) return;
+  double walked = number(self, k.walked, "walked") + d;
   self.set("walked", walked);
   double steps = std::floor(walked / kStepLength);
-  if (steps == self.get<double>("steps", 0)) return 0;
+  if (steps == number(self, k.steps, "steps")) return;
   self.set("steps", steps);
   self.callMethod("setValue", {steps});
   if (steps >= self.get<double>("goal", 0)) self.callMethod("lose");
-  return 0;
 }
 
-const script::Method kMethods[] = {{"onSetup", onSetup}, {"onTick", onTick}};
+const script::Method kMethods[] = {{"onSetup", onSetup}, {"onTick", tickBinding<tick>}};
 
-void install(State& s) { declareKind(s, "TravelDistanceChallenge", {{"goal", "number"}}, true, kMethods); }
+void install(State& s) {
+  declareKind(s, "TravelDistanceChallenge", {{"goal", "number"}}, true, kMethods);
+  declareTick(s, "TravelDistanceChallenge", tick);
+}
 
 }  // namespace
 }  // namespace mivella::game::challenges

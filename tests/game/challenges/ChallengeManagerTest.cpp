@@ -342,6 +342,35 @@ TEST_F(ChallengeManagerTest, TheTravelChallengeCountsWalkedStrides) {
   EXPECT_EQ(manager("value"), "140");
 }
 
+// The kind's tick is the one its class holds when the frame comes: replaced there in place, the
+// replacement runs from the next frame, and the kind's own counts again once it is back. It
+// finds the heroine each frame, and an error in what it calls is told while the shift goes on.
+TEST_F(ChallengeManagerTest, TheTravelChallengesTickIsTheOneItsClassHoldsEachFrame) {
+  start("", false);
+  enterSlot(1);
+  untilShift();
+  engine::Engine& e = engine::Engine::of(state());
+  e.runFrame();
+  run("function step() local h = hero or kept h.x = h.x + 100 end");
+  auto walk = [&](const std::string& before) {
+    run(before + " step()");
+    e.runFrame();
+    return str("level.challengeManager.challenge.walked");
+  };
+  EXPECT_EQ(walk(""), "100");
+  EXPECT_EQ(walk("own = TravelDistanceChallenge.onTick TravelDistanceChallenge.onTick = function() end"),
+            "100");
+  EXPECT_EQ(walk("TravelDistanceChallenge.onTick = own"), "300");  // from where she last was counted
+  EXPECT_EQ(walk("kept, hero = hero, nil"), "300");
+  EXPECT_EQ(walk("hero = kept"), "500");
+  std::size_t errors = state().errors().size();
+  // A second stride: the bar is set.
+  EXPECT_EQ(walk("step() level.challengeManager.challenge.setValue = function() error('bar') end"), "700");
+  ASSERT_EQ(state().errors().size(), errors + 1);
+  EXPECT_NE(state().errors().back().find("bar"), std::string::npos) << state().errors().back();
+  EXPECT_EQ(walk(""), "800");
+}
+
 // The guest of note comes once a share of the shift has passed; served in time and whole it
 // leaves delighted, kept waiting it does not.
 TEST_F(ChallengeManagerTest, TheGuestOfNoteMustLeaveDelighted) {

@@ -73,6 +73,25 @@ TEST_F(TableTest, ActivationFollowsUsedInGameplayOncePerChange) {
   EXPECT_EQ(str("table.concat(heard, ', ')"), "Deactivate");
 }
 
+// Without a field of its own, a table is in or out of play as its class says, also when the
+// class gains the field, changes it in place or loses it during play; its own field still wins.
+TEST_F(TableTest, ActivationFollowsTheClassesUsedInGameplayWhenTheTableHasNone) {
+  frames(2);
+  const char* steps[][2] = {
+      {"classes.Table.usedInGameplay = false", "Deactivate"},
+      {"classes.Table.usedInGameplay = true", "Deactivate, Activate"},
+      {"classes.Table.usedInGameplay = nil", "Deactivate, Activate"},
+      {"classes.Station.usedInGameplay = false", "Deactivate, Activate, Deactivate"},
+      {"t.usedInGameplay = true", "Deactivate, Activate, Deactivate, Activate"},
+      {"t.usedInGameplay = nil", "Deactivate, Activate, Deactivate, Activate, Deactivate"},
+  };
+  for (const auto& step : steps) {
+    run(step[0]);
+    frames(1);
+    EXPECT_EQ(str("table.concat(heard, ', ')"), step[1]) << step[0];
+  }
+}
+
 TEST_F(TableTest, ADirtyTableIsClearedByTheCleanerOrTheHeroine) {
   struct Case {
     const char* setup;
