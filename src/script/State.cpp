@@ -604,6 +604,14 @@ double State::objectModelVersion() {
 
 void State::watchHookKey(const char* key) { core::watchHookKey(L_, key); }
 
+void State::print(std::string_view text) {
+  if (printSink_) {
+    printSink_(text);
+  } else {
+    std::cout << text << '\n';
+  }
+}
+
 Binding State::bindingAt(const Value& object, const Value& key) {
   lua_State* L = L_;
   StackGuard guard(L);
@@ -652,14 +660,6 @@ bool State::callGuarded(void (*fn)(void*), void* data) {
   }
   lua_settop(L, base);
   return true;
-}
-
-void State::print(std::string_view text) {
-  if (printSink_) {
-    printSink_(text);
-  } else {
-    std::cout << text << '\n';
-  }
 }
 
 void State::push(lua_State* L, const Arg& a) {

@@ -272,6 +272,13 @@ class State {
   // (under strict, the error is remembered and the run fails).
   Answer protectedCall(const Value& fn, std::initializer_list<Arg> args = {});
   const std::vector<std::string>& errors() const { return errors_; }
+  // The C++ function behind object[key] (looked up through the object, as a hook is) when that
+  // is a binding, for a caller that then calls it as C++; nullptr for a script function,
+  // anything else or nothing.
+  Binding bindingAt(const Value& object, const Value& key);
+  // fn(data) run as the frame loop runs a hook: a script or C++ error it raises is reported the
+  // same way (printed; fatal under strict) and play goes on. Answers whether it ran without one.
+  bool callGuarded(void (*fn)(void*), void* data);
 
   // The frame loop's call of a per-frame hook, protected the same way: the object is
   // table[slot] (read raw), the hook is key (a kept text) looked up through the object each
@@ -319,13 +326,6 @@ class State {
   // object's class replaced, or a function stored on an object under a watched key.
   double objectModelVersion();
   void watchHookKey(const char* key);
-  // The C++ function behind object[key] (looked up through the object, as a hook is) when that
-  // is a binding, for a caller that then calls it as C++; nullptr for a script function,
-  // anything else or nothing.
-  Binding bindingAt(const Value& object, const Value& key);
-  // fn(data) run as the frame loop runs a hook: a script or C++ error it raises is reported the
-  // same way (printed; fatal under strict) and play goes on. Answers whether it ran without one.
-  bool callGuarded(void (*fn)(void*), void* data);
 
   // Output of print and of the engine's messages.
   void print(std::string_view text);
@@ -385,8 +385,7 @@ class State {
   // stands.
   void pushKept(const Value& key, KeptFunction& kept, double version);
   int handlerRef_ = -2;
-  int nativeRunnerRef_ = -2;  // callGuarded's runner
-  int versionRef_ = -2;       // the object model's version table, once it is made
+  int versionRef_ = -2;  // the object model's version table, once it is made
   std::vector<int> freeSlots_;
   int nextSlot_ = 1;
   std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;
@@ -406,6 +405,7 @@ class State {
  private:
   SmallBlocks blocks_;  // outlives the script state: it closes in the destructor's body
   Memory memory_;
+  int nativeRunnerRef_ = -2;  // callGuarded's runner
 };
 
 // Raises a script error from a binding; the one exception boundary turns it into a script error.

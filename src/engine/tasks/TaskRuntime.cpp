@@ -573,7 +573,9 @@ void TaskRuntime::advanceQueue(std::uint32_t q, double ms) {
 }
 
 void TaskRuntime::advanceRoot(std::uint32_t root, double ms) {
-  std::vector<Ref> running = el(root).running;
+  // Only update runs this, and it never runs inside itself: one list serves every frame.
+  std::vector<Ref>& running = runningNow_;
+  running = el(root).running;
   for (Ref r : running)
     if (valid(r) && el(r.id).phase == Phase::kRunning && el(r.id).pass != pass_) updateTask(r.id, ms);
 }
@@ -588,7 +590,9 @@ void TaskRuntime::update(double ms) {
   ++pass_;
   for (std::uint32_t q = 0; q < queues_.size(); ++q) advanceQueue(q, ms);
   // The sequences there are now: one made during this update starts in the next.
-  for (Ref r : refsOf(roots_)) {
+  rootsNow_.clear();
+  for (std::uint32_t id : roots_) rootsNow_.push_back(refOf(id));
+  for (Ref r : rootsNow_) {
     if (!valid(r)) continue;
     if (el(r.id).phase == Phase::kPending)
       start(r.id);

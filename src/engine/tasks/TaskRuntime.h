@@ -212,7 +212,8 @@ class TaskRuntime final : public Component {
   std::unordered_map<std::uint32_t, std::uint32_t> byObject_;  // graph index -> element
   std::vector<Queue> queues_;
   std::unordered_map<double, std::uint32_t> queueByIdentity_;
-  std::vector<std::uint32_t> roots_;  // in the order made
+  std::vector<std::uint32_t> roots_;        // in the order made
+  std::vector<Ref> rootsNow_, runningNow_;  // update's lists of what to advance, kept between frames
   std::unordered_map<std::string, bool> taskClasses_;
   std::uint64_t pass_ = 0;
   bool updating_ = false;

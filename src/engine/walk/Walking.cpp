@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/resources/Resources.h"
@@ -288,10 +289,12 @@ void Walking::face(Walk& w, const Value& actor) {
   Point to = w.path[w.next];
   double dx = to.x - w.at.x, dy = (to.y - w.at.y) / w.vertical;
   if (dx == 0 && dy == 0) return;
-  const char* direction =
+  std::string_view direction =
       std::abs(dx) >= std::abs(dy) ? (dx < 0 ? "left" : "right") : (dy < 0 ? "up" : "down");
-  std::string name = std::string("walk_") + direction;
-  if (name == w.animation) return;
+  // Asked every step of every walker: the name is only made when it changes.
+  std::string_view now = w.animation;
+  if (now.size() == 5 + direction.size() && now.starts_with("walk_") && now.ends_with(direction)) return;
+  std::string name = "walk_" + std::string(direction);
   w.animation = name;
   Value walker = actor.isTable() ? actor : engine_.objectOf(w.actorNode);
   if (walker.get("playAnimation").isFunction()) walker.callMethod("playAnimation", {name, -1});
