@@ -386,6 +386,16 @@ void State::noteError(const ScriptError& e) {
 
 State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
                             bool* answer) {
+  return callSlotHook(table, slot, key, arg, site, answer, nullptr, 0);
+}
+
+State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
+                            KeptFunction& kept, double version) {
+  return callSlotHook(table, slot, key, arg, site, nullptr, &kept, version);
+}
+
+State::Hook State::callSlotHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
+                                bool* answer, KeptFunction* kept, double version) {
   // The frame loop's call, once per hooked node and frame: written out rather than through
   // callHookOnTop, so that it makes no more trips into the state than the call itself needs.
   lua_State* L = L_;
@@ -399,8 +409,12 @@ State::Hook State::callHook(const Value& table, int slot, const Value& key, doub
     lua_settop(L, base);
     return Hook::kAbsent;
   }
-  key.pushOnto(L);
-  lua_gettable(L, -2);  // ..., table, object, hook
+  if (kept) {
+    pushKept(key, *kept, version);
+  } else {
+    key.pushOnto(L);
+    lua_gettable(L, -2);  // ..., table, object, hook
+  }
   // The site keeps its function alive, so no other object can have its address: the same
   // address is the same function, and its type need not be asked again.
   if (const void* address = lua_topointer(L, -1); address != site.address || !address) {
@@ -499,7 +513,94 @@ State::Hook State::callHookOnTop(int base, int handler, const Value& key, std::i
   return Hook::kCalled;
 }
 
-double State::objectModelVersion() { return core::objectModelVersion(L_); }
+Binding State::keptBinding(const Value& object, const Value& key, KeptFunction& kept, double version) {
+  lua_State* L = L_;
+  StackGuard guard(L);
+  int base = lua_gettop(L);
+  object.pushOnto(L);
+  Binding found = nullptr;
+  if (lua_type(L, -1) == LUA_TTABLE) {
+    pushKept(key, kept, version);
+    found = kept.address ? kept.binding : nullptr;
+  }
+  lua_settop(L, base);
+  return found;
+}
+
+void State::pushKept(const Value& key, KeptFunction& kept, double version) {
+  lua_State* L = L_;
+  const int object = lua_gettop(L);
+  if (kept.address && kept.version == version && lua_topointer(L, object) == kept.objectAddress) {
+    key.pushOnto(L);
+    lua_rawget(L, object);
+    if (kept.holder.isNil()) {
+      if (lua_topointer(L, -1) == kept.address) return;
+    } else if (lua_isnil(L, -1)) {
+      lua_pop(L, 1);
+      kept.holder.pushOnto(L);
+      key.pushOnto(L);
+      lua_rawget(L, -2);
+      lua_remove(L, -2);
+      if (lua_topointer(L, -1) == kept.address) return;
+    }
+    lua_settop(L, object);
+  }
+  // Looked up through the object, as any read is; then the table that answered is found along
+  // the chain the object model keeps (the object, its class record, each record's base as its
+  // metatable's __index). A function that no table of that chain holds raw (a getter's, or one
+  // of a record's own read steps) is not kept.
+  kept = KeptFunction{};
+  key.pushOnto(L);
+  lua_gettable(L, object);
+  if (lua_type(L, -1) != LUA_TFUNCTION) return;
+  const int fn = lua_gettop(L);
+  key.pushOnto(L);
+  lua_rawget(L, object);
+  bool found = lua_rawequal(L, -1, fn) != 0;
+  lua_pop(L, 1);
+  if (!found && lua_getmetatable(L, object)) {
+    for (int depth = 0; depth < 64 && lua_istable(L, -1); ++depth) {
+      key.pushOnto(L);
+      lua_rawget(L, -2);
+      if (!lua_isnil(L, -1)) {
+        found = lua_rawequal(L, -1, fn) != 0;
+        lua_pop(L, 1);
+        if (found) kept.holder = pop();
+        break;
+      }
+      lua_pop(L, 1);
+      if (!lua_getmetatable(L, -1)) break;
+      lua_pushliteral(L, "__index");
+      lua_rawget(L, -2);  // ..., record, its metatable, its base
+      lua_remove(L, -2);
+      lua_remove(L, -2);
+    }
+  }
+  lua_settop(L, fn);
+  if (!found) return;
+  lua_pushvalue(L, object);
+  kept.object = pop();
+  kept.objectAddress = lua_topointer(L, object);
+  lua_pushvalue(L, fn);
+  kept.fn = pop();
+  kept.address = lua_topointer(L, fn);
+  kept.binding = bindingOf(L, fn);
+  kept.version = version;
+}
+
+double State::objectModelVersion() {
+  // The frame asks several times a frame; the version's table, once made, stays for the state's
+  // life, so a reference of its own reaches it in one read.
+  if (versionRef_ <= 0) {
+    if (!core::pushObjectModelVersion(L_)) return 0;
+    versionRef_ = reference(L_);
+  }
+  lua_rawgeti(L_, LUA_REGISTRYINDEX, versionRef_);
+  lua_rawgeti(L_, -1, 1);
+  double n = lua_tonumber(L_, -1);
+  lua_pop(L_, 2);
+  return n;
+}
 
 void State::watchHookKey(const char* key) { core::watchHookKey(L_, key); }
 

@@ -293,6 +293,26 @@ class State {
   // is no hook, it gave nothing or it failed.
   Answer callHookAnswer(const Value& object, const Value& key, std::initializer_list<Arg> args,
                         HookSite& site);
+  // A function found through an object under a kept key, kept with the table that held it (the
+  // object itself or a class record of its chain) and the C++ function behind it, if any. It
+  // stands while the object model's version is the one it was found in, that table still holds
+  // the same function under the key (a method replaced in place on a record moves no version)
+  // and, for a record's, the object has none of its own; otherwise it is looked up anew. Kept
+  // for one object: whoever reuses it for another one clears it first.
+  struct KeptFunction {
+    double version = -1;
+    Value object, fn;  // keep the addresses below to these while kept
+    const void* objectAddress = nullptr;
+    const void* address = nullptr;
+    Value holder;  // the record; nil for the object's own
+    Binding binding = nullptr;
+  };
+  // callHook with the hook found through kept; version is objectModelVersion() as it stands.
+  Hook callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
+                KeptFunction& kept, double version);
+  // The C++ function behind object[key], found through kept the same way; null when that is no
+  // function of the host's.
+  Binding keptBinding(const Value& object, const Value& key, KeptFunction& kept, double version);
   // Moves whenever a key may newly answer a function on some object: a class changed, an
   // object's class replaced, or a function stored on an object under a watched key.
   double objectModelVersion();
@@ -356,8 +376,15 @@ class State {
   // The common part of the hook calls: the object at the top of the stack, above base.
   Hook callHookOnTop(int base, int handler, const Value& key, std::initializer_list<Arg> args, HookSite& site,
                      bool* answer, Answer* result = nullptr);
+  // The hook of table[slot]; with kept, found through it (see KeptFunction).
+  Hook callSlotHook(const Value& table, int slot, const Value& key, double arg, HookSite& site, bool* answer,
+                    KeptFunction* kept, double version);
+  // Pushes object[key] for the object (a table) at the top of the stack, through kept while it
+  // stands.
+  void pushKept(const Value& key, KeptFunction& kept, double version);
   int handlerRef_ = -2;
   int nativeRunnerRef_ = -2;  // callGuarded's runner
+  int versionRef_ = -2;       // the object model's version table, once it is made
   std::vector<int> freeSlots_;
   int nextSlot_ = 1;
   std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;

@@ -197,6 +197,73 @@ TEST_F(SceneTest, TickHooksChangedDuringPlayTakeEffectAtOnce) {
   }
 }
 
+// The frame visits only the nodes that may tick; whatever a visit changes (a node that starts
+// an animation, nodes added or removed) shows later in the same walk, also on nodes already
+// known to have no hook.
+TEST_F(SceneTest, ChangesDuringTheWalkReachLaterNodesInTheSameFrame) {
+  run(R"(
+    log = {}
+    a = scene:addChild({name = "a"})
+    b = scene:addChild({name = "b"})
+    function done(tag) return function() log[#log + 1] = tag end end
+  )");
+  struct Case {
+    const char* onTick;  // what a's hook does once `go` is set
+    const char* ticked;
+  };
+  const Case cases[] = {
+      {"b:playAnimation('x', 1, 10, done('b'))", "b"},
+      {"b:playAnimation('x', 1, 10, done('b')) b:remove()", ""},
+      {"b = scene:addChild({name = 'c'}) b:playAnimation('x', 1, 10, done('c'))", "c"},
+  };
+  for (const Case& c : cases) {
+    run(std::string("go = false a.onTick = function() if go then go = false ") + c.onTick + " end end");
+    frames(2);
+    run("log = {} go = true");
+    frames(1);
+    EXPECT_EQ(str("table.concat(log, ' ')"), c.ticked) << c.onTick;
+  }
+}
+
+// A C++ hook's self:tick(ms) runs the engine's own tick straight while that is what the object
+// answers, and whatever takes its place (on the object or a class, added, replaced in place or
+// removed) from the next call on.
+TEST_F(SceneTest, CallTickFollowsWhatTheObjectAnswers) {
+  run(R"(
+    log = {}
+    Base = deriveScriptClass("Base", "Sprite")
+    Plain = deriveScriptClass("Plain", "Base")
+    a = scene:addChild({class = "Plain", name = "a"})
+    function mark(tag) return function(self, ms) log[#log + 1] = tag .. ms end end
+    function arm() a:playAnimation("x", 1, 10, function() log[#log + 1] = "engine" end) end
+  )");
+  struct Case {
+    const char* change;
+    const char* ticked;
+  };
+  const Case cases[] = {
+      {"", "engine"},
+      {"Base.tick = mark('base')", "base16"},
+      {"Base.tick = mark('again')", "again16"},
+      {"Plain.tick = mark('plain')", "plain16"},
+      {"a.tick = mark('own')", "own16"},
+      {"a.tick = mark('new')", "new16"},
+      {"a.tick = nil", "plain16"},
+      {"Plain.tick = nil Base.tick = nil", "engine"},
+      {"rawset(a, 'tick', mark('raw'))", "raw16"},
+      {"a.tick = nil setmetatable(a, Base) Base.tick = mark('class')", "class16"},
+  };
+  for (const Case& c : cases) {
+    run(c.change);
+    run("log = {} arm()");
+    engine().callTick(state().global("a"), 16.0);
+    EXPECT_EQ(str("table.concat(log, ' ')"), c.ticked) << c.change;
+  }
+  // Anything but a number goes to the object's tick as given, which checks it.
+  run("Base.tick = nil");
+  EXPECT_THROW(engine().callTick(state().global("a"), "soon"), mivella::script::ScriptError);
+}
+
 // A component the engine owns sees each frame before the scene ticks, and every node that goes.
 TEST_F(SceneTest, ComponentsSeeFramesAndRemovals) {
   struct Counter : mivella::engine::Component {

@@ -255,28 +255,9 @@ return function(objects, count, kind, now)
     end
     return marked and { marked }
   end
-  if kind == "sources" then
-    local found
-    local class, holder = names.class, names.holder
-    for i = 1, count do
-      local o = objects[i]
-      if type(o) == "table" then
-        local v = rawget(o, "className")
-        if v == nil then
-          local h = holder[i]
-          if type(h) == "table" and getmetatable(o) == class[i] then v = rawget(h, "className") end
-          if v == nil then v = classRead(o, i, names) end
-        end
-        if v == "AttendIngredient" then
-          found = found or {}
-          found[#found + 1] = i
-        end
-      end
-    end
-    return found and { found }
-  end
-  local dirty, rides, restocks, any = {}, {}, {}, false
+  local dirty, rides, restocks, sources, any = {}, {}, {}, {}, false
   local plateClass, plateHolder = plates.class, plates.holder
+  local nameClass, nameHolder = names.class, names.holder
   local cartClass, cartHolder = carts.class, carts.holder
   local itemClass, itemHolder = items.class, items.holder
   for i = 1, count do
@@ -296,9 +277,16 @@ return function(objects, count, kind, now)
         if v == nil then v = classRead(o, i, restock) end
         if type(v) == "function" then restocks[#restocks + 1], any = i, true end
       end
+      v = rawget(o, "className")
+      if v == nil then
+        local h = nameHolder[i]
+        if type(h) == "table" and meta == nameClass[i] then v = rawget(h, "className") end
+        if v == nil then v = classRead(o, i, names) end
+      end
+      if v == "AttendIngredient" then sources[#sources + 1], any = i, true end
     end
   end
-  return any and { dirty, rides, restocks }
+  return any and { dirty, rides, restocks, sources }
 end
 )";
 }  // namespace
@@ -331,13 +319,12 @@ const Autoplayer::Glance& Autoplayer::glance(Glance::Kind kind) {
       if (handles[i] >= 0) sight_.objects.set(double(i + 1), script::Nil{});
     handles.resize(nodes_.size());
   }
-  static constexpr const char* kKinds[] = {"marks", "service", "sources"};
+  static constexpr const char* kKinds[] = {"marks", "service"};
   Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
                     .call({sight_.objects, double(nodes_.size()), kKinds[kind], state_.objectModelVersion()})
                     .value();
   std::vector<std::vector<std::size_t>*> lists = {&glance_.marked};
-  if (kind == Glance::kService) lists = {&glance_.dirty, &glance_.rides, &glance_.restocks};
-  if (kind == Glance::kSources) lists = {&glance_.sources};
+  if (kind == Glance::kService) lists = {&glance_.dirty, &glance_.rides, &glance_.restocks, &glance_.sources};
   for (std::size_t k = 0; k < lists.size(); ++k) {
     Value list = found.isTable() ? found.get(double(k + 1)) : Value();
     for (std::size_t j = 1; list.isTable() && j <= list.length(); ++j)

@@ -103,12 +103,12 @@ class Autoplayer {
   const script::Value& seen(std::uint32_t node, script::Value& fallback);
   // The positions in nodes_ worth a closer look, found by one pass in script code over the
   // look's objects rather than a read per object from here: a hint mark, a dirty plate, ride
-  // carts, a restocked stack, a tended source. The hint marks, which every look asks for, the
-  // service's things and the sources, which a look with the heroine busy never reaches, are
-  // each taken once per look when first asked for.
+  // carts, a restocked stack, a tended source. The hint marks, which every look asks for, and
+  // the service's things, which a look with the heroine busy never reaches, are each taken
+  // once per look when first asked for.
   struct Glance {
-    enum Kind { kMarks, kService, kSources };
-    bool taken[3] = {false, false, false};
+    enum Kind { kMarks, kService };
+    bool taken[2] = {false, false};
     std::vector<std::size_t> marked, dirty, rides, restocks, sources;
   };
   const Glance& glance(Glance::Kind kind);

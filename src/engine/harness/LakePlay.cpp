@@ -11,7 +11,7 @@ using script::Value;
 
 bool Autoplayer::tendSources() {
   Stations& stations = Stations::of(state_);
-  for (std::size_t at : glance(Glance::kSources).sources) {
+  for (std::size_t at : glance(Glance::kService).sources) {
     if (!isButton_[at]) continue;
     std::uint32_t n = nodes_[at];
     Value spare;

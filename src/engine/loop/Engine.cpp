@@ -107,6 +107,8 @@ std::uint32_t Engine::createObject(const std::string& nativeClass, script::Value
   if (index >= tickHooks_.size()) {
     tickHooks_.resize(index + 1, TickHook::kUnknown);
     hookSites_.resize(index + 1);
+    keptHooks_.resize(index + 1);
+    keptTicks_.resize(index + 1);
   }
   tickHooks_[index] = TickHook::kUnknown;
   return index;
@@ -126,7 +128,11 @@ void Engine::removeNode(std::uint32_t index) {
       releaseSlot(node.objectSlot);
     }
     releaseSlot(frames_.forget(n));
-    if (n < hookSites_.size()) hookSites_[n] = {};
+    if (n < hookSites_.size()) {
+      hookSites_[n] = {};
+      keptHooks_[n] = {};
+      keptTicks_[n] = {};
+    }
     eachComponent([n](Component& c) { c.nodeRemoved(n); });
     if (n == sceneRoot_) sceneRoot_ = kNoNode;
     graph_.free(n);
@@ -187,21 +193,43 @@ void Engine::tickScene(double ms) {
     tickKey_ = state_.string("onTick");
   }
   refreshHooks();
-  graph_.walk(sceneRoot_, [&](std::uint32_t index) {
-    int slot = graph_.alive(index) ? graph_.at(index).objectSlot : -1;
-    if (slot >= 0 && index < tickHooks_.size() && tickHooks_[index] != TickHook::kAbsent) {
-      // A class's onTick calls the engine's tick itself before its own logic.
-      script::State::Hook hook = state_.callHook(store_, slot, tickKey_, ms, hookSites_[index]);
-      if (hook == script::State::Hook::kCalled) {
-        tickHooks_[index] = TickHook::kPresent;
-        refreshHooks();  // the hook may have given some node a hook of its own
-        return false;
+  if (tickingStale_ || tickingRoot_ != sceneRoot_ || tickingShape_ != graph_.shape() ||
+      tickingVersion_ != hookVersion_ || tickingRuns_ != frames_.runsGained()) {
+    ticking_.clear();
+    for (std::uint32_t n = sceneRoot_; n != kNoNode; n = graph_.nextInWalk(n, sceneRoot_))
+      if ((n < tickHooks_.size() && tickHooks_[n] != TickHook::kAbsent) || frames_.holds(n))
+        ticking_.push_back(n);
+    tickingStale_ = false;
+    tickingRoot_ = sceneRoot_;
+    tickingShape_ = graph_.shape();
+    tickingVersion_ = hookVersion_;
+    tickingRuns_ = frames_.runsGained();
+  }
+  auto visit = [&](std::uint32_t index) {
+    if (index < tickHooks_.size() && tickHooks_[index] != TickHook::kAbsent) {
+      int slot = graph_.alive(index) ? graph_.at(index).objectSlot : -1;
+      if (slot >= 0) {
+        // A class's onTick calls the engine's tick itself before its own logic.
+        script::State::Hook hook =
+            state_.callHook(store_, slot, tickKey_, ms, hookSites_[index], keptHooks_[index], hookVersion_);
+        if (hook == script::State::Hook::kCalled) {
+          tickHooks_[index] = TickHook::kPresent;
+          refreshHooks();  // the hook may have given some node a hook of its own
+          return false;
+        }
+        if (hook == script::State::Hook::kAbsent) {
+          tickHooks_[index] = TickHook::kAbsent;
+          tickingStale_ = true;
+        } else {
+          tickHooks_[index] = TickHook::kPresent;
+        }
       }
-      tickHooks_[index] = hook == script::State::Hook::kAbsent ? TickHook::kAbsent : TickHook::kPresent;
     }
-    tickNode(index, ms);
+    if (frames_.holds(index)) tickNode(index, ms);
     return false;
-  });
+  };
+  graph_.walkListed(sceneRoot_, ticking_, visit,
+                    [&] { return tickingVersion_ == hookVersion_ && tickingRuns_ == frames_.runsGained(); });
 }
 
 void Engine::tickNode(std::uint32_t index, double ms) {
@@ -213,6 +241,24 @@ void Engine::tickNode(std::uint32_t index, double ms) {
     state_.protectedCall(fn, {objectOf(index)});
     refreshHooks();
   }
+}
+
+std::uint32_t Engine::callTick(const script::Value& object, const script::Arg& ms) {
+  const std::uint32_t index = indexOf(object);
+  // The tick may end the node (a finished animation's call): what is answered is read after it.
+  const double handle = index != kNoNode ? graph_.at(index).handle : -1;
+  const bool number =
+      ms.kind() == script::Arg::kNumber || (ms.kind() == script::Arg::kValue && ms.value().isNumber());
+  if (index != kNoNode && number) {
+    if (tickMethodKey_.isNil()) tickMethodKey_ = state_.string("tick");
+    if (state_.keptBinding(object, tickMethodKey_, keptTicks_[index], state_.objectModelVersion()) ==
+        nodeTickBinding()) {
+      tickNode(index, ms.kind() == script::Arg::kNumber ? ms.number() : ms.value().toNumber());
+      return graph_.indexOf(handle);
+    }
+  }
+  object.callMethod("tick", {ms});
+  return index == kNoNode ? kNoNode : graph_.indexOf(handle);
 }
 
 RecordEntry Engine::stamped(std::string kind, std::uint32_t node, std::string ref) const {

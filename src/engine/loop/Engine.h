@@ -132,6 +132,10 @@ class Engine final : public AnimationHost, public script::Attachment {
 
   // The engine's own per-frame update of a node: its named frame animation.
   void tickNode(std::uint32_t index, double ms);
+  // object:tick(ms) for a hook that ticks its node first: the engine's own tick run straight
+  // when that is what object answers for "tick" (kept per node, as the frame's hooks are).
+  // Answers the object's node as indexOf answers after the tick.
+  std::uint32_t callTick(const script::Value& object, const script::Arg& ms);
 
   // AnimationHost
   void setNow(double ms) override { now_ = ms; }
@@ -173,8 +177,19 @@ class Engine final : public AnimationHost, public script::Attachment {
   std::unordered_map<std::string, bool> nodeClasses_;
   std::vector<TickHook> tickHooks_;  // by node index
   std::vector<script::State::HookSite> hookSites_;
+  // By node index: the onTick hook and the tick method as last found through the node's object.
+  std::vector<script::State::KeptFunction> keptHooks_, keptTicks_;
+  // The scene's nodes the frame visits, in walk order: those that may have a tick hook and
+  // those with a frame animation (the others do nothing). Made again whenever the tree, the
+  // hooks' version or the set of animated nodes has moved, or some node turned out to have no
+  // hook.
+  std::vector<std::uint32_t> ticking_;
+  std::uint32_t tickingRoot_ = kNoNode;
+  std::uint64_t tickingShape_ = 0, tickingRuns_ = 0;
+  double tickingVersion_ = -1;
+  bool tickingStale_ = true;
   double hookVersion_ = -1;
-  script::Value tickKey_;
+  script::Value tickKey_, tickMethodKey_;
   script::Value handleKey_;  // "__cpp", the key of every object's handle
   std::uint32_t sceneRoot_ = kNoNode;
   double step_ = 16;

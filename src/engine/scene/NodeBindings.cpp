@@ -249,6 +249,8 @@ const script::Method kKqFunctions[] = {{"engineRecord", engineRecord}};
 
 }  // namespace
 
+script::Binding nodeTickBinding() { return tick; }
+
 script::NodeLayout nodeLayout(const SceneGraph& graph, std::string typeName) {
   script::NodeLayout l;
   l.typeName = std::move(typeName);

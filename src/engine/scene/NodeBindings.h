@@ -23,6 +23,9 @@ Node* selfNode(script::Call& c);             // nullptr for a gone node or no no
 std::uint32_t selfIndex(script::Call& c);    // kNoNode likewise
 std::uint32_t requireNode(script::Call& c);  // raises for a gone node or no node
 
+// GameNode's tick as scripts call it, so that a caller can tell an object's own tick from it.
+script::Binding nodeTickBinding();
+
 // The node records as the script-side views see them.
 script::NodeLayout nodeLayout(const SceneGraph& graph, std::string typeName);
 

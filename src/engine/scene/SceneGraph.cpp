@@ -1,6 +1,5 @@
 #include "engine/scene/SceneGraph.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace mivella::engine {
@@ -98,17 +97,6 @@ bool SceneGraph::isInSubtree(std::uint32_t node, std::uint32_t root) const {
   return false;
 }
 
-std::uint32_t SceneGraph::nextAfterSubtree(std::uint32_t node, std::uint32_t root) const {
-  for (std::uint32_t n = node; n != kNoNode && n != root; n = at(n).parent)
-    if (at(n).next != kNoNode) return at(n).next;
-  return kNoNode;
-}
-
-std::uint32_t SceneGraph::nextInWalk(std::uint32_t node, std::uint32_t root) const {
-  if (at(node).firstChild != kNoNode) return at(node).firstChild;
-  return nextAfterSubtree(node, root);
-}
-
 std::vector<std::uint32_t> SceneGraph::subtree(std::uint32_t root) const {
   std::vector<std::uint32_t> out;
   for (std::uint32_t n = root; n != kNoNode; n = nextInWalk(n, root)) out.push_back(n);
@@ -125,24 +113,6 @@ void SceneGraph::beforeLeaving(std::uint32_t node) {
       c->current = nextAfterSubtree(node, c->root);
       c->moved = true;
     }
-  }
-}
-
-void SceneGraph::walk(std::uint32_t root, const std::function<bool(std::uint32_t)>& visit) {
-  Cursor cursor{root, root, false};
-  cursors_.push_back(&cursor);
-  struct Unregister {
-    std::vector<Cursor*>& list;
-    Cursor* c;
-    ~Unregister() { list.erase(std::find(list.begin(), list.end(), c)); }
-  } unregister{cursors_, &cursor};
-  while (cursor.current != kNoNode) {
-    std::uint32_t current = cursor.current;
-    cursor.moved = false;
-    if (visit(current)) return;
-    if (cursor.moved) continue;
-    if (!alive(current)) return;
-    cursor.current = nextInWalk(current, root);
   }
 }
 

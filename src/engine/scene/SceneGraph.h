@@ -4,7 +4,6 @@
 // instead of whatever node took the slot next.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,16 +69,32 @@ class SceneGraph {
   std::uint64_t shape() const { return shape_; }
 
   // Pre-order walk of root's subtree: the node after `node`, or kNoNode at the end.
-  std::uint32_t nextInWalk(std::uint32_t node, std::uint32_t root) const;
+  std::uint32_t nextInWalk(std::uint32_t node, std::uint32_t root) const {
+    if (at(node).firstChild != kNoNode) return at(node).firstChild;
+    return nextAfterSubtree(node, root);
+  }
   // The node after node's whole subtree in the walk of root, or kNoNode.
-  std::uint32_t nextAfterSubtree(std::uint32_t node, std::uint32_t root) const;
+  std::uint32_t nextAfterSubtree(std::uint32_t node, std::uint32_t root) const {
+    for (std::uint32_t n = node; n != kNoNode && n != root; n = at(n).parent)
+      if (at(n).next != kNoNode) return at(n).next;
+    return kNoNode;
+  }
   std::vector<std::uint32_t> subtree(std::uint32_t root) const;  // pre-order
 
   // A walk that survives changes made while it runs: when the node it stands on (or one of
   // that node's ancestors) leaves the walked subtree, the walk goes on with the node that
   // came after it. Nodes added ahead of the walk are visited.
-  // visit answers true to stop.
-  void walk(std::uint32_t root, const std::function<bool(std::uint32_t)>& visit);
+  // visit answers true to stop. A template, so that the frame's walk over every node of the
+  // scene calls its visitor inline.
+  template <class Visit>
+  void walk(std::uint32_t root, Visit&& visit);
+
+  // walk(root, visit) for a caller whose visit does nothing on most nodes: only the nodes of
+  // listed (in walk order, taken from root's subtree while the tree had its current shape) are
+  // visited, the others skipped. After each visit, once the tree's shape has moved or same()
+  // answers false (what picked the list changed), the walk goes on as walk() would from there.
+  template <class Visit, class Same>
+  void walkListed(std::uint32_t root, const std::vector<std::uint32_t>& listed, Visit&& visit, Same&& same);
 
   // Must be called before node leaves its place in the tree (removal or re-parenting).
   void beforeLeaving(std::uint32_t node);
@@ -90,6 +105,10 @@ class SceneGraph {
     std::uint32_t current;
     bool moved;
   };
+  struct CursorScope;  // a cursor registered while a walk runs
+  // Visits the cursor's node, then moves the cursor on; false when the walk stops.
+  template <class Visit>
+  bool step(Cursor& cursor, Visit& visit);
   Node** pages_;
   std::uint32_t size_ = 0;
   std::uint64_t shape_ = 0;
@@ -97,5 +116,65 @@ class SceneGraph {
   std::vector<std::uint32_t> freeList_;
   std::vector<Cursor*> cursors_;
 };
+
+struct SceneGraph::CursorScope {
+  SceneGraph& graph;
+  Cursor cursor;
+  CursorScope(SceneGraph& g, std::uint32_t root) : graph(g), cursor{root, root, false} {
+    graph.cursors_.push_back(&cursor);
+  }
+  ~CursorScope() {
+    // Walks nest: the cursor is nearly always the last one.
+    auto& list = graph.cursors_;
+    for (auto it = list.end(); it != list.begin();)
+      if (*--it == &cursor) {
+        list.erase(it);
+        return;
+      }
+  }
+  CursorScope(const CursorScope&) = delete;
+  CursorScope& operator=(const CursorScope&) = delete;
+};
+
+template <class Visit>
+bool SceneGraph::step(Cursor& cursor, Visit& visit) {
+  std::uint32_t current = cursor.current;
+  cursor.moved = false;
+  if (visit(current)) return false;
+  if (cursor.moved) return true;
+  if (!alive(current)) return false;
+  cursor.current = nextInWalk(current, cursor.root);
+  return true;
+}
+
+template <class Visit>
+void SceneGraph::walk(std::uint32_t root, Visit&& visit) {
+  CursorScope scope(*this, root);
+  while (scope.cursor.current != kNoNode)
+    if (!step(scope.cursor, visit)) return;
+}
+
+template <class Visit, class Same>
+void SceneGraph::walkListed(std::uint32_t root, const std::vector<std::uint32_t>& listed, Visit&& visit,
+                            Same&& same) {
+  CursorScope scope(*this, root);
+  Cursor& cursor = scope.cursor;
+  const std::uint64_t shape = shape_;
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const std::uint32_t current = listed[i];
+    cursor.current = current;
+    cursor.moved = false;
+    if (visit(current)) return;
+    // A tree that kept its shape kept the node where it was: the list still tells what comes next.
+    if (shape_ == shape && same()) continue;
+    if (!cursor.moved) {
+      if (!alive(current)) return;
+      cursor.current = nextInWalk(current, root);
+    }
+    while (cursor.current != kNoNode)
+      if (!step(cursor, visit)) return;
+    return;
+  }
+}
 
 }  // namespace mivella::engine

@@ -4,11 +4,6 @@
 
 namespace mivella::engine {
 
-const FrameRun* FrameAnimations::find(std::uint32_t node) const {
-  auto it = runs_.find(node);
-  return it == runs_.end() ? nullptr : &it->second;
-}
-
 int FrameAnimations::play(std::uint32_t node, const std::string& name, int cycles, double frameTime,
                           int whenFinishedSlot) {
   Node& n = graph_.at(node);
@@ -28,10 +23,8 @@ int FrameAnimations::play(std::uint32_t node, const std::string& name, int cycle
 }
 
 int FrameAnimations::advance(std::uint32_t node, double ms) {
-  if (node >= has_.size() || !has_[node]) return -1;
-  auto it = runs_.find(node);
-  if (it == runs_.end() || !graph_.alive(node)) return -1;
-  FrameRun& r = it->second;
+  if (!holds(node) || !graph_.alive(node)) return -1;
+  FrameRun& r = *runs_[node];
   Node& n = graph_.at(node);
   if (!r.playing || r.frameTime <= 0) return -1;
   r.clock += ms;
@@ -57,11 +50,9 @@ int FrameAnimations::advance(std::uint32_t node, double ms) {
 }
 
 int FrameAnimations::forget(std::uint32_t node) {
-  auto it = runs_.find(node);
-  if (it == runs_.end()) return -1;
-  int slot = it->second.whenFinishedSlot;
-  runs_.erase(it);
-  mark(node, false);
+  if (!holds(node)) return -1;
+  int slot = runs_[node]->whenFinishedSlot;
+  runs_[node].reset();
   return slot;
 }
 

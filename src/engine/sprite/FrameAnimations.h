@@ -3,6 +3,7 @@
 // Kept beside the nodes, keyed by node index, and dropped when the node goes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,11 +34,19 @@ class FrameAnimations {
  public:
   explicit FrameAnimations(SceneGraph& graph) : graph_(graph) {}
 
-  const FrameRun* find(std::uint32_t node) const;
+  const FrameRun* find(std::uint32_t node) const { return holds(node) ? runs_[node].get() : nullptr; }
   FrameRun& of(std::uint32_t node) {
-    mark(node, true);
-    return runs_[node];
+    if (node >= runs_.size()) runs_.resize(node + 1);
+    if (!runs_[node]) {
+      runs_[node] = std::make_unique<FrameRun>();
+      ++gained_;
+    }
+    return *runs_[node];
   }
+  // Whether the node has a run at all: the frame asks this of every node it walks.
+  bool holds(std::uint32_t node) const { return node < runs_.size() && runs_[node]; }
+  // Moves whenever a node that held no run gains one.
+  std::uint64_t runsGained() const { return gained_; }
   // Starts name on the node; answers the callback slot it replaced (-1 for none).
   int play(std::uint32_t node, const std::string& name, int cycles, double frameTime, int whenFinishedSlot);
   // Moves the node's animation on by ms; answers the callback slot to run when it finished.
@@ -46,15 +55,11 @@ class FrameAnimations {
   int forget(std::uint32_t node);
 
  private:
-  void mark(std::uint32_t node, bool has) {
-    if (node >= has_.size()) has_.resize(node + 1, false);
-    has_[node] = has;
-  }
   SceneGraph& graph_;
-  std::unordered_map<std::uint32_t, FrameRun> runs_;
-  // By node index: whether runs_ holds the node, so that the frame's walk over nodes without
-  // a run asks no map.
-  std::vector<bool> has_;
+  // By node index, so that the frame's walk finds a node's run, or that it has none, at once.
+  // Each run stays where it is while its node keeps it.
+  std::vector<std::unique_ptr<FrameRun>> runs_;
+  std::uint64_t gained_ = 0;
 };
 
 }  // namespace mivella::engine

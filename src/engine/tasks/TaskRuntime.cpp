@@ -70,6 +70,9 @@ std::uint32_t TaskRuntime::elementOf(const Value& object) const {
 Value TaskRuntime::objectOf(std::uint32_t id) { return engine_.objectOf(elements_[id].object); }
 
 TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
+  if (updatingTask_ && valid(updatingRef_) && el(updatingRef_.id).object != kNone &&
+      state_.rawEquals(taskOrTimer, *updatingTask_))
+    return &el(updatingRef_.id).timer;
   std::optional<double> handle = taskOrTimer.rawNumber(taskKey_);
   std::uint32_t index = handle ? engine_.graph().indexOf(*handle) : engine_.indexOf(taskOrTimer);
   if (index == kNoNode) return nullptr;
@@ -187,6 +190,7 @@ std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32
   id = newElement(Kind::kTask);
   Element& e = el(id);
   e.object = engine_.indexOf(task);
+  e.task = std::make_shared<const Value>(task);
   byObject_[e.object] = id;
   return task;
 }
@@ -431,7 +435,11 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
 
 // The task's update hook, called as C++ while it is a kind's own; answers whether there was one.
 bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
-  Value task = objectOf(id);
+  std::shared_ptr<const Value> kept = el(id).task;
+  if (!kept)
+    return engine_.callNodeHook(el(id).object, updateKey_, ms, updateSite_, &done) ==
+           script::State::Hook::kCalled;
+  const Value& task = *kept;
   Ref ref = refOf(id);
   script::Binding binding = state_.bindingAt(task, updateKey_);
   if (!valid(ref)) {  // the lookup ended it
@@ -455,6 +463,17 @@ bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
     double ms;
     bool done = false;
   } run{e.updateNative, state_, task, ms};
+  struct Updating {
+    TaskRuntime& runtime;
+    const Value* task;
+    Ref ref;
+    ~Updating() {
+      runtime.updatingTask_ = task;
+      runtime.updatingRef_ = ref;
+    }
+  } restore{*this, updatingTask_, updatingRef_};
+  updatingTask_ = &task;
+  updatingRef_ = ref;
   bool ran = state_.callGuarded(
       [](void* r) {
         auto& run = *static_cast<Run*>(r);

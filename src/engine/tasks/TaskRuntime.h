@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -138,6 +139,8 @@ class TaskRuntime final : public Component {
     bool tail = false;  // hung on a root's end: counted in its tail, not its tree
     // Where a task came from, for messages.
     std::string sequenceId, entry;
+    // Its object for the C++ updates, which keep it while they run, whatever they end.
+    std::shared_ptr<const script::Value> task;
     // The update binding it answered last, and that binding's C++ form.
     script::Binding updateBinding = nullptr;
     NativeUpdate updateNative = nullptr;
@@ -191,6 +194,9 @@ class TaskRuntime final : public Component {
   script::Value taskKey_;    // "__task", a timer view's task
   script::State::HookSite updateSite_;
   std::vector<std::pair<script::Binding, NativeUpdate>> nativeUpdates_;
+  // The task whose C++ update runs now: the kind reads its timer, often twice a frame.
+  const script::Value* updatingTask_ = nullptr;
+  Ref updatingRef_;
   bool callUpdate(std::uint32_t id, double ms, bool& done);
   // The other hooks' keys, kept as they are first called, with where each was last found.
   struct HookKey {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/loop/Engine.h"
 #include "engine/objects/Stations.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
@@ -93,7 +94,7 @@ bool levelPlaying(State& s) { return callIf(tasks::level(s), "isPlaying").truthy
 int onTick(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  self.callMethod("tick", {c.value(2)});
+  engine::Engine::of(s).callTick(self, c.value(2));
   if (self.get("attendAlertActive").toBool()) return 0;
   const engine::Stations::Button* b = stationButton(s, self);
   if (!b || b->state != "available" || self.get<double>("workTaskCount", 0) > 0 ||

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/loop/Engine.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -99,7 +100,7 @@ int onTick(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
   double ms = c.number(2, 0);
-  self.callMethod("tick", {ms});
+  engine::Engine::of(s).callTick(self, ms);
   double width = unitWidth(s);
   Value list = self.get("butterflies");
   for (double i = 1; list.isTable(); ++i) {

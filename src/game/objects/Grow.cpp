@@ -1,6 +1,7 @@
 // The module "script/objects/Grow": an ingredient button that shows its preparation by growing
 // from a start scale to an end scale drawn for each growth, with a squash-and-stretch pop when
 // it starts and when it ripens, and a shrink while it decays.
+#include "engine/loop/Engine.h"
 #include "engine/objects/Stations.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
@@ -102,8 +103,8 @@ int onClick(Call& c) {
 // The growth ramp: linear in the prepare timer's time, held while a pop runs.
 int onTick(Call& c) {
   Value self = c.value(1);
-  self.callMethod("tick", {c.value(2)});
-  const engine::Stations::Button* b = stationButton(c.state(), self);
+  const engine::Stations::Button* b =
+      stationButton(c.state(), engine::Engine::of(c.state()).callTick(self, c.value(2)));
   if (!b || b->state != "prepare") return 0;
   double time = b->elapsed, duration = b->timed ? b->duration : -1;
   if (self.get("popping").toBool()) {

@@ -52,7 +52,10 @@ Value flag(script::State& s, bool b) {
 }
 
 engine::Stations::Button* stationButton(script::State& s, const script::Value& self) {
-  std::uint32_t node = engine::Engine::of(s).indexOf(self);
+  return stationButton(s, engine::Engine::of(s).indexOf(self));
+}
+
+engine::Stations::Button* stationButton(script::State& s, std::uint32_t node) {
   return node == engine::kNoNode ? nullptr : &engine::Stations::of(s).button(node);
 }
 

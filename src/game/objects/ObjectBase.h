@@ -35,6 +35,8 @@ void appendNamedObjects(script::State& s, const script::Value& self, const scrip
 // (made on first use as they make it); null for an object whose node is gone. A frame hook
 // reads it here rather than through the timer property, which builds a table each time.
 engine::Stations::Button* stationButton(script::State& s, const script::Value& self);
+// The same for the object's node as the engine found it (kNoNode: null).
+engine::Stations::Button* stationButton(script::State& s, std::uint32_t node);
 }  // namespace objects
 
 }  // namespace mivella::game

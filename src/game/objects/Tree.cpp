@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Engine.h"
 #include "engine/objects/Stations.h"
 #include "game/objects/IngredientButton.h"
 #include "game/objects/ObjectBase.h"
@@ -155,7 +156,7 @@ int onTick(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
   double ms = c.number(2, 0);
-  self.callMethod("tick", {ms});
+  engine::Engine::of(s).callTick(self, ms);
   Value level = tasks::level(s);
   std::vector<Value> fruits = self.get("fruits").items();
   if (!level.isTable() || !level.get("needsToAddLevelTime").toBool() || fruits.empty()) return 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Engine.h"
 #include "game/objects/ObjectBase.h"
 #include "game/tasks/TaskClass.h"
 #include "script/Binding.h"
@@ -40,7 +41,7 @@ std::vector<Value> namesOf(const Value& map) {
 int onTick(Call& c) {
   State& s = c.state();
   Value self = c.value(1);
-  self.callMethod("tick", {c.value(2)});
+  engine::Engine::of(s).callTick(self, c.value(2));
   Value level = tasks::level(s);
   if (!self.get("active").toBool() || !level.isTable()) return 0;
   Value before = self.get("charactersInside"), now = s.newTable();

@@ -29,9 +29,10 @@ bool isClassRecord(lua_State* L, int i);               // a table whose own clas
 // new, superInit, classInit and the text form, the accessor maps and functions, the read and
 // write steps and the objects' metamethods.
 void linkObjectModel(lua_State* L, int record, int base);
-// Moves whenever a key may newly answer a function on some object: a class changed, an
-// object's class replaced, or a function stored on an object under a watched key.
-double objectModelVersion(lua_State* L);
+// Pushes the table whose first slot moves whenever a key may newly answer a function on some
+// object (a class changed, an object's class replaced, or a function stored on an object under
+// a watched key), and answers true; nothing before the first class was set up.
+bool pushObjectModelVersion(lua_State* L);
 void watchHookKey(lua_State* L, const char* key);
 
 }  // namespace mivella::script::core

@@ -58,16 +58,11 @@ void linkObjectModel(lua_State* L, int record, int base) {
   lua_call(L, 2, 0);
 }
 
-double objectModelVersion(lua_State* L) {
+bool pushObjectModelVersion(lua_State* L) {
   pushTable(L, &kHooksKey);
-  double n = 0;
-  if (lua_istable(L, -1)) {
-    lua_rawgeti(L, -1, 1);
-    n = lua_tonumber(L, -1);
-    lua_pop(L, 1);
-  }
+  if (lua_istable(L, -1)) return true;
   lua_pop(L, 1);
-  return n;
+  return false;
 }
 
 void watchHookKey(lua_State* L, const char* key) {

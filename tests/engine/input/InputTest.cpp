@@ -128,6 +128,18 @@ TEST_F(InputTest, AnswersPressTheOpenQuestionsButtonOnceEach) {
   )");
   input().runFor(16);
   EXPECT_EQ(str("taken()"), "later yes");
+  // One whose button takes clicks only later, while the scene's tree stands still.
+  run(R"(
+    local function clicked(self) clicks[#clicks + 1] = "slow " .. self.name end
+    local slow = scene:newChild({ class = "BalloonDialog", name = "slow" })
+    slowYes = slow:newChild({ class = "Button", name = "yes", clickable = false, onClick = clicked })
+    slow:newChild({ class = "Button", name = "no", onClick = clicked })
+  )");
+  input().runFor(64);
+  EXPECT_EQ(str("taken()"), "");
+  run("slowYes.clickable = true");
+  input().runFor(16);
+  EXPECT_EQ(str("taken()"), "slow yes");
 }
 
 TEST_F(InputTest, SkipsGoToWhatRuns) {
