@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "script/NaturalOrder.h"
@@ -101,6 +102,7 @@ void sortKeys(lua_State* L, int t) {
   lua_newtable(L);
   int list = lua_gettop(L);
   std::vector<SortKey> keys;
+  keys.reserve(16);
   lua_pushnil(L);
   while (lua_next(L, t)) {
     lua_pop(L, 1);
@@ -108,7 +110,15 @@ void sortKeys(lua_State* L, int t) {
     lua_pushvalue(L, -1);
     lua_rawseti(L, list, static_cast<int>(keys.size()));
   }
-  std::stable_sort(keys.begin(), keys.end(), sortKeyLess);
+  // Most tables sorted are an object's handful of keys: a stable insertion sort there saves
+  // the merge sort's buffer.
+  if (keys.size() <= 16) {
+    for (std::size_t i = 1; i < keys.size(); ++i)
+      for (std::size_t j = i; j > 0 && sortKeyLess(keys[j], keys[j - 1]); --j)
+        std::swap(keys[j], keys[j - 1]);
+  } else {
+    std::stable_sort(keys.begin(), keys.end(), sortKeyLess);
+  }
   int n = static_cast<int>(keys.size());
   lua_createtable(L, n, 0);
   for (int i = 0; i < n; ++i) {
