@@ -9,6 +9,7 @@
 #include "script/Binding.h"
 #include "script/Boundary.h"
 #include "script/Loader.h"
+#include "script/NaturalOrder.h"
 #include "script/Watchdog.h"
 #include "script/core/Classes.h"
 
@@ -1129,6 +1130,28 @@ std::size_t Value::entryCount() const {
   }
   lua_pop(L, 1);
   return n;
+}
+
+std::vector<std::string> Value::sortedTextKeys() const {
+  std::vector<std::string> keys;
+  if (!state_) return keys;
+  lua_State* L = state_->L();
+  StackGuard guard(L);
+  pushOnto(L);
+  if (lua_istable(L, -1)) {
+    lua_pushnil(L);
+    while (lua_next(L, -2)) {
+      lua_pop(L, 1);
+      if (lua_type(L, -1) == LUA_TSTRING) keys.emplace_back(toView(L, -1));
+    }
+  }
+  lua_pop(L, 1);
+  // Texts among themselves in the order keyLess gives them.
+  std::sort(keys.begin(), keys.end(), [](const std::string& x, const std::string& y) {
+    int c = naturalCompare(x, y);
+    return c != 0 ? c < 0 : x < y;
+  });
+  return keys;
 }
 
 std::vector<Value> Value::sortedKeys() const {

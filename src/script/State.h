@@ -126,6 +126,8 @@ class Value {
 
   // Natural key order, so that walking a table never depends on the process's string hashing.
   std::vector<Value> sortedKeys() const;
+  // The text keys alone, in the same order, as texts: no reference made per key.
+  std::vector<std::string> sortedTextKeys() const;
   // The items of a list, 1 to its length, read through the class rules; none for a non-table.
   std::vector<Value> items() const;
 

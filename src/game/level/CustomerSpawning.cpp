@@ -1,6 +1,7 @@
 // The module "script/level/CustomerSpawning": the level's customer-type list, the making of
 // a customer group from a "spawn" entry, and the products of its orders.
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,7 @@ int getNewProductFor(Call& c) {
   std::string tablePlace = group.get("tablePlace").toString("");
   Value gameplay = s.newTable(), zero = s.newTable(), allowed = s.newTable();
   Value possible = self.get("possibleProducts"), all = self.get("productSettings");
+  std::map<std::string, Value> customerSays;
   for (std::size_t i = 1; possible.isTable() && i <= possible.length(); ++i) {
     std::string name = possible.get(double(i)).toString();
     Value settings = all.get(name);
@@ -375,12 +377,24 @@ int getNewProductFor(Call& c) {
     forbidden = forbidden || forbiddenAt(settings, tablePlace) ||
                 (settings.get("unique").toBool() && contains(chosen, name));
     double weight = 1;
-    for (const Value& key : settings.sortedKeys()) {
-      if (forbidden || !key.isString()) continue;
-      Value v = settings.get(key.toString()), own = customer.get(key.toString());
-      if (v.isBoolean() && own.isBoolean() && v.toBool() != own.toBool()) forbidden = true;
-      if (v.isNumber() && (key.toString() == "chance" || (own.isBoolean() && own.toBool())))
+    // A product's flags and weights against the customer's own, in the keys' natural order (the
+    // product of the weights depends on it). The customer is asked once per key and call: the
+    // same few keys come up for every product, and nothing here changes the customer.
+    for (const std::string& key : forbidden ? std::vector<std::string>() : settings.sortedTextKeys()) {
+      Value v = settings.get(key);
+      if (!v.isBoolean() && !v.isNumber()) continue;
+      if (v.isNumber() && key == "chance") {
         weight *= v.toNumber() / 100;
+        continue;
+      }
+      auto known = customerSays.find(key);
+      if (known == customerSays.end()) known = customerSays.emplace(key, customer.get(key)).first;
+      const Value& own = known->second;
+      if (v.isBoolean() && own.isBoolean() && v.toBool() != own.toBool()) {
+        forbidden = true;
+        break;
+      }
+      if (v.isNumber() && own.isBoolean() && own.toBool()) weight *= v.toNumber() / 100;
     }
     gameplay.tableAt(complexity.toString()).set(name, 1000);
     if (forbidden) continue;
