@@ -1132,26 +1132,24 @@ std::size_t Value::entryCount() const {
   return n;
 }
 
-std::vector<std::string> Value::sortedTextKeys() const {
-  std::vector<std::string> keys;
-  if (!state_) return keys;
+std::vector<Value::ScalarField> Value::scalarFields() const {
+  std::vector<ScalarField> fields;
+  if (!state_) return fields;
   lua_State* L = state_->L();
   StackGuard guard(L);
   pushOnto(L);
   if (lua_istable(L, -1)) {
     lua_pushnil(L);
     while (lua_next(L, -2)) {
+      int type = lua_type(L, -1);
+      if (lua_type(L, -2) == LUA_TSTRING && (type == LUA_TNUMBER || type == LUA_TBOOLEAN))
+        fields.push_back({std::string(toView(L, -2)), type == LUA_TBOOLEAN,
+                          type == LUA_TBOOLEAN ? double(lua_toboolean(L, -1)) : lua_tonumber(L, -1)});
       lua_pop(L, 1);
-      if (lua_type(L, -1) == LUA_TSTRING) keys.emplace_back(toView(L, -1));
     }
   }
   lua_pop(L, 1);
-  // Texts among themselves in the order keyLess gives them.
-  std::sort(keys.begin(), keys.end(), [](const std::string& x, const std::string& y) {
-    int c = naturalCompare(x, y);
-    return c != 0 ? c < 0 : x < y;
-  });
-  return keys;
+  return fields;
 }
 
 std::vector<Value> Value::sortedKeys() const {

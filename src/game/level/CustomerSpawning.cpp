@@ -1,5 +1,6 @@
 // The module "script/level/CustomerSpawning": the level's customer-type list, the making of
 // a customer group from a "spawn" entry, and the products of its orders.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/shift/ShiftSystem.h"
 #include "script/Binding.h"
 #include "script/NativeModule.h"
+#include "script/NaturalOrder.h"
 
 namespace mivella::game {
 namespace {
@@ -377,24 +379,30 @@ int getNewProductFor(Call& c) {
     forbidden = forbidden || forbiddenAt(settings, tablePlace) ||
                 (settings.get("unique").toBool() && contains(chosen, name));
     double weight = 1;
-    // A product's flags and weights against the customer's own, in the keys' natural order (the
-    // product of the weights depends on it). The customer is asked once per key and call: the
-    // same few keys come up for every product, and nothing here changes the customer.
-    for (const std::string& key : forbidden ? std::vector<std::string>() : settings.sortedTextKeys()) {
-      Value v = settings.get(key);
-      if (!v.isBoolean() && !v.isNumber()) continue;
-      if (v.isNumber() && key == "chance") {
-        weight *= v.toNumber() / 100;
-        continue;
+    // A product's flags and weights against the customer's own: a flag that differs forbids
+    // it; its chance and each weight for a type the customer is make its weight, multiplied in
+    // the keys' natural order (the product depends on it). The customer is asked once per key
+    // and call: the same keys come up for every product, and nothing here changes the customer.
+    if (!forbidden) {
+      std::vector<Value::ScalarField> fields = settings.scalarFields();
+      std::vector<const Value::ScalarField*> factors;
+      for (const Value::ScalarField& f : fields) {
+        if (!f.isBoolean && f.key == "chance") {
+          factors.push_back(&f);
+          continue;
+        }
+        auto known = customerSays.find(f.key);
+        if (known == customerSays.end()) known = customerSays.emplace(f.key, customer.get(f.key)).first;
+        const Value& own = known->second;
+        if (f.isBoolean && own.isBoolean() && (f.number != 0) != own.toBool()) {
+          forbidden = true;
+          break;
+        }
+        if (!f.isBoolean && own.isBoolean() && own.toBool()) factors.push_back(&f);
       }
-      auto known = customerSays.find(key);
-      if (known == customerSays.end()) known = customerSays.emplace(key, customer.get(key)).first;
-      const Value& own = known->second;
-      if (v.isBoolean() && own.isBoolean() && v.toBool() != own.toBool()) {
-        forbidden = true;
-        break;
-      }
-      if (v.isNumber() && own.isBoolean() && own.toBool()) weight *= v.toNumber() / 100;
+      std::sort(factors.begin(), factors.end(),
+                [](const auto* a, const auto* b) { return script::naturalKeyLess(a->key, b->key); });
+      for (const Value::ScalarField* f : factors) weight *= f->number / 100;
     }
     gameplay.tableAt(complexity.toString()).set(name, 1000);
     if (forbidden) continue;
