@@ -32,11 +32,8 @@ bool keyLess(lua_State* L, int a, int b) {
   switch (ta) {
     case LUA_TNUMBER:
       return lua_tonumber(L, a) < lua_tonumber(L, b);
-    case LUA_TSTRING: {
-      auto x = toView(L, a), y = toView(L, b);
-      int c = naturalCompare(x, y);
-      return c != 0 ? c < 0 : x < y;
-    }
+    case LUA_TSTRING:
+      return naturalKeyLess(toView(L, a), toView(L, b));
     case LUA_TBOOLEAN:
       return !lua_toboolean(L, a) && lua_toboolean(L, b);
     default:
@@ -83,10 +80,8 @@ bool sortKeyLess(const SortKey& a, const SortKey& b) {
   switch (a.type) {
     case LUA_TNUMBER:
       return a.number < b.number;
-    case LUA_TSTRING: {
-      int c = naturalCompare(a.text, b.text);
-      return c != 0 ? c < 0 : a.text < b.text;
-    }
+    case LUA_TSTRING:
+      return naturalKeyLess(a.text, b.text);
     case LUA_TBOOLEAN:
       return a.number == 0 && b.number != 0;
     default:

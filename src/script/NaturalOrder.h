@@ -7,4 +7,11 @@ namespace mivella::script {
 // Answers -1, 0 or 1.
 int naturalCompare(std::string_view a, std::string_view b);
 
+// The order of a table's text keys when it is walked in order: natural, ties (as "x01" and
+// "x1") by their bytes.
+inline bool naturalKeyLess(std::string_view a, std::string_view b) {
+  int c = naturalCompare(a, b);
+  return c != 0 ? c < 0 : a < b;
+}
+
 }  // namespace mivella::script

@@ -9,6 +9,7 @@
 #include "script/Binding.h"
 #include "script/Boundary.h"
 #include "script/Loader.h"
+#include "script/NaturalOrder.h"
 #include "script/Watchdog.h"
 #include "script/core/Classes.h"
 
@@ -1129,6 +1130,26 @@ std::size_t Value::entryCount() const {
   }
   lua_pop(L, 1);
   return n;
+}
+
+std::vector<Value::ScalarField> Value::scalarFields() const {
+  std::vector<ScalarField> fields;
+  if (!state_) return fields;
+  lua_State* L = state_->L();
+  StackGuard guard(L);
+  pushOnto(L);
+  if (lua_istable(L, -1)) {
+    lua_pushnil(L);
+    while (lua_next(L, -2)) {
+      int type = lua_type(L, -1);
+      if (lua_type(L, -2) == LUA_TSTRING && (type == LUA_TNUMBER || type == LUA_TBOOLEAN))
+        fields.push_back({std::string(toView(L, -2)), type == LUA_TBOOLEAN,
+                          type == LUA_TBOOLEAN ? double(lua_toboolean(L, -1)) : lua_tonumber(L, -1)});
+      lua_pop(L, 1);
+    }
+  }
+  lua_pop(L, 1);
+  return fields;
 }
 
 std::vector<Value> Value::sortedKeys() const {

@@ -126,6 +126,14 @@ class Value {
 
   // Natural key order, so that walking a table never depends on the process's string hashing.
   std::vector<Value> sortedKeys() const;
+  // The raw fields under text keys that hold a number or a boolean, in no order (sort with
+  // naturalKeyLess for sortedKeys' order): no reference made per field.
+  struct ScalarField {
+    std::string key;
+    bool isBoolean;
+    double number;  // a boolean's as 0 or 1
+  };
+  std::vector<ScalarField> scalarFields() const;
   // The items of a list, 1 to its length, read through the class rules; none for a non-table.
   std::vector<Value> items() const;
 

@@ -1,6 +1,8 @@
 // The module "script/level/CustomerSpawning": the level's customer-type list, the making of
 // a customer group from a "spawn" entry, and the products of its orders.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/shift/ShiftSystem.h"
 #include "script/Binding.h"
 #include "script/NativeModule.h"
+#include "script/NaturalOrder.h"
 
 namespace mivella::game {
 namespace {
@@ -357,6 +360,7 @@ int getNewProductFor(Call& c) {
   std::string tablePlace = group.get("tablePlace").toString("");
   Value gameplay = s.newTable(), zero = s.newTable(), allowed = s.newTable();
   Value possible = self.get("possibleProducts"), all = self.get("productSettings");
+  std::map<std::string, Value> customerSays;
   for (std::size_t i = 1; possible.isTable() && i <= possible.length(); ++i) {
     std::string name = possible.get(double(i)).toString();
     Value settings = all.get(name);
@@ -375,12 +379,30 @@ int getNewProductFor(Call& c) {
     forbidden = forbidden || forbiddenAt(settings, tablePlace) ||
                 (settings.get("unique").toBool() && contains(chosen, name));
     double weight = 1;
-    for (const Value& key : settings.sortedKeys()) {
-      if (forbidden || !key.isString()) continue;
-      Value v = settings.get(key.toString()), own = customer.get(key.toString());
-      if (v.isBoolean() && own.isBoolean() && v.toBool() != own.toBool()) forbidden = true;
-      if (v.isNumber() && (key.toString() == "chance" || (own.isBoolean() && own.toBool())))
-        weight *= v.toNumber() / 100;
+    // A product's flags and weights against the customer's own: a flag that differs forbids
+    // it; its chance and each weight for a type the customer is make its weight, multiplied in
+    // the keys' natural order (the product depends on it). The customer is asked once per key
+    // and call: the same keys come up for every product, and nothing here changes the customer.
+    if (!forbidden) {
+      std::vector<Value::ScalarField> fields = settings.scalarFields();
+      std::vector<const Value::ScalarField*> factors;
+      for (const Value::ScalarField& f : fields) {
+        if (!f.isBoolean && f.key == "chance") {
+          factors.push_back(&f);
+          continue;
+        }
+        auto known = customerSays.find(f.key);
+        if (known == customerSays.end()) known = customerSays.emplace(f.key, customer.get(f.key)).first;
+        const Value& own = known->second;
+        if (f.isBoolean && own.isBoolean() && (f.number != 0) != own.toBool()) {
+          forbidden = true;
+          break;
+        }
+        if (!f.isBoolean && own.isBoolean() && own.toBool()) factors.push_back(&f);
+      }
+      std::sort(factors.begin(), factors.end(),
+                [](const auto* a, const auto* b) { return script::naturalKeyLess(a->key, b->key); });
+      for (const Value::ScalarField* f : factors) weight *= f->number / 100;
     }
     gameplay.tableAt(complexity.toString()).set(name, 1000);
     if (forbidden) continue;
