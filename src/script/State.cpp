@@ -1185,6 +1185,15 @@ Value Call::value(int i) const {
   lua_pushvalue(L_, i);
   return state().pop(L_);
 }
+std::optional<double> Call::rawNumber(int i, const Value& key) const {
+  if (!lua_istable(L_, i)) return std::nullopt;
+  key.pushOnto(L_);
+  lua_rawget(L_, i);
+  std::optional<double> answer;
+  if (lua_type(L_, -1) == LUA_TNUMBER) answer = lua_tonumber(L_, -1);
+  lua_pop(L_, 1);
+  return answer;
+}
 int Call::push(const Arg& a) const {
   state().push(L_, a);
   return 1;

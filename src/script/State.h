@@ -192,6 +192,8 @@ class Call {
   std::string string(int i, std::string fallback) const;
   bool boolean(int i) const;  // script truthiness
   Value value(int i) const;
+  // Value::rawNumber of argument i, read in place: no reference made for the argument.
+  std::optional<double> rawNumber(int i, const Value& key) const;
   // Results; each pushes one value and the binding returns the count.
   int push() const { return 0; }
   int push(const Arg& a) const;

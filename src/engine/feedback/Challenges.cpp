@@ -284,7 +284,7 @@ int shiftFraction(Call& c) {
 // Ticks the current level's challenge while its shift runs: manager:onTick(ms), looked up
 // through the manager every frame. While that is the manager's own forwarding hook, the clock
 // makes its call itself, straight to the kind: through the state, or, while the kind's onTick
-// is a binding that has a C++ tick declared, to that function without crossing into the state.
+// is a binding that has a C++ tick declared, to that function, run guarded as a hook is.
 // The checks that come first (the level's manager, its state, its challenge, the hooks they
 // find) are made in the script state in one call, which answers what to tick.
 class ChallengeClock final : public Component {

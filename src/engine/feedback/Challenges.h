@@ -40,8 +40,8 @@ script::Answer tellChallenge(script::State& state, std::string_view report,
 
 // A kind's onTick in C++ (the kinds read the shift's clock, not the frame's length): while a
 // challenge's onTick is binding (the kind's own, as its class holds it), the challenge clock
-// calls tick straight instead of calling the binding through the state. A data file that
-// replaces the hook still wins.
+// runs tick itself, guarded as a hook is, instead of calling the binding through the state. A
+// data file that replaces the hook still wins.
 using ChallengeTick = void (*)(script::State& state, const script::Value& challenge);
 void declareChallengeTick(script::State& state, const script::Value& binding, ChallengeTick tick);
 

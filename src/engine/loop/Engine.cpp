@@ -71,6 +71,11 @@ std::uint32_t Engine::indexOf(const script::Value& object) const {
   return handle ? graph_.indexOf(*handle) : kNoNode;
 }
 
+std::uint32_t Engine::indexOf(const script::Call& c, int i) const {
+  std::optional<double> handle = c.rawNumber(i, handleKey_);
+  return handle ? graph_.indexOf(*handle) : kNoNode;
+}
+
 script::State::Hook Engine::callNodeHook(std::uint32_t index, const script::Value& key, double arg,
                                          script::State::HookSite& site, bool* answer) {
   if (!graph_.alive(index) || graph_.at(index).objectSlot < 0) {
@@ -111,6 +116,8 @@ std::uint32_t Engine::createObject(const std::string& nativeClass, script::Value
     keptTicks_.resize(index + 1);
   }
   tickHooks_[index] = TickHook::kUnknown;
+  keptHooks_[index] = {};
+  keptTicks_[index] = {};
   return index;
 }
 

@@ -103,7 +103,8 @@ class Engine final : public AnimationHost, public script::Attachment {
   void addRecord(RecordEntry entry);
 
   // Objects. Every engine object is a script table with `__cpp` (its handle) and `__deleted`.
-  std::uint32_t indexOf(const script::Value& object) const;  // kNoNode for anything else or a gone object
+  std::uint32_t indexOf(const script::Value& object) const;   // kNoNode for anything else or a gone object
+  std::uint32_t indexOf(const script::Call& c, int i) const;  // the same for a binding's argument i
   script::Value objectOf(std::uint32_t index);
   // A fresh engine object of a native class, its script table without a class yet.
   std::uint32_t createObject(const std::string& nativeClass, script::Value& object);

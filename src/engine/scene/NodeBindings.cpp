@@ -24,11 +24,11 @@ using script::Value;
 
 Node* selfNode(Call& c) {
   Engine& e = Engine::of(c.state());
-  std::uint32_t index = e.indexOf(c.value(1));
+  std::uint32_t index = e.indexOf(c, 1);
   return index == kNoNode ? nullptr : &e.graph().at(index);
 }
 
-std::uint32_t selfIndex(Call& c) { return Engine::of(c.state()).indexOf(c.value(1)); }
+std::uint32_t selfIndex(Call& c) { return Engine::of(c.state()).indexOf(c, 1); }
 
 std::uint32_t requireNode(Call& c) {
   std::uint32_t index = selfIndex(c);

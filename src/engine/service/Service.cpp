@@ -100,7 +100,7 @@ void Groups::nodeRemoved(std::uint32_t index) {
 }
 
 void Groups::frame(double ms) {
-  if (!currentLevel()) return;
+  if (groups_.empty() || !currentLevel()) return;
   // A group may leave (and be removed) while the walk runs: walk by node, not by position.
   walk_.clear();
   for (const auto& g : groups_) walk_.push_back(g->node);

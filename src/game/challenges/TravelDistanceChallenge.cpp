@@ -79,8 +79,10 @@ void tick(State& s, const Value& self) {
   if (!lastX || !shiftPlaying(s)) return;
   double d = std::hypot(x - *lastX, y - fromY);
   if (d >= kJump) return;
-  double walked = number(self, k.walked, "walked") + d;
-  self.set("walked", walked);
+  std::optional<double> had = self.rawNumber(k.walked);
+  double walked = (had ? *had : self.get<double>("walked", 0)) + d;
+  // Standing still, the field keeps its number: writing it again would change nothing.
+  if (!(had && *had == walked)) self.set("walked", walked);
   double steps = std::floor(walked / kStepLength);
   if (steps == number(self, k.steps, "steps")) return;
   self.set("steps", steps);

@@ -42,37 +42,41 @@ void findAccessor(lua_State* L, int object, int key, const char* map) {
   lua_settop(L, result);
 }
 
-void copySkipEntries(lua_State* L, int from, int into) {
-  if (!lua_istable(L, from)) return;
-  lua_pushnil(L);
-  while (lua_next(L, from)) {
-    lua_pushvalue(L, -2);
-    lua_insert(L, -2);
-    lua_rawset(L, into);
+// Whether the descriptor's key is left out: its own skipKeys decide first, then the four keys
+// every descriptor leaves out, then the object's skipKeys (from its class). The sets are read
+// where they stand, never merged: a descriptor's skipKeys must not leak into a set its class
+// shares with later objects.
+bool skippedKey(lua_State* L, int key, int ownSkips, int classSkips) {
+  for (int set : {ownSkips, classSkips}) {
+    if (set == classSkips && lua_type(L, key) == LUA_TSTRING) {
+      std::string_view k = toView(L, key);
+      if (k == "skipKeys" || k == "class" || k == "className" || k == "super") return true;
+    }
+    if (!lua_istable(L, set)) continue;
+    lua_pushvalue(L, key);
+    lua_rawget(L, set);
+    if (!lua_isnil(L, -1)) {
+      bool skipped = lua_toboolean(L, -1);
+      lua_pop(L, 1);
+      return skipped;
+    }
+    lua_pop(L, 1);
   }
+  return false;
 }
 
 }  // namespace
 
-// copySetupTable(object, descriptor). The skip set is built afresh for every call: a
-// descriptor's own skipKeys must not leak into a set its class shares with later objects.
+// copySetupTable(object, descriptor).
 int copySetupTable(Call& call) {
   lua_State* L = call.L();
   lua_settop(L, 2);
   if (!lua_istable(L, 2)) return 0;
-  lua_newtable(L);
-  int skip = 3;
   lua_getfield(L, 1, "skipKeys");
-  copySkipEntries(L, lua_gettop(L), skip);
-  lua_pop(L, 1);
-  for (const char* k : {"skipKeys", "class", "className", "super"}) {
-    lua_pushboolean(L, 1);
-    lua_setfield(L, skip, k);
-  }
+  int classSkips = lua_gettop(L);
   lua_pushliteral(L, "skipKeys");
   lua_rawget(L, 2);
-  copySkipEntries(L, lua_gettop(L), skip);
-  lua_pop(L, 1);
+  int ownSkips = lua_gettop(L);
 
   lua_getglobal(L, "isBeta");
   bool beta = lua_toboolean(L, -1);
@@ -92,11 +96,7 @@ int copySetupTable(Call& call) {
   for (int i = 1; i <= n; ++i) {
     lua_rawgeti(L, keys, i);
     int key = lua_gettop(L);
-    lua_pushvalue(L, key);
-    lua_rawget(L, skip);
-    bool skipped = lua_toboolean(L, -1);
-    lua_pop(L, 1);
-    if (skipped) {
+    if (skippedKey(L, key, ownSkips, classSkips)) {
       lua_pop(L, 1);
       continue;
     }
