@@ -38,6 +38,11 @@ bool timerUpdate(script::State& s, const Value& task, double ms) {
   t->time += ms;
   return t->expired();
 }
+// Its binding reads the time only for a task that is still there.
+int taskUpdate(Call& c) {
+  if (!tasks(c).timerOf(c.value(1))) return c.push(true);
+  return c.push(timerUpdate(c.state(), c.value(1), c.number(2, 0)));
+}
 int taskNothing(Call&) { return 0; }
 
 int taskTimer(Call& c) {
@@ -150,11 +155,10 @@ int animAnimation(Call& c) {
 // --- surface ------------------------------------------------------------------------------------
 
 // The protocol's engine halves and the links every task has.
-const script::Method kTaskMethods[] = {{"start", taskStart},    {"update", updateBinding<timerUpdate>},
-                                       {"finish", taskNothing}, {"skip", taskNothing},
-                                       {"click", taskNothing},  {"cancel", taskNothing},
-                                       {"also", also},          {"alsoGroup", alsoGroup},
-                                       {"atEnd", atEnd},        {"atEndGroup", atEndGroup}};
+const script::Method kTaskMethods[] = {
+    {"start", taskStart},   {"update", taskUpdate},    {"finish", taskNothing}, {"skip", taskNothing},
+    {"click", taskNothing}, {"cancel", taskNothing},   {"also", also},          {"alsoGroup", alsoGroup},
+    {"atEnd", atEnd},       {"atEndGroup", atEndGroup}};
 const script::Method kGroupMethods[] = {{"add", add},     {"addGroup", addGroup},
                                         {"also", also},   {"alsoGroup", alsoGroup},
                                         {"atEnd", atEnd}, {"atEndGroup", atEndGroup}};
@@ -185,7 +189,7 @@ void install(script::State& s) {
   Engine& e = Engine::of(s);
   TaskRuntime* runtime = e.find<TaskRuntime>();
   if (!runtime) runtime = &e.add(std::make_unique<TaskRuntime>(e));
-  runtime->setNativeUpdate(updateBinding<timerUpdate>, timerUpdate);
+  runtime->setNativeUpdate(taskUpdate, timerUpdate);
   s.getClass("Task").methods(kTaskMethods).properties(kTaskProperties);
   s.getClass("ScriptTask").methods(kTaskMethods);
   installWalkTasks(s);

@@ -226,5 +226,10 @@ template <TaskRuntime::NativeUpdate F>
 int updateBinding(script::Call& c) {
   return c.push(F(c.state(), c.value(1), c.number(2, 0)));
 }
+// The same for an update that takes no time: what a caller passes after the task is not read.
+template <TaskRuntime::NativeUpdate F>
+int untimedUpdateBinding(script::Call& c) {
+  return c.push(F(c.state(), c.value(1), 0));
+}
 
 }  // namespace mivella::engine

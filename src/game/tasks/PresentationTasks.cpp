@@ -290,19 +290,19 @@ const script::Method kMessage[] = {{"init", messageInit},
                                    {"click", messageClick},
                                    {"skip", messageSkip}};
 const script::Method kRemoveMessage[] = {{"start", removeMessageStart},
-                                         {"update", engine::updateBinding<removeMessageUpdate>},
+                                         {"update", engine::untimedUpdateBinding<removeMessageUpdate>},
                                          {"skip", removeMessageSkip}};
 const script::Method kOverhead[] = {
     {"start", overheadStart}, {"finish", overheadFinish}, {"skip", overheadSkip}};
 const script::Method kRemoveOverhead[] = {{"start", removeOverheadStart}, {"skip", removeOverheadSkip}};
 const script::Method kOptionChoose[] = {{"init", optionChooseInit},
                                         {"start", optionChooseStart},
-                                        {"update", engine::updateBinding<optionChooseUpdate>}};
+                                        {"update", engine::untimedUpdateBinding<optionChooseUpdate>}};
 
 void install(script::State& s) {
   nativeUpdate<messageUpdate>(s);
-  nativeUpdate<removeMessageUpdate>(s);
-  nativeUpdate<optionChooseUpdate>(s);
+  untimedNativeUpdate<removeMessageUpdate>(s);
+  untimedNativeUpdate<optionChooseUpdate>(s);
   s.deriveClass("StartStoryTask", "ScriptTask").methods(kStartStory);
   s.deriveClass("EndStoryTask", "ScriptTask").methods(kEndStory);
   s.deriveClass("MessageTask", "ScriptTask").methods(kMessage);

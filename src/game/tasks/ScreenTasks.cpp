@@ -257,13 +257,13 @@ const script::Method kFade[] = {{"init", fadeInit}, {"start", fadeStart}, {"skip
 const script::Method kMovie[] = {{"init", movieInit},
                                  {"start", movieStart},
                                  {"click", movieClick},
-                                 {"update", engine::updateBinding<movieUpdate>},
+                                 {"update", engine::untimedUpdateBinding<movieUpdate>},
                                  {"skip", movieSkip}};
 const script::Method kPlayMusic[] = {{"start", playMusicStart}};
 const script::Method kFadeMusic[] = {{"start", fadeMusicStart}};
 
 void install(script::State& s) {
-  nativeUpdate<movieUpdate>(s);
+  untimedNativeUpdate<movieUpdate>(s);
   s.deriveClass("FadeScreenTask", "ScriptTask").methods(kFade);
   s.deriveClass("PlayMovieTask", "ScriptTask").methods(kMovie);
   s.deriveClass("PlayMusicTask", "ScriptTask").methods(kPlayMusic);

@@ -47,6 +47,7 @@ struct KeptKeys final : script::Attachment {
     std::string className;
     Value record;
     double version = -1;
+    script::State::KeptFunction update;  // where the record's update was found
   };
   std::vector<Base> bases;
 };
@@ -54,18 +55,19 @@ KeptKeys& kept(script::State& s) {
   if (auto* a = s.attachment(&kKeysKey)) return static_cast<KeptKeys&>(*a);
   return static_cast<KeptKeys&>(s.attach(&kKeysKey, std::make_unique<KeptKeys>(s)));
 }
-const Value& baseOf(script::State& s, std::string_view className) {
+KeptKeys::Base& baseOf(script::State& s, std::string_view className) {
   KeptKeys& kk = kept(s);
   KeptKeys::Base* base = nullptr;
   for (auto& b : kk.bases)
     if (b.className == className) base = &b;
-  if (!base) base = &kk.bases.emplace_back(KeptKeys::Base{std::string(className), Value()});
+  if (!base) base = &kk.bases.emplace_back(KeptKeys::Base{std::string(className), Value(), -1, {}});
   double version = s.objectModelVersion();
   if (base->version != version) {
     base->record = s.classRecord(className).rawget(kk.keys.super);
     base->version = version;
+    base->update = {};
   }
-  return base->record;
+  return *base;
 }
 }  // namespace
 
@@ -111,9 +113,10 @@ script::Answer baseStep(script::State& s, std::string_view className, std::strin
 // runtime's own (the timer's), and through the state when a data file replaced it.
 bool baseUpdate(script::State& s, std::string_view className, const Value& self, double ms) {
   const Keys& k = keys(s);
-  const Value& base = baseOf(s, className);
+  KeptKeys::Base& entry = baseOf(s, className);
+  const Value& base = entry.record;
   if (!base.isTable()) return false;
-  if (script::Binding binding = s.bindingAt(base, k.update))
+  if (script::Binding binding = s.keptBinding(base, k.update, entry.update, entry.version))
     if (auto update = engine::TaskRuntime::of(s).nativeUpdate(binding)) return update(s, self, ms);
   Value fn = base.get(k.update);
   return fn.isFunction() && fn.call({self, ms}).truthy();

@@ -34,6 +34,10 @@ template <engine::TaskRuntime::NativeUpdate F>
 void nativeUpdate(script::State& s) {
   engine::TaskRuntime::of(s).setNativeUpdate(engine::updateBinding<F>, F);
 }
+template <engine::TaskRuntime::NativeUpdate F>
+void untimedNativeUpdate(script::State& s) {
+  engine::TaskRuntime::of(s).setNativeUpdate(engine::untimedUpdateBinding<F>, F);
+}
 
 // A protocol step of className's base (update answers whether the timer has run out).
 script::Answer baseStep(script::State& s, std::string_view className, std::string_view step,
