@@ -69,21 +69,25 @@ local function clouds(level)
       y = offset[2],
     })
   end
+  -- Every frame: the position is worked out locally and set once, each property being a
+  -- trip into the engine.
   cloudy.onTick = function(self, t)
-    self.x = self.x + self.speed * self.direction.x * t
-    self.y = self.y + self.speed * self.direction.y * t
+    local speed, direction = self.speed, self.direction
+    local x = self.x + speed * direction.x * t
+    local y = self.y + speed * direction.y * t
     -- A layer without an image size would never wrap; it just drifts on.
     local tw, th = imageSize(self)
     if tw > 0 then
-      while self.x > 0 do
-        self.x = self.x - tw
+      while x > 0 do
+        x = x - tw
       end
     end
     if th > 0 then
-      while self.y > 0 do
-        self.y = self.y - th
+      while y > 0 do
+        y = y - th
       end
     end
+    self.x, self.y = x, y
   end
   cloudy.alpha = 0
   fadeInAndBreathe(cloudy, "easeInOut")
