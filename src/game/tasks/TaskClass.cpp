@@ -69,6 +69,12 @@ KeptKeys::Base& baseOf(script::State& s, std::string_view className) {
   }
   return *base;
 }
+
+// fn(self) or fn(self, first argument): the task hooks take one argument at most.
+script::Answer callOnSelf(const Value& fn, const Value& self, std::initializer_list<Arg> args) {
+  if (args.size() == 0) return fn.call({self});
+  return fn.call({self, *args.begin()});
+}
 }  // namespace
 
 const Keys& keys(script::State& s) { return kept(s).keys; }
@@ -76,24 +82,14 @@ const Keys& keys(script::State& s) { return kept(s).keys; }
 script::Answer callMethod(const Value& self, const Value& key, std::initializer_list<Arg> args) {
   Value fn = self.get(key);
   if (fn.isNil()) return script::Answer();
-  switch (args.size()) {
-    case 0:
-      return fn.call({self});
-    default:
-      return fn.call({self, *args.begin()});
-  }
+  return callOnSelf(fn, self, args);
 }
 
 script::Answer callHook(const Value& self, const Value& key, std::initializer_list<Arg> args) {
   if (!self.isTable()) return script::Answer();
   Value fn = self.get(key);
   if (!fn.isFunction()) return script::Answer();
-  switch (args.size()) {
-    case 0:
-      return fn.call({self});
-    default:
-      return fn.call({self, *args.begin()});
-  }
+  return callOnSelf(fn, self, args);
 }
 
 script::Answer baseStep(script::State& s, std::string_view className, std::string_view step,
@@ -101,12 +97,7 @@ script::Answer baseStep(script::State& s, std::string_view className, std::strin
   Value base = s.classRecord(className).rawget("super");
   Value fn = base.isTable() ? base.get(step) : Value();
   if (!fn.isFunction()) return script::Answer();
-  switch (args.size()) {
-    case 0:
-      return fn.call({self});
-    default:
-      return fn.call({self, *args.begin()});
-  }
+  return callOnSelf(fn, self, args);
 }
 
 // Read every frame by most task kinds: the base's update is called as C++ while it is the
