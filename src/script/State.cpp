@@ -1248,4 +1248,40 @@ void StackGuard::check(int extra) const {
 }
 #endif
 
+RawField rawField(const Value& table, const Value& key) {
+  RawField f;
+  if (!table.state()) return f;
+  lua_State* L = table.state()->L();
+  table.pushOnto(L);
+  if (lua_type(L, -1) == LUA_TTABLE) {
+    key.pushOnto(L);
+    lua_rawget(L, -2);
+    int type = lua_type(L, -1);
+    f.nil = type == LUA_TNIL;
+    f.isFalse = type == LUA_TBOOLEAN && !lua_toboolean(L, -1);
+    f.address = lua_topointer(L, -1);
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  return f;
+}
+
+const void* rawGlobalAddress(State& state, const Value& key) {
+  lua_State* L = state.L();
+  key.pushOnto(L);
+  lua_rawget(L, LUA_GLOBALSINDEX);
+  const void* address = lua_topointer(L, -1);
+  lua_pop(L, 1);
+  return address;
+}
+
+const void* addressOf(const Value& v) {
+  if (!v.state()) return nullptr;
+  lua_State* L = v.state()->L();
+  v.pushOnto(L);
+  const void* address = lua_topointer(L, -1);
+  lua_pop(L, 1);
+  return address;
+}
+
 }  // namespace mivella::script

@@ -457,4 +457,17 @@ std::string Value::get<std::string>(std::string_view key, std::string fallback) 
 template <>
 bool Value::get<bool>(std::string_view key, bool fallback) const;
 
+// Raw reads for checks the frame makes many times over, with no reference made. A table's,
+// function's or text's address stays that value's while any Value holds it, so comparing it with
+// the address of a value kept compares the values; nil, booleans and numbers have none (null).
+struct RawField {
+  bool nil = true;       // also for a read of something that is no table
+  bool isFalse = false;  // exactly false
+  const void* address = nullptr;
+};
+RawField rawField(const Value& table, const Value& key);
+// The address of globals[key], read raw.
+const void* rawGlobalAddress(State& state, const Value& key);
+const void* addressOf(const Value& v);
+
 }  // namespace mivella::script

@@ -99,13 +99,18 @@ void Autoplayer::look() {
     nodes_ = sceneNodes();
     remember();
     looked_ = true, lookRoot_ = engine_.sceneRoot(), lookShape_ = g.shape();
+    buttonsKnown_ = false;
   }
-  buttons_.clear();
-  isButton_.assign(nodes_.size(), false);
   glance_ = Glance{};
   Stations& stations = Stations::of(state_);
-  for (std::size_t i = 0; i < nodes_.size(); ++i)
-    if (stations.findButton(nodes_[i])) buttons_.push_back(nodes_[i]), isButton_[i] = true;
+  // Which nodes are stations changes only with the nodes or with the stations' buttons.
+  if (!buttonsKnown_ || buttonsSeen_ != stations.buttonsChanged()) {
+    buttons_.clear();
+    isButton_.assign(nodes_.size(), false);
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+      if (stations.findButton(nodes_[i])) buttons_.push_back(nodes_[i]), isButton_[i] = true;
+    buttonsKnown_ = true, buttonsSeen_ = stations.buttonsChanged();
+  }
   if (clickHintArrow() || clickToContinue()) return;
   aimAtChallenge();
   if (catchMouse()) return;

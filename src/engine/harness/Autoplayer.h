@@ -123,6 +123,8 @@ class Autoplayer {
   AutoplayPolicy policy_;
   std::vector<std::uint32_t> nodes_, buttons_;  // what the last look saw
   std::vector<bool> isButton_;                  // by position in nodes_: in buttons_
+  bool buttonsKnown_ = false;                   // buttons_ found for nodes_ as they are
+  std::uint64_t buttonsSeen_ = 0;               // the stations' buttonsChanged() then
   // What the looks have read, kept by the state so that it goes before the state does: each
   // node's object by index with the node's handle, and the scene's objects as the glance reads them.
   struct Sight;

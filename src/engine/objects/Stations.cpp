@@ -28,7 +28,11 @@ std::uint32_t Stations::controllerOf(std::uint32_t member) const {
   return it == controller_.end() ? kNoNode : it->second;
 }
 
-Stations::Button& Stations::button(std::uint32_t node) { return buttons_[node]; }
+Stations::Button& Stations::button(std::uint32_t node) {
+  auto [it, made] = buttons_.try_emplace(node);
+  if (made) ++buttonsChanged_;
+  return it->second;
+}
 
 Stations::Button* Stations::findButton(std::uint32_t node) {
   auto it = buttons_.find(node);
@@ -115,9 +119,11 @@ void Stations::frame(double ms) {
     displayChanged(node, true);
   }
 
-  std::vector<std::uint32_t> timed;
+  std::vector<std::uint32_t> timed = std::move(timed_);
+  timed.clear();
   for (const auto& [node, b] : buttons_)
     if (b.timed) timed.push_back(node);
+  if (!timed.empty() && updateKey_.isNil()) updateKey_ = engine_.state().string("updateStatusObjects");
   for (std::uint32_t node : timed) {
     Button* b = findButton(node);
     if (!b || !b->timed) continue;
@@ -125,7 +131,7 @@ void Stations::frame(double ms) {
     b->elapsed += ms;
     double fraction = b->duration > 0 ? std::min(1.0, b->elapsed / b->duration) : 1.0;
     bool over = b->elapsed >= b->duration;
-    hook(node, "updateStatusObjects", {fraction}, true);
+    engine_.callNodeHook(node, updateKey_, fraction, updateSite_);
     b = findButton(node);
     if (!b || b->generation != generation || !over) continue;
     if (b->state == "prepare")
@@ -135,6 +141,7 @@ void Stations::frame(double ms) {
     else
       setState(node, "inactive", false, true);  // a decayed product is gone
   }
+  timed_ = std::move(timed);
 }
 
 void Stations::nodeRemoved(std::uint32_t index) {
@@ -144,7 +151,7 @@ void Stations::nodeRemoved(std::uint32_t index) {
     workTarget_.erase(it);
   }
   onObject_.erase(index);
-  buttons_.erase(index);
+  if (buttons_.erase(index)) ++buttonsChanged_;
   controller_.erase(index);
   for (auto it = controller_.begin(); it != controller_.end();)
     it = it->second == index ? controller_.erase(it) : std::next(it);

@@ -54,6 +54,8 @@ class Stations final : public Component {
   };
   Button& button(std::uint32_t node);  // made on first use
   Button* findButton(std::uint32_t node);
+  // Moves whenever a node gains or loses its button.
+  std::uint64_t buttonsChanged() const { return buttonsChanged_; }
   // Enters a state: its timer, then its entry hook on the object. `fromFrame` calls the hook
   // in protected mode, as every hook the frame loop calls.
   void setState(std::uint32_t node, const std::string& state, bool fromTimer, bool fromFrame);
@@ -78,6 +80,12 @@ class Stations final : public Component {
   std::unordered_map<std::uint32_t, int> onObject_;
   std::unordered_map<std::uint32_t, std::uint32_t> controller_;
   std::map<std::uint32_t, Button> buttons_;  // by index, so timers run in a fixed order
+  std::uint64_t buttonsChanged_ = 0;
+  // The frame's timed buttons, kept so that a frame allocates nothing; and the hook every
+  // timed button is given each frame, called as the frame loop calls hooks.
+  std::vector<std::uint32_t> timed_;
+  script::Value updateKey_;
+  script::State::HookSite updateSite_;
   struct Landing {
     std::uint32_t node;
     double units;

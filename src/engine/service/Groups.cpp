@@ -141,6 +141,7 @@ void Groups::startClock(GroupClock& g, const std::string& st) {
                                                           {"Leaving", Phase::kLeaving}};
   g.state = st;
   g.stateText = state().string(st);
+  g.stateAddress = script::addressOf(g.stateText);
   g.phase = Phase::kOther;
   for (const auto& [name, phase] : kPhases)
     if (st == name) g.phase = phase;
@@ -180,7 +181,7 @@ void Groups::tickGroup(GroupClock& g, double ms) {
   if (g.object.isNil()) return;
   g.stateTime += ms;
   // The group's field holds the clock's state unless a script set another one.
-  if (!g.object.rawIs(stateKey_, g.stateText)) {
+  if (script::rawField(g.object, stateKey_).address != g.stateAddress) {
     std::string st = g.object.get<std::string>("state", "");
     if (st != g.state) {
       // A script set the state itself (a ride ending its meal): the clock starts again.

@@ -103,15 +103,19 @@ void Places::watchActivation(const Value& table) {
   activations_.push_back({node, engine_.objectOf(node), true});
 }
 
-bool Places::activationChanged(Activation& w, double version) {
+bool Places::activationChanged(Activation& w, std::optional<double>& version) {
   // The table's own field is what any read of it gives; without one, its class answers, and it
   // gives the same answer until the object model changes.
-  Value used = w.table.rawget(usedKey_);
-  if (used.isNil() && w.noneFromClass != version) {
-    used = w.table.get(usedKey_);
-    w.noneFromClass = used.isNil() ? version : -1;
+  script::RawField own = script::rawField(w.table, usedKey_);
+  bool active = !own.isFalse;
+  if (own.nil) {
+    if (!version) version = state().objectModelVersion();
+    if (w.noneFromClass != *version) {
+      Value used = w.table.get(usedKey_);
+      w.noneFromClass = used.isNil() ? *version : -1;
+      active = !(used.isBoolean() && !used.toBool());
+    }
   }
-  bool active = !(used.isBoolean() && !used.toBool());
   return active != w.active;
 }
 
@@ -124,7 +128,7 @@ void Places::tellActivation(Activation& w) {
 
 void Places::checkActivations() {
   if (activations_.empty()) return;
-  double version = state().objectModelVersion();
+  std::optional<double> version;  // read when first needed
   for (std::size_t i = 0; i < activations_.size(); ++i) {
     if (!activationChanged(activations_[i], version)) continue;
     // A hook may make or remove tables: the rest of the walk goes by node, not by position.
@@ -134,7 +138,8 @@ void Places::checkActivations() {
     for (std::uint32_t node : rest) {
       auto it = std::find_if(activations_.begin(), activations_.end(),
                              [&](const auto& w) { return w.node == node; });
-      if (it == activations_.end() || !activationChanged(*it, state().objectModelVersion())) continue;
+      std::optional<double> now;
+      if (it == activations_.end() || !activationChanged(*it, now)) continue;
       tellActivation(*it);
     }
     return;

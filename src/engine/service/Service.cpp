@@ -31,13 +31,22 @@ Trays& ServicePart::trays() { return component<Trays>(engine_); }
 Payment& ServicePart::payment() { return component<Payment>(engine_); }
 
 const Value* ServicePart::currentLevel() {
-  if (!levelIsTable_ || !globals_.rawIs(levelKey_, level_)) {
+  const void* at = script::rawGlobalAddress(state(), levelKey_);
+  if (!levelIsTable_ || at != levelAddress_) {
     Value l = state().global(levelKey_);
     if (!state().rawEquals(l, level_)) ++levelChanges_;
     level_ = std::move(l);
     levelIsTable_ = level_.isTable();
+    levelAddress_ = levelIsTable_ ? script::addressOf(level_) : nullptr;
+    script::RawField deleted = script::rawField(level_, deletedKey_);
+    levelAlive_ = levelIsTable_ && (deleted.nil || deleted.isFalse);
+    levelNodeIndex_ = levelAlive_ ? engine_.indexOf(level_) : kNoNode;
   }
-  return levelIsTable_ && !level_.rawget(deletedKey_).toBool() ? &level_ : nullptr;
+  return levelAlive_ ? &level_ : nullptr;
+}
+
+void ServicePart::nodeRemoved(std::uint32_t index) {
+  if (index == levelNodeIndex_) levelAlive_ = false, levelNodeIndex_ = kNoNode;
 }
 
 Value ServicePart::level() {
@@ -68,6 +77,7 @@ void ServicePart::record(const std::string& kind, const Value& node, const std::
 bool Places::firstReport(const std::string& message) { return reported_.insert(message).second; }
 
 void Places::nodeRemoved(std::uint32_t index) {
+  ServicePart::nodeRemoved(index);
   std::erase_if(activations_, [&](const Activation& a) { return a.node == index; });
   if (index == levelNode_) {
     levelNode_ = kNoNode;
@@ -92,6 +102,7 @@ void Places::frame(double) {
 }
 
 void Groups::nodeRemoved(std::uint32_t index) {
+  ServicePart::nodeRemoved(index);
   for (std::size_t i = 0; i < groups_.size(); ++i)
     if (groups_[i]->node == index) {
       groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -120,6 +131,7 @@ Groups::GroupClock* Groups::clockOf(const Value& group) {
 }
 
 void Trays::nodeRemoved(std::uint32_t index) {
+  ServicePart::nodeRemoved(index);
   // A tray goes with its carrier, and a carrier forgets a tray that went: node indices return.
   for (auto it = trays_.begin(); it != trays_.end();)
     it = it->first == index || it->second == index ? trays_.erase(it) : std::next(it);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ class ServicePart : public Component {
   void record(const std::string& kind, const script::Value& node, const std::string& ref);
   static std::string number(double x);
 
+  // The level's node going ends the level as its `__deleted` would tell: every part that
+  // overrides this calls it first.
+  void nodeRemoved(std::uint32_t index) override;
+
   // The other parts, each the owner of its own data.
   Places& places();
   Groups& groups();
@@ -68,10 +73,14 @@ class ServicePart : public Component {
  private:
   script::Value levelKey_, deletedKey_;  // read every frame
   script::Value globals_;
-  // The global `level` as last read: while the globals still hold this table, it is not read
-  // again.
+  // The global `level` as last read: while the globals still hold this table (the same
+  // address), it is not read again. Its `__deleted` is read with it; from then on only the
+  // engine's removal of its node sets that field, and nodeRemoved hears of it.
   script::Value level_;
+  const void* levelAddress_ = nullptr;  // level_'s while it is a table
   bool levelIsTable_ = false;
+  bool levelAlive_ = false;
+  std::uint32_t levelNodeIndex_ = kNoNode;
   std::uint64_t levelChanges_ = 0;
 };
 
@@ -142,7 +151,7 @@ class Places final : public ServicePart {
   void checkRooms();
   void checkActivations();
   struct Activation;
-  bool activationChanged(Activation& w, double version);
+  bool activationChanged(Activation& w, std::optional<double>& version);  // version read when needed
   void tellActivation(Activation& w);
 
   struct Activation {
@@ -195,6 +204,7 @@ class Groups final : public ServicePart {
     std::string state;      // the state the clock was started for
     // The same as a script text, kept to check the group's field against every frame.
     script::Value stateText;
+    const void* stateAddress = nullptr;  // stateText's, while it holds it
     enum class Phase : std::uint8_t {
       kOther,
       kUnplaced,
