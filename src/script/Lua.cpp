@@ -74,14 +74,22 @@ SortKey sortKeyAt(lua_State* L, int at, int index) {
   return k;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The same order as keyLess.
 bool sortKeyLess(const SortKey& a, const SortKey& b) {
   if (a.rank != b.rank) return a.rank < b.rank;
   switch (a.type) {
     case LUA_TNUMBER:
       return a.number < b.number;
-    case LUA_TSTRING:
-      return naturalKeyLess(a.text, b.text);
+    case LUA_TSTRING: {
+      // Texts whose first letters differ and are no digits are in those letters' byte order,
+      // whatever follows: most of an object's keys, without the digit-run scan.
+      const std::string_view x = a.text, y = b.text;
+      if (!x.empty() && !y.empty() && x[0] != y[0] && !isDigit(x[0]) && !isDigit(y[0]))
+        return static_cast<unsigned char>(x[0]) < static_cast<unsigned char>(y[0]);
+      return naturalKeyLess(x, y);
+    }
     case LUA_TBOOLEAN:
       return a.number == 0 && b.number != 0;
     default:
@@ -91,6 +99,49 @@ bool sortKeyLess(const SortKey& a, const SortKey& b) {
 }
 
 }  // namespace
+
+namespace {
+
+void sortInPlace(std::vector<SortKey>& keys) {
+  // Most tables sorted are an object's handful of keys: a stable insertion sort there saves
+  // the merge sort's buffer.
+  if (keys.size() <= 16) {
+    for (std::size_t i = 1; i < keys.size(); ++i)
+      for (std::size_t j = i; j > 0 && sortKeyLess(keys[j], keys[j - 1]); --j)
+        std::swap(keys[j], keys[j - 1]);
+  } else {
+    std::stable_sort(keys.begin(), keys.end(), sortKeyLess);
+  }
+}
+
+}  // namespace
+
+int pushSortedKeys(lua_State* L, int t) {
+  if (t < 0 && t > LUA_REGISTRYINDEX) t = lua_gettop(L) + t + 1;
+  const int base = lua_gettop(L);
+  std::vector<SortKey> keys;
+  keys.reserve(16);
+  // Each key stays on the stack, a copy above it for lua_next to step from.
+  lua_pushnil(L);
+  while (lua_next(L, t)) {
+    lua_pop(L, 1);
+    keys.push_back(sortKeyAt(L, -1, lua_gettop(L)));
+    if (!lua_checkstack(L, 2)) {
+      lua_settop(L, base);
+      return -1;
+    }
+    lua_pushvalue(L, -1);
+  }
+  sortInPlace(keys);
+  const int n = static_cast<int>(keys.size());
+  if (!lua_checkstack(L, n)) {
+    lua_settop(L, base);
+    return -1;
+  }
+  for (const SortKey& k : keys) lua_pushvalue(L, k.index);
+  for (int i = n; i >= 1; --i) lua_replace(L, base + i);
+  return n;
+}
 
 void sortKeys(lua_State* L, int t) {
   if (t < 0 && t > LUA_REGISTRYINDEX) t = lua_gettop(L) + t + 1;
@@ -105,15 +156,7 @@ void sortKeys(lua_State* L, int t) {
     lua_pushvalue(L, -1);
     lua_rawseti(L, list, static_cast<int>(keys.size()));
   }
-  // Most tables sorted are an object's handful of keys: a stable insertion sort there saves
-  // the merge sort's buffer.
-  if (keys.size() <= 16) {
-    for (std::size_t i = 1; i < keys.size(); ++i)
-      for (std::size_t j = i; j > 0 && sortKeyLess(keys[j], keys[j - 1]); --j)
-        std::swap(keys[j], keys[j - 1]);
-  } else {
-    std::stable_sort(keys.begin(), keys.end(), sortKeyLess);
-  }
+  sortInPlace(keys);
   int n = static_cast<int>(keys.size());
   lua_createtable(L, n, 0);
   for (int i = 0; i < n; ++i) {

@@ -14,6 +14,10 @@ namespace mivella::script {
 // Pushes a new list of the keys of the table at index t, in the host's deterministic order:
 // numbers ascending, then texts in natural order, then booleans, then anything else.
 void sortKeys(lua_State* L, int t);
+// The same keys in the same order pushed onto the stack, for a walk that would only read them
+// back out of the list: answers how many. Answers -1, with nothing pushed, when they do not fit
+// on the stack.
+int pushSortedKeys(lua_State* L, int t);
 
 // The kind rank and comparison behind sortKeys, for callers that sort keys themselves.
 bool keyLess(lua_State* L, int a, int b);

@@ -187,6 +187,27 @@ TEST_F(ScriptTest, CopySetupTable) {
   EXPECT_TRUE(truth("Thing.skipKeys.local1 == nil"));
 }
 
+// Keys are copied in the natural order (numbers, then texts, then booleans), each value read
+// when its key's turn comes; the keys themselves are the ones the descriptor had at the start.
+TEST_F(ScriptTest, CopySetupTableOrder) {
+  run(R"(
+    order = {}
+    Thing = deriveScriptClass("Thing", "ScriptObject")
+    Thing.__newindex_funcs[2] = function(o, k, v)
+      order[#order + 1] = tostring(k)
+      if k == "a9" then desc.b = "late"; desc.zz = "added" end
+      return false
+    end
+    desc = { b = "early", a10 = 1, a9 = 1, B = 1, _x = 1, ["9z"] = 1, ["10z"] = 1, ["\195\169"] = 1,
+             A = 1, [2] = 1, [1] = 1, [true] = 1, className = "kept", skipKeys = { className = false } }
+    t = Thing.new()
+    t:copySetupTable(desc)
+  )");
+  EXPECT_EQ(str("table.concat(order, ' ')"), "1 2 9z 10z A B _x a9 a10 b className \xc3\xa9 true");
+  EXPECT_EQ(str("t.b"), "late");
+  EXPECT_TRUE(truth("t.zz == nil"));
+}
+
 TEST_F(ScriptTest, CopySetupTableInBetaBuilds) {
   run(R"(
     isBeta = true
