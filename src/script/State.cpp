@@ -385,6 +385,15 @@ void State::noteError(const ScriptError& e) {
   errors_.push_back(e.what());
 }
 
+// Value::pushOnto for the calls made several times per hook and frame: a held value (a table, a
+// text, a function) straight from its reference, without the call.
+inline void State::pushHeld(lua_State* L, const Value& v) {
+  if (v.type_ == kRefType)
+    lua_rawgeti(L, LUA_REGISTRYINDEX, v.ref_);
+  else
+    v.pushOnto(L);
+}
+
 State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
                             bool* answer) {
   return callSlotHook(table, slot, key, arg, site, answer, nullptr, 0);
@@ -404,7 +413,7 @@ State::Hook State::callSlotHook(const Value& table, int slot, const Value& key, 
   if (answer) *answer = false;
   int base = lua_gettop(L);
   int handler = messageHandlerIndex(L, *this);
-  table.pushOnto(L);
+  pushHeld(L, table);
   lua_rawgeti(L, -1, slot);
   if (lua_type(L, -1) != LUA_TTABLE) {
     lua_settop(L, base);
@@ -544,13 +553,13 @@ void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double 
   const int object = lua_gettop(L);
   if (kept.address && kept.version == version && lua_topointer(L, object) == kept.objectAddress) {
     // What the checks read stays below the function: the callers reset the stack anyway.
-    key.pushOnto(L);
+    pushHeld(L, key);
     lua_rawget(L, object);
-    if (kept.holder.isNil()) {
+    if (kept.holder.type_ == LUA_TNIL) {
       if (lua_topointer(L, -1) == kept.address) return;
     } else if (lua_type(L, -1) == LUA_TNIL) {
-      kept.holder.pushOnto(L);
-      key.pushOnto(L);
+      pushHeld(L, kept.holder);
+      pushHeld(L, key);
       lua_rawget(L, -2);
       if (lua_topointer(L, -1) == kept.address) return;
     }

@@ -401,6 +401,7 @@ class State {
   // Pushes object[key] for the object (a table) at the top of the stack, through kept while it
   // stands. Values the check read may stay between the object and the function.
   void pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version);
+  static void pushHeld(lua_State* L, const Value& v);
   int handlerRef_ = -2;
   int versionRef_ = -2;  // the object model's version table, once it is made
   std::vector<int> freeSlots_;

@@ -216,39 +216,42 @@ void Engine::tickScene(double ms) {
     tickingVersion_ = hookVersion_;
     tickingRuns_ = frames_.runsGained();
   }
+  // Most visited nodes only run a frame animation: the hook's call is a function of its own.
   auto visit = [&](std::uint32_t index) {
-    if (index < tickHooks_.size() && tickHooks_[index] != TickHook::kAbsent) {
-      int slot = graph_.alive(index) ? graph_.at(index).objectSlot : -1;
-      if (slot >= 0) {
-        // A class's onTick calls the engine's tick itself before its own logic.
-        script::State::Hook hook;
-        {
-          hookNode_ = index;
-          struct Calling {
-            std::uint32_t& node;
-            ~Calling() { node = kNoNode; }  // also when a strict run's error leaves the hook
-          } calling{hookNode_};
-          hook =
-              state_.callHook(store_, slot, tickKey_, ms, hookSites_[index], keptHooks_[index], hookVersion_);
-        }
-        if (hook == script::State::Hook::kCalled) {
-          tickHooks_[index] = TickHook::kPresent;
-          refreshHooks();  // the hook may have given some node a hook of its own
-          return false;
-        }
-        if (hook == script::State::Hook::kAbsent) {
-          tickHooks_[index] = TickHook::kAbsent;
-          tickingStale_ = true;
-        } else {
-          tickHooks_[index] = TickHook::kPresent;
-        }
-      }
-    }
+    if (index < tickHooks_.size() && tickHooks_[index] != TickHook::kAbsent && callTickHook(index, ms))
+      return false;
     if (frames_.holds(index)) tickNode(index, ms);
     return false;
   };
   graph_.walkListed(sceneRoot_, ticking_, visit,
                     [&] { return tickingVersion_ == hookVersion_ && tickingRuns_ == frames_.runsGained(); });
+}
+
+bool Engine::callTickHook(std::uint32_t index, double ms) {
+  int slot = graph_.alive(index) ? graph_.at(index).objectSlot : -1;
+  if (slot < 0) return false;
+  script::State::Hook hook;
+  {
+    hookNode_ = index;
+    struct Calling {
+      std::uint32_t& node;
+      ~Calling() { node = kNoNode; }  // also when a strict run's error leaves the hook
+    } calling{hookNode_};
+    hook = state_.callHook(store_, slot, tickKey_, ms, hookSites_[index], keptHooks_[index], hookVersion_);
+  }
+  if (hook == script::State::Hook::kCalled) {
+    // A class's onTick calls the engine's tick itself before its own logic.
+    tickHooks_[index] = TickHook::kPresent;
+    refreshHooks();  // the hook may have given some node a hook of its own
+    return true;
+  }
+  if (hook == script::State::Hook::kAbsent) {
+    tickHooks_[index] = TickHook::kAbsent;
+    tickingStale_ = true;
+  } else {
+    tickHooks_[index] = TickHook::kPresent;
+  }
+  return false;
 }
 
 void Engine::tickNode(std::uint32_t index, double ms) {

@@ -156,6 +156,8 @@ class Engine final : public AnimationHost, public script::Attachment {
   // through their object every frame, so a hook replaced in place is called from the next one.
   enum class TickHook : std::uint8_t { kUnknown, kAbsent, kPresent };
   void refreshHooks();
+  // The frame's call of a node's tick hook; true when it was called (it ticked the node itself).
+  [[gnu::noinline]] bool callTickHook(std::uint32_t index, double ms);
   // A frame animation that has finished: its whenFinished function (kept in slot) is called.
   [[gnu::noinline]] void finishFrameRun(std::uint32_t index, int slot);
   RecordEntry stamped(std::string kind, std::uint32_t node, std::string ref) const;
