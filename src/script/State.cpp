@@ -385,6 +385,15 @@ void State::noteError(const ScriptError& e) {
   errors_.push_back(e.what());
 }
 
+// Value::pushOnto for the calls made several times per hook and frame: a held value (a table, a
+// text, a function) straight from its reference, without the call.
+inline void State::pushHeld(lua_State* L, const Value& v) {
+  if (v.type_ == kRefType)
+    lua_rawgeti(L, LUA_REGISTRYINDEX, v.ref_);
+  else
+    v.pushOnto(L);
+}
+
 State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,
                             bool* answer) {
   return callSlotHook(table, slot, key, arg, site, answer, nullptr, 0);
@@ -404,14 +413,15 @@ State::Hook State::callSlotHook(const Value& table, int slot, const Value& key, 
   if (answer) *answer = false;
   int base = lua_gettop(L);
   int handler = messageHandlerIndex(L, *this);
-  table.pushOnto(L);
+  pushHeld(L, table);
   lua_rawgeti(L, -1, slot);
   if (lua_type(L, -1) != LUA_TTABLE) {
     lua_settop(L, base);
     return Hook::kAbsent;
   }
+  const int object = lua_gettop(L);
   if (kept) {
-    pushKept(key, *kept, version);
+    pushKept(L, key, *kept, version);  // ..., table, object, [what it read,] hook
   } else {
     key.pushOnto(L);
     lua_gettable(L, -2);  // ..., table, object, hook
@@ -426,7 +436,7 @@ State::Hook State::callSlotHook(const Value& table, int slot, const Value& key, 
     }
     noteHookSite(L, site, address);
   }
-  lua_insert(L, -2);
+  lua_pushvalue(L, object);
   lua_pushnumber(L, arg);
   int status;
   {
@@ -521,27 +531,36 @@ Binding State::keptBinding(const Value& object, const Value& key, KeptFunction& 
   object.pushOnto(L);
   Binding found = nullptr;
   if (lua_type(L, -1) == LUA_TTABLE) {
-    pushKept(key, kept, version);
+    pushKept(L, key, kept, version);
     found = kept.address ? kept.binding : nullptr;
   }
   lua_settop(L, base);
   return found;
 }
 
-void State::pushKept(const Value& key, KeptFunction& kept, double version) {
-  lua_State* L = L_;
+Binding State::keptBinding(const Call& c, int i, const Value& key, KeptFunction& kept, double version) {
+  lua_State* L = c.L();
+  if (lua_type(L, i) != LUA_TTABLE) return nullptr;
+  StackGuard guard(L);
+  int base = lua_gettop(L);
+  lua_pushvalue(L, i);
+  pushKept(L, key, kept, version);
+  lua_settop(L, base);
+  return kept.address ? kept.binding : nullptr;
+}
+
+void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version) {
   const int object = lua_gettop(L);
   if (kept.address && kept.version == version && lua_topointer(L, object) == kept.objectAddress) {
-    key.pushOnto(L);
+    // What the checks read stays below the function: the callers reset the stack anyway.
+    pushHeld(L, key);
     lua_rawget(L, object);
-    if (kept.holder.isNil()) {
+    if (kept.holder.type_ == LUA_TNIL) {
       if (lua_topointer(L, -1) == kept.address) return;
-    } else if (lua_isnil(L, -1)) {
-      lua_pop(L, 1);
-      kept.holder.pushOnto(L);
-      key.pushOnto(L);
+    } else if (lua_type(L, -1) == LUA_TNIL) {
+      pushHeld(L, kept.holder);
+      pushHeld(L, key);
       lua_rawget(L, -2);
-      lua_remove(L, -2);
       if (lua_topointer(L, -1) == kept.address) return;
     }
     lua_settop(L, object);
@@ -566,7 +585,7 @@ void State::pushKept(const Value& key, KeptFunction& kept, double version) {
       if (!lua_isnil(L, -1)) {
         found = lua_rawequal(L, -1, fn) != 0;
         lua_pop(L, 1);
-        if (found) kept.holder = pop();
+        if (found) kept.holder = pop(L);
         break;
       }
       lua_pop(L, 1);
@@ -580,10 +599,10 @@ void State::pushKept(const Value& key, KeptFunction& kept, double version) {
   lua_settop(L, fn);
   if (!found) return;
   lua_pushvalue(L, object);
-  kept.object = pop();
+  kept.object = pop(L);
   kept.objectAddress = lua_topointer(L, object);
   lua_pushvalue(L, fn);
-  kept.fn = pop();
+  kept.fn = pop(L);
   kept.address = lua_topointer(L, fn);
   kept.binding = bindingOf(L, fn);
   kept.version = version;
@@ -929,6 +948,15 @@ std::optional<double> Value::rawNumber(const Value& key) const {
   return answer;
 }
 
+const void* Value::pointer() const {
+  if (type_ != kRefType) return nullptr;
+  lua_State* L = state_->L();
+  pushOnto(L);
+  const void* address = lua_topointer(L, -1);
+  lua_pop(L, 1);
+  return address;
+}
+
 bool Value::rawIs(const Value& key, const Value& v) const {
   if (type_ != kRefType) return false;
   lua_State* L = state_->L();
@@ -1215,6 +1243,8 @@ std::optional<double> Call::rawNumber(int i, const Value& key) const {
   lua_pop(L_, 1);
   return answer;
 }
+bool Call::isNumber(int i) const { return lua_type(L_, i) == LUA_TNUMBER; }
+const void* Call::pointer(int i) const { return lua_topointer(L_, i); }
 int Call::push(const Arg& a) const {
   state().push(L_, a);
   return 1;

@@ -108,6 +108,8 @@ class Value {
   std::optional<double> rawNumber(std::string_view key) const;
   // The same with a key text made once and kept, for reads made every frame.
   std::optional<double> rawNumber(const Value& key) const;
+  // The value's identity, as Call::pointer answers it.
+  const void* pointer() const;
   // Whether self[key], read raw, is v (raw equality), with no reference made: for a check every
   // frame that a value found before still stands where it was found.
   bool rawIs(const Value& key, const Value& v) const;
@@ -202,6 +204,11 @@ class Call {
   Value value(int i) const;
   // Value::rawNumber of argument i, read in place: no reference made for the argument.
   std::optional<double> rawNumber(int i, const Value& key) const;
+  // Whether argument i is a number (a numeric text is not), and its identity: the address of a
+  // table, function, thread or userdata, null for other values. Neither converts or references
+  // anything.
+  bool isNumber(int i) const;
+  const void* pointer(int i) const;
   // Results; each pushes one value and the binding returns the count.
   int push() const { return 0; }
   int push(const Arg& a) const;
@@ -330,6 +337,8 @@ class State {
   // The C++ function behind object[key], found through kept the same way; null when that is no
   // function of the host's.
   Binding keptBinding(const Value& object, const Value& key, KeptFunction& kept, double version);
+  // The same for a binding's argument i, read in place.
+  Binding keptBinding(const Call& c, int i, const Value& key, KeptFunction& kept, double version);
   // Moves whenever a key may newly answer a function on some object: a class changed, an
   // object's class replaced, or a function stored on an object under a watched key.
   double objectModelVersion();
@@ -390,8 +399,9 @@ class State {
   Hook callSlotHook(const Value& table, int slot, const Value& key, double arg, HookSite& site, bool* answer,
                     KeptFunction* kept, double version);
   // Pushes object[key] for the object (a table) at the top of the stack, through kept while it
-  // stands.
-  void pushKept(const Value& key, KeptFunction& kept, double version);
+  // stands. Values the check read may stay between the object and the function.
+  void pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version);
+  static void pushHeld(lua_State* L, const Value& v);
   int handlerRef_ = -2;
   int versionRef_ = -2;  // the object model's version table, once it is made
   std::vector<int> freeSlots_;

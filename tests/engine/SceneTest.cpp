@@ -253,15 +253,50 @@ TEST_F(SceneTest, CallTickFollowsWhatTheObjectAnswers) {
       {"rawset(a, 'tick', mark('raw'))", "raw16"},
       {"a.tick = nil setmetatable(a, Base) Base.tick = mark('class')", "class16"},
   };
-  for (const Case& c : cases) {
-    run(c.change);
-    run("log = {} arm()");
-    engine().callTick(state().global("a"), 16.0);
-    EXPECT_EQ(str("table.concat(log, ' ')"), c.ticked) << c.change;
+  // The same from a C++ hook, called by the frame (its object known by address) and by a script.
+  state().setGlobal("tickHook", state().function([](mivella::script::Call& c) {
+    mivella::engine::Engine::of(c.state()).callTick(c);
+    return 0;
+  }));
+  for (const char* how : {"value", "frame", "script"}) {
+    run("Plain.tick = nil Base.tick = nil a.tick = nil setmetatable(a, Plain) Base.onTick = nil");
+    for (const Case& c : cases) {
+      run(c.change);
+      run("log = {} arm()");
+      if (std::string(how) == "value") {
+        engine().callTick(state().global("a"), 16.0);
+      } else if (std::string(how) == "frame") {
+        run("Base.onTick = tickHook");
+        frames(1);
+        run("Base.onTick = nil");
+      } else {
+        run("tickHook(a, 16)");
+      }
+      EXPECT_EQ(str("table.concat(log, ' ')"), c.ticked) << how << ": " << c.change;
+    }
   }
   // Anything but a number goes to the object's tick as given, which checks it.
   run("Base.tick = nil");
   EXPECT_THROW(engine().callTick(state().global("a"), "soon"), mivella::script::ScriptError);
+  EXPECT_NE(error("tickHook(a, 'soon')"), "");
+}
+
+// A binding called from a tick hook on the hook's own object finds its node, and nothing once
+// the hook has removed it, even when a new node took its place.
+TEST_F(SceneTest, BindingsInATickHookFindTheHooksNode) {
+  run(R"(
+    log = {}
+    a = scene:addChild({name = "a"})
+    b = scene:addChild({name = "b"})
+    a.onTick = function(self) log[#log + 1] = self.name .. b.name .. tostring(rawget(self, "name")) end
+    b.onTick = function(self)
+      self:remove()
+      c = scene:addChild({name = "c"})
+      log[#log + 1] = tostring(self.name) .. c.name .. tostring(self.parent)
+    end
+  )");
+  frames(1);
+  EXPECT_EQ(str("table.concat(log, ' ')"), "abnil nilcnil");
 }
 
 // A component the engine owns sees each frame before the scene ticks, and every node that goes.

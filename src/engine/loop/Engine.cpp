@@ -72,6 +72,7 @@ std::uint32_t Engine::indexOf(const script::Value& object) const {
 }
 
 std::uint32_t Engine::indexOf(const script::Call& c, int i) const {
+  if (hookNode_ != kNoNode && c.pointer(i) == objectAddresses_[hookNode_]) return hookNode_;
   std::optional<double> handle = c.rawNumber(i, handleKey_);
   return handle ? graph_.indexOf(*handle) : kNoNode;
 }
@@ -114,10 +115,12 @@ std::uint32_t Engine::createObject(const std::string& nativeClass, script::Value
     hookSites_.resize(index + 1);
     keptHooks_.resize(index + 1);
     keptTicks_.resize(index + 1);
+    objectAddresses_.resize(index + 1);
   }
   tickHooks_[index] = TickHook::kUnknown;
   keptHooks_[index] = {};
   keptTicks_[index] = {};
+  objectAddresses_[index] = object.pointer();
   return index;
 }
 
@@ -140,6 +143,7 @@ void Engine::removeNode(std::uint32_t index) {
       keptHooks_[n] = {};
       keptTicks_[n] = {};
     }
+    if (n == hookNode_) hookNode_ = kNoNode;
     eachComponent([n](Component& c) { c.nodeRemoved(n); });
     if (n == sceneRoot_) sceneRoot_ = kNoNode;
     graph_.free(n);
@@ -212,26 +216,10 @@ void Engine::tickScene(double ms) {
     tickingVersion_ = hookVersion_;
     tickingRuns_ = frames_.runsGained();
   }
+  // Most visited nodes only run a frame animation: the hook's call is a function of its own.
   auto visit = [&](std::uint32_t index) {
-    if (index < tickHooks_.size() && tickHooks_[index] != TickHook::kAbsent) {
-      int slot = graph_.alive(index) ? graph_.at(index).objectSlot : -1;
-      if (slot >= 0) {
-        // A class's onTick calls the engine's tick itself before its own logic.
-        script::State::Hook hook =
-            state_.callHook(store_, slot, tickKey_, ms, hookSites_[index], keptHooks_[index], hookVersion_);
-        if (hook == script::State::Hook::kCalled) {
-          tickHooks_[index] = TickHook::kPresent;
-          refreshHooks();  // the hook may have given some node a hook of its own
-          return false;
-        }
-        if (hook == script::State::Hook::kAbsent) {
-          tickHooks_[index] = TickHook::kAbsent;
-          tickingStale_ = true;
-        } else {
-          tickHooks_[index] = TickHook::kPresent;
-        }
-      }
-    }
+    if (index < tickHooks_.size() && tickHooks_[index] != TickHook::kAbsent && callTickHook(index, ms))
+      return false;
     if (frames_.holds(index)) tickNode(index, ms);
     return false;
   };
@@ -239,9 +227,39 @@ void Engine::tickScene(double ms) {
                     [&] { return tickingVersion_ == hookVersion_ && tickingRuns_ == frames_.runsGained(); });
 }
 
+bool Engine::callTickHook(std::uint32_t index, double ms) {
+  int slot = graph_.alive(index) ? graph_.at(index).objectSlot : -1;
+  if (slot < 0) return false;
+  script::State::Hook hook;
+  {
+    hookNode_ = index;
+    struct Calling {
+      std::uint32_t& node;
+      ~Calling() { node = kNoNode; }  // also when a strict run's error leaves the hook
+    } calling{hookNode_};
+    hook = state_.callHook(store_, slot, tickKey_, ms, hookSites_[index], keptHooks_[index], hookVersion_);
+  }
+  if (hook == script::State::Hook::kCalled) {
+    // A class's onTick calls the engine's tick itself before its own logic.
+    tickHooks_[index] = TickHook::kPresent;
+    refreshHooks();  // the hook may have given some node a hook of its own
+    return true;
+  }
+  if (hook == script::State::Hook::kAbsent) {
+    tickHooks_[index] = TickHook::kAbsent;
+    tickingStale_ = true;
+  } else {
+    tickHooks_[index] = TickHook::kPresent;
+  }
+  return false;
+}
+
 void Engine::tickNode(std::uint32_t index, double ms) {
   int slot = frames_.advance(index, ms);
-  if (slot < 0) return;
+  if (slot >= 0) finishFrameRun(index, slot);
+}
+
+void Engine::finishFrameRun(std::uint32_t index, int slot) {
   script::Value fn = kept(slot);
   releaseSlot(slot);
   if (fn.isFunction()) {
@@ -265,6 +283,21 @@ std::uint32_t Engine::callTick(const script::Value& object, const script::Arg& m
     }
   }
   object.callMethod("tick", {ms});
+  return index == kNoNode ? kNoNode : graph_.indexOf(handle);
+}
+
+std::uint32_t Engine::callTick(const script::Call& c) {
+  const std::uint32_t index = indexOf(c, 1);
+  const double handle = index != kNoNode ? graph_.at(index).handle : -1;
+  if (index != kNoNode && c.isNumber(2)) {
+    if (tickMethodKey_.isNil()) tickMethodKey_ = state_.string("tick");
+    if (state_.keptBinding(c, 1, tickMethodKey_, keptTicks_[index], state_.objectModelVersion()) ==
+        nodeTickBinding()) {
+      tickNode(index, c.number(2));
+      return graph_.indexOf(handle);
+    }
+  }
+  c.value(1).callMethod("tick", {c.value(2)});
   return index == kNoNode ? kNoNode : graph_.indexOf(handle);
 }
 

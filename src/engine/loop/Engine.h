@@ -137,6 +137,8 @@ class Engine final : public AnimationHost, public script::Attachment {
   // when that is what object answers for "tick" (kept per node, as the frame's hooks are).
   // Answers the object's node as indexOf answers after the tick.
   std::uint32_t callTick(const script::Value& object, const script::Arg& ms);
+  // The same for a binding's arguments 1 and 2 (object, ms), read in place.
+  std::uint32_t callTick(const script::Call& c);
 
   // AnimationHost
   void setNow(double ms) override { now_ = ms; }
@@ -154,6 +156,10 @@ class Engine final : public AnimationHost, public script::Attachment {
   // through their object every frame, so a hook replaced in place is called from the next one.
   enum class TickHook : std::uint8_t { kUnknown, kAbsent, kPresent };
   void refreshHooks();
+  // The frame's call of a node's tick hook; true when it was called (it ticked the node itself).
+  [[gnu::noinline]] bool callTickHook(std::uint32_t index, double ms);
+  // A frame animation that has finished: its whenFinished function (kept in slot) is called.
+  [[gnu::noinline]] void finishFrameRun(std::uint32_t index, int slot);
   RecordEntry stamped(std::string kind, std::uint32_t node, std::string ref) const;
 
   script::State& state_;
@@ -180,6 +186,13 @@ class Engine final : public AnimationHost, public script::Attachment {
   std::vector<script::State::HookSite> hookSites_;
   // By node index: the onTick hook and the tick method as last found through the node's object.
   std::vector<script::State::KeptFunction> keptHooks_, keptTicks_;
+  // By node index: the address of the node's script object, which the store keeps alive (and
+  // so at that address) while the node lives.
+  std::vector<const void*> objectAddresses_;
+  // The node whose tick hook the frame is calling, kNoNode between calls or once it is gone:
+  // bindings called on its object (the hook's own tick, first of all) know their node by the
+  // object's address, without reading its handle.
+  std::uint32_t hookNode_ = kNoNode;
   // The scene's nodes the frame visits, in walk order: those that may have a tick hook and
   // those with a frame animation (the others do nothing). Made again whenever the tree, the
   // hooks' version or the set of animated nodes has moved, or some node turned out to have no

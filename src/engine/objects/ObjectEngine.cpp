@@ -91,7 +91,8 @@ const Value& mouseTick(script::State& s) {
       else
         ms = tonumber(ms) or error("bad argument #2 to 'mouseTick' (number expected, got " .. type(ms) .. ")", 2)
       end
-      if type(mouse.tick) == "function" then mouse:tick(ms) end
+      local tick = mouse.tick  -- read once: a method read has no effect of its own
+      if type(tick) == "function" then tick(mouse, ms) end
       if mouse.visible or mouse.showing then return end
       local delay = mouse.showDelay
       local left = (type(delay) == "number" and delay or 0) - ms

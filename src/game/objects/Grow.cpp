@@ -102,10 +102,9 @@ int onClick(Call& c) {
 
 // The growth ramp: linear in the prepare timer's time, held while a pop runs.
 int onTick(Call& c) {
-  Value self = c.value(1);
-  const engine::Stations::Button* b =
-      stationButton(c.state(), engine::Engine::of(c.state()).callTick(self, c.value(2)));
+  const engine::Stations::Button* b = stationButton(c.state(), engine::Engine::of(c.state()).callTick(c));
   if (!b || b->state != "prepare") return 0;
+  Value self = c.value(1);
   double time = b->elapsed, duration = b->timed ? b->duration : -1;
   if (self.get("popping").toBool()) {
     self.set("scaleStartTime", time);
