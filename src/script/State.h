@@ -457,4 +457,11 @@ std::string Value::get<std::string>(std::string_view key, std::string fallback) 
 template <>
 bool Value::get<bool>(std::string_view key, bool fallback) const;
 
+// For each item of list (1 to its length, each read as list.get(i) reads it), the fields under
+// keys as item.get(key) reads them: the number there, nothing for anything else or for an item
+// that is no table. keys.size() answers per item, in one trip into the state for the whole list
+// (a table of places read at every walk's start costs no reference per field).
+std::vector<std::optional<double>> itemNumbers(const Value& list,
+                                               std::initializer_list<std::string_view> keys);
+
 }  // namespace mivella::script

@@ -71,7 +71,7 @@ Value TaskRuntime::objectOf(std::uint32_t id) { return engine_.objectOf(elements
 
 TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
   if (updatingTask_ && valid(updatingRef_) && el(updatingRef_.id).object != kNone &&
-      state_.rawEquals(taskOrTimer, *updatingTask_))
+      (&taskOrTimer == updatingTask_ || state_.rawEquals(taskOrTimer, *updatingTask_)))
     return &el(updatingRef_.id).timer;
   std::optional<double> handle = taskOrTimer.rawNumber(taskKey_);
   std::uint32_t index = handle ? engine_.graph().indexOf(*handle) : engine_.indexOf(taskOrTimer);
@@ -550,6 +550,8 @@ void TaskRuntime::release(std::uint32_t id) {
 }
 
 void TaskRuntime::advanceQueue(std::uint32_t q, double ms) {
+  // Most queues are empty most frames: nothing to cancel or advance, whether the actor is there.
+  if (queues_[q].tasks.empty()) return;
   if (queues_[q].actorNode != kNoNode && engine_.graph().indexOf(queues_[q].actorHandle) == kNoNode) {
     // The actor is gone: so are its tasks.
     std::vector<Ref> tasks;

@@ -91,6 +91,13 @@ class TaskRuntime final : public Component {
     double fraction() const { return duration > 0 ? time / duration : (infinite() ? 0 : 1); }
   };
   Timer* timerOf(const script::Value& taskOrTimer);
+  // The graph index of a task object, as Engine::indexOf answers it; the task whose C++ update
+  // runs now, passed on as that update got it, is known without asking the state.
+  std::uint32_t indexOfTask(const script::Value& task) const {
+    if (&task == updatingTask_ && valid(updatingRef_) && elements_[updatingRef_.id].object != kNone)
+      return elements_[updatingRef_.id].object;
+    return engine_.indexOf(task);
+  }
   // The script view of a task's timer (`task.timer`), made when first asked for; nothing for
   // anything but a running or waiting task.
   script::Value timerView(const script::Value& task);
