@@ -1288,4 +1288,33 @@ std::vector<std::optional<double>> itemNumbers(const Value& list,
   return out;
 }
 
+Binding keptBindingAt(State& state, const Value& object, const Value& key, State::KeptFunction& kept) {
+  const double version = state.objectModelVersion();
+  if (kept.binding && kept.address && kept.version == version) {
+    lua_State* L = state.L();
+    StackGuard guard(L);
+    const int base = lua_gettop(L);
+    object.pushOnto(L);
+    bool stands = false;
+    if (lua_topointer(L, -1) == kept.objectAddress) {
+      key.pushOnto(L);
+      lua_pushvalue(L, -1);
+      lua_rawget(L, base + 1);  // ..., object, key, own field
+      if (kept.holder.isNil()) {
+        stands = lua_topointer(L, -1) == kept.address;
+      } else if (lua_isnil(L, -1)) {
+        kept.holder.pushOnto(L);
+        lua_pushvalue(L, base + 2);
+        lua_rawget(L, -2);
+        stands = lua_topointer(L, -1) == kept.address;
+      }
+    }
+    lua_settop(L, base);
+    if (stands) return kept.binding;
+  }
+  // Found anew; a function the kept lookup does not keep (a getter's) is found as any read.
+  if (Binding found = state.keptBinding(object, key, kept, version)) return found;
+  return kept.address ? nullptr : state.bindingAt(object, key);
+}
+
 }  // namespace mivella::script

@@ -464,4 +464,9 @@ bool Value::get<bool>(std::string_view key, bool fallback) const;
 std::vector<std::optional<double>> itemNumbers(const Value& list,
                                                std::initializer_list<std::string_view> keys);
 
+// The C++ function behind object[key], as bindingAt answers it, found through kept while that
+// stands (see State::KeptFunction): the check a task's update makes every frame, in the fewest
+// trips into the state. kept is for this object only.
+Binding keptBindingAt(State& state, const Value& object, const Value& key, State::KeptFunction& kept);
+
 }  // namespace mivella::script

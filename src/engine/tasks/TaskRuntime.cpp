@@ -98,7 +98,9 @@ TaskRuntime::NativeUpdate TaskRuntime::nativeUpdate(script::Binding binding) con
 
 TaskRuntime::HookKey& TaskRuntime::hookKey(const char* name) {
   for (HookKey& k : hookKeys_)
-    if (k.name == name || std::strcmp(k.name, name) == 0) return k;
+    if (k.name == name) return k;
+  for (HookKey& k : hookKeys_)
+    if (std::strcmp(k.name, name) == 0) return k;
   return hookKeys_.emplace_back(HookKey{name, state_.string(name), {}});
 }
 
@@ -190,7 +192,7 @@ std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32
   id = newElement(Kind::kTask);
   Element& e = el(id);
   e.object = engine_.indexOf(task);
-  e.task = std::make_shared<const Value>(task);
+  e.task = std::make_shared<Element::Kept>(Element::Kept{task, {}});
   byObject_[e.object] = id;
   return task;
 }
@@ -435,13 +437,13 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
 
 // The task's update hook, called as C++ while it is a kind's own; answers whether there was one.
 bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
-  std::shared_ptr<const Value> kept = el(id).task;
+  std::shared_ptr<Element::Kept> kept = el(id).task;
   if (!kept)
     return engine_.callNodeHook(el(id).object, updateKey_, ms, updateSite_, &done) ==
            script::State::Hook::kCalled;
-  const Value& task = *kept;
+  const Value& task = kept->task;
   Ref ref = refOf(id);
-  script::Binding binding = state_.bindingAt(task, updateKey_);
+  script::Binding binding = script::keptBindingAt(state_, task, updateKey_, kept->update);
   if (!valid(ref)) {  // the lookup ended it
     done = false;
     return true;

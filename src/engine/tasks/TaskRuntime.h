@@ -109,6 +109,11 @@ class TaskRuntime final : public Component {
   void setNativeUpdate(script::Binding binding, NativeUpdate update);
   NativeUpdate nativeUpdate(script::Binding binding) const;
 
+  // object's hook name (a text that lives as long as the runtime: its key is kept), looked up
+  // through the object and called protected, as the runtime calls a task's hooks.
+  script::Answer hook(const script::Value& object, const char* name,
+                      std::initializer_list<script::Arg> args = {});
+
   std::size_t runningSequences() const;
   std::size_t liveElements() const { return elements_.size() - freeElements_.size(); }
 
@@ -146,8 +151,13 @@ class TaskRuntime final : public Component {
     bool tail = false;  // hung on a root's end: counted in its tail, not its tree
     // Where a task came from, for messages.
     std::string sequenceId, entry;
-    // Its object for the C++ updates, which keep it while they run, whatever they end.
-    std::shared_ptr<const script::Value> task;
+    // Its object for the C++ updates, which keep it while they run, whatever they end, with
+    // where its update was last found.
+    struct Kept {
+      script::Value task;
+      script::State::KeptFunction update;
+    };
+    std::shared_ptr<Kept> task;
     // The update binding it answered last, and that binding's C++ form.
     script::Binding updateBinding = nullptr;
     NativeUpdate updateNative = nullptr;
@@ -187,8 +197,6 @@ class TaskRuntime final : public Component {
   void release(std::uint32_t id);
   void advanceQueue(std::uint32_t q, double ms);
   void advanceRoot(std::uint32_t root, double ms);
-  script::Answer hook(const script::Value& object, const char* name,
-                      std::initializer_list<script::Arg> args = {});
   void tellSystem(const char* name, const script::Value& arg);
   bool resolveActorOf(std::uint32_t id, const script::Value& task);
 

@@ -31,13 +31,9 @@ constexpr double kDefaultEntertainDuration = 4000;
 // work goes on as if it had answered nothing.
 script::Answer hook(script::State& s, const Value& object, const char* name,
                     std::initializer_list<script::Arg> args, bool* failed = nullptr) {
-  if (!name || !object.isTable()) return script::Answer();
-  Value fn = object.get(name);
-  if (!fn.isFunction()) return script::Answer();
+  if (!name) return script::Answer();
   std::size_t errors = s.errors().size();
-  script::Answer answer = args.size() == 1
-                              ? s.protectedCall(fn, {object, *args.begin()})
-                              : s.protectedCall(fn, {object, *args.begin(), *(args.begin() + 1)});
+  script::Answer answer = Walking::of(s).tasks().hook(object, name, args);
   if (failed) *failed = s.errors().size() > errors;
   return answer;
 }
