@@ -81,18 +81,19 @@ TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
   return &elements_[it->second].timer;
 }
 
-void TaskRuntime::setNativeUpdate(script::Binding binding, NativeUpdate update) {
-  for (auto& [b, u] : nativeUpdates_)
-    if (b == binding) {
-      u = update;
+void TaskRuntime::setNativeUpdate(script::Binding binding, NativeUpdate update, bool mayRaise) {
+  for (Native& n : nativeUpdates_)
+    if (n.binding == binding) {
+      n.update = update;
+      n.mayRaise = mayRaise;
       return;
     }
-  nativeUpdates_.emplace_back(binding, update);
+  nativeUpdates_.push_back({binding, update, mayRaise});
 }
 
 TaskRuntime::NativeUpdate TaskRuntime::nativeUpdate(script::Binding binding) const {
-  for (const auto& [b, u] : nativeUpdates_)
-    if (b == binding) return u;
+  for (const Native& n : nativeUpdates_)
+    if (n.binding == binding) return n.update;
   return nullptr;
 }
 
@@ -454,7 +455,13 @@ bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
   Element& e = el(id);  // after the lookup, which may have made elements
   if (binding != e.updateBinding) {
     e.updateBinding = binding;
-    e.updateNative = nativeUpdate(binding);
+    e.updateNative = nullptr;
+    for (const Native& n : nativeUpdates_)
+      if (n.binding == binding) {
+        e.updateNative = n.update;
+        e.updateMayRaise = n.mayRaise;
+        break;
+      }
   }
   if (!e.updateNative)
     return engine_.callNodeHook(e.object, updateKey_, ms, updateSite_, &done) == script::State::Hook::kCalled;
@@ -476,6 +483,10 @@ bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
   } restore{*this, updatingTask_, updatingRef_};
   updatingTask_ = &task;
   updatingRef_ = ref;
+  if (!e.updateMayRaise) {
+    done = e.updateNative(state_, task, ms);
+    return true;
+  }
   bool ran = state_.callGuarded(
       [](void* r) {
         auto& run = *static_cast<Run*>(r);
@@ -552,8 +563,6 @@ void TaskRuntime::release(std::uint32_t id) {
 }
 
 void TaskRuntime::advanceQueue(std::uint32_t q, double ms) {
-  // Most queues are empty most frames: nothing to cancel or advance, whether the actor is there.
-  if (queues_[q].tasks.empty()) return;
   if (queues_[q].actorNode != kNoNode && engine_.graph().indexOf(queues_[q].actorHandle) == kNoNode) {
     // The actor is gone: so are its tasks.
     std::vector<Ref> tasks;
@@ -592,7 +601,9 @@ void TaskRuntime::update(double ms) {
     ~Done() { flag = false; }
   } done{updating_};
   ++pass_;
-  for (std::uint32_t q = 0; q < queues_.size(); ++q) advanceQueue(q, ms);
+  // Most queues are empty most frames: nothing to cancel or advance, whether the actor is there.
+  for (std::uint32_t q = 0; q < queues_.size(); ++q)
+    if (!queues_[q].tasks.empty()) advanceQueue(q, ms);
   // The sequences there are now: one made during this update starts in the next.
   rootsNow_.clear();
   for (std::uint32_t id : roots_) rootsNow_.push_back(refOf(id));

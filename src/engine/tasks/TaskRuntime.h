@@ -106,7 +106,9 @@ class TaskRuntime final : public Component {
   // state, while the update a task answers is the kind's binding (updateBinding<F>); a class or
   // object whose own update replaces it is called as a hook.
   using NativeUpdate = bool (*)(script::State& state, const script::Value& task, double ms);
-  void setNativeUpdate(script::Binding binding, NativeUpdate update);
+  // An update that cannot raise (it only counts the timer) is called as it stands, outside the
+  // protection a script error needs.
+  void setNativeUpdate(script::Binding binding, NativeUpdate update, bool mayRaise = true);
   NativeUpdate nativeUpdate(script::Binding binding) const;
 
   // object's hook name (a text that lives as long as the runtime: its key is kept), looked up
@@ -161,6 +163,7 @@ class TaskRuntime final : public Component {
     // The update binding it answered last, and that binding's C++ form.
     script::Binding updateBinding = nullptr;
     NativeUpdate updateNative = nullptr;
+    bool updateMayRaise = true;
   };
   struct Queue {
     script::Value actor;
@@ -208,7 +211,12 @@ class TaskRuntime final : public Component {
   script::Value updateKey_;  // "update", read for every running task every frame
   script::Value taskKey_;    // "__task", a timer view's task
   script::State::HookSite updateSite_;
-  std::vector<std::pair<script::Binding, NativeUpdate>> nativeUpdates_;
+  struct Native {
+    script::Binding binding;
+    NativeUpdate update;
+    bool mayRaise;
+  };
+  std::vector<Native> nativeUpdates_;
   // The task whose C++ update runs now: the kind reads its timer, often twice a frame.
   const script::Value* updatingTask_ = nullptr;
   Ref updatingRef_;
