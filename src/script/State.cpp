@@ -1314,4 +1314,73 @@ const void* addressOf(const Value& v) {
   return address;
 }
 
+std::vector<std::optional<double>> itemNumbers(const Value& list,
+                                               std::initializer_list<std::string_view> keys) {
+  std::vector<std::optional<double>> out;
+  State* state = list.state();
+  if (!state) return out;
+  lua_State* L = state->L();
+  StackGuard guard(L);
+  const int base = lua_gettop(L);
+  list.pushOnto(L);
+  if (!lua_istable(L, -1)) {
+    lua_settop(L, base);
+    return out;
+  }
+  const std::size_t n = lua_objlen(L, -1);
+  out.reserve(n * keys.size());
+  // The keys made once, above the list.
+  for (std::string_view key : keys) lua_pushlstring(L, key.data(), key.size());
+  for (std::size_t i = 1; i <= n; ++i) {
+    lua_pushnumber(L, static_cast<double>(i));
+    lua_gettable(L, base + 1);
+    const bool table = lua_istable(L, -1);
+    for (int k = 0; k < static_cast<int>(keys.size()); ++k) {
+      if (!table) {
+        out.emplace_back();
+        continue;
+      }
+      lua_pushvalue(L, base + 2 + k);
+      lua_gettable(L, -2);
+      if (lua_type(L, -1) == LUA_TNUMBER)
+        out.emplace_back(lua_tonumber(L, -1));
+      else
+        out.emplace_back();
+      lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+  }
+  lua_settop(L, base);
+  return out;
+}
+
+Binding keptBindingAt(State& state, const Value& object, const Value& key, State::KeptFunction& kept) {
+  const double version = state.objectModelVersion();
+  if (kept.binding && kept.address && kept.version == version) {
+    lua_State* L = state.L();
+    StackGuard guard(L);
+    const int base = lua_gettop(L);
+    object.pushOnto(L);
+    bool stands = false;
+    if (lua_topointer(L, -1) == kept.objectAddress) {
+      key.pushOnto(L);
+      lua_pushvalue(L, -1);
+      lua_rawget(L, base + 1);  // ..., object, key, own field
+      if (kept.holder.isNil()) {
+        stands = lua_topointer(L, -1) == kept.address;
+      } else if (lua_isnil(L, -1)) {
+        kept.holder.pushOnto(L);
+        lua_pushvalue(L, base + 2);
+        lua_rawget(L, -2);
+        stands = lua_topointer(L, -1) == kept.address;
+      }
+    }
+    lua_settop(L, base);
+    if (stands) return kept.binding;
+  }
+  // Found anew; a function the kept lookup does not keep (a getter's) is found as any read.
+  if (Binding found = state.keptBinding(object, key, kept, version)) return found;
+  return kept.address ? nullptr : state.bindingAt(object, key);
+}
+
 }  // namespace mivella::script

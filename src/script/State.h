@@ -480,4 +480,16 @@ RawField rawField(const Value& table, const Value& key);
 const void* rawGlobalAddress(State& state, const Value& key);
 const void* addressOf(const Value& v);
 
+// For each item of list (1 to its length, each read as list.get(i) reads it), the fields under
+// keys as item.get(key) reads them: the number there, nothing for anything else or for an item
+// that is no table. keys.size() answers per item, in one trip into the state for the whole list
+// (a table of places read at every walk's start costs no reference per field).
+std::vector<std::optional<double>> itemNumbers(const Value& list,
+                                               std::initializer_list<std::string_view> keys);
+
+// The C++ function behind object[key], as bindingAt answers it, found through kept while that
+// stands (see State::KeptFunction): the check a task's update makes every frame, in the fewest
+// trips into the state. kept is for this object only.
+Binding keptBindingAt(State& state, const Value& object, const Value& key, State::KeptFunction& kept);
+
 }  // namespace mivella::script

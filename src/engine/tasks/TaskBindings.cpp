@@ -189,7 +189,7 @@ void install(script::State& s) {
   Engine& e = Engine::of(s);
   TaskRuntime* runtime = e.find<TaskRuntime>();
   if (!runtime) runtime = &e.add(std::make_unique<TaskRuntime>(e));
-  runtime->setNativeUpdate(taskUpdate, timerUpdate);
+  runtime->setNativeUpdate(taskUpdate, timerUpdate, false);
   s.getClass("Task").methods(kTaskMethods).properties(kTaskProperties);
   s.getClass("ScriptTask").methods(kTaskMethods);
   installWalkTasks(s);

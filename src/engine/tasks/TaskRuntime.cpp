@@ -71,7 +71,7 @@ Value TaskRuntime::objectOf(std::uint32_t id) { return engine_.objectOf(elements
 
 TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
   if (updatingTask_ && valid(updatingRef_) && el(updatingRef_.id).object != kNone &&
-      state_.rawEquals(taskOrTimer, *updatingTask_))
+      (&taskOrTimer == updatingTask_ || state_.rawEquals(taskOrTimer, *updatingTask_)))
     return &el(updatingRef_.id).timer;
   std::optional<double> handle = taskOrTimer.rawNumber(taskKey_);
   std::uint32_t index = handle ? engine_.graph().indexOf(*handle) : engine_.indexOf(taskOrTimer);
@@ -81,24 +81,27 @@ TaskRuntime::Timer* TaskRuntime::timerOf(const Value& taskOrTimer) {
   return &elements_[it->second].timer;
 }
 
-void TaskRuntime::setNativeUpdate(script::Binding binding, NativeUpdate update) {
-  for (auto& [b, u] : nativeUpdates_)
-    if (b == binding) {
-      u = update;
+void TaskRuntime::setNativeUpdate(script::Binding binding, NativeUpdate update, bool mayRaise) {
+  for (Native& n : nativeUpdates_)
+    if (n.binding == binding) {
+      n.update = update;
+      n.mayRaise = mayRaise;
       return;
     }
-  nativeUpdates_.emplace_back(binding, update);
+  nativeUpdates_.push_back({binding, update, mayRaise});
 }
 
 TaskRuntime::NativeUpdate TaskRuntime::nativeUpdate(script::Binding binding) const {
-  for (const auto& [b, u] : nativeUpdates_)
-    if (b == binding) return u;
+  for (const Native& n : nativeUpdates_)
+    if (n.binding == binding) return n.update;
   return nullptr;
 }
 
 TaskRuntime::HookKey& TaskRuntime::hookKey(const char* name) {
   for (HookKey& k : hookKeys_)
-    if (k.name == name || std::strcmp(k.name, name) == 0) return k;
+    if (k.name == name) return k;
+  for (HookKey& k : hookKeys_)
+    if (std::strcmp(k.name, name) == 0) return k;
   return hookKeys_.emplace_back(HookKey{name, state_.string(name), {}});
 }
 
@@ -190,7 +193,7 @@ std::optional<Value> TaskRuntime::buildTask(const Value& descriptor, std::uint32
   id = newElement(Kind::kTask);
   Element& e = el(id);
   e.object = engine_.indexOf(task);
-  e.task = std::make_shared<const Value>(task);
+  e.task = std::make_shared<Element::Kept>(Element::Kept{task, {}});
   byObject_[e.object] = id;
   return task;
 }
@@ -435,13 +438,13 @@ void TaskRuntime::updateTask(std::uint32_t id, double ms) {
 
 // The task's update hook, called as C++ while it is a kind's own; answers whether there was one.
 bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
-  std::shared_ptr<const Value> kept = el(id).task;
+  std::shared_ptr<Element::Kept> kept = el(id).task;
   if (!kept)
     return engine_.callNodeHook(el(id).object, updateKey_, ms, updateSite_, &done) ==
            script::State::Hook::kCalled;
-  const Value& task = *kept;
+  const Value& task = kept->task;
   Ref ref = refOf(id);
-  script::Binding binding = state_.bindingAt(task, updateKey_);
+  script::Binding binding = script::keptBindingAt(state_, task, updateKey_, kept->update);
   if (!valid(ref)) {  // the lookup ended it
     done = false;
     return true;
@@ -452,7 +455,13 @@ bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
   Element& e = el(id);  // after the lookup, which may have made elements
   if (binding != e.updateBinding) {
     e.updateBinding = binding;
-    e.updateNative = nativeUpdate(binding);
+    e.updateNative = nullptr;
+    for (const Native& n : nativeUpdates_)
+      if (n.binding == binding) {
+        e.updateNative = n.update;
+        e.updateMayRaise = n.mayRaise;
+        break;
+      }
   }
   if (!e.updateNative)
     return engine_.callNodeHook(e.object, updateKey_, ms, updateSite_, &done) == script::State::Hook::kCalled;
@@ -474,6 +483,10 @@ bool TaskRuntime::callUpdate(std::uint32_t id, double ms, bool& done) {
   } restore{*this, updatingTask_, updatingRef_};
   updatingTask_ = &task;
   updatingRef_ = ref;
+  if (!e.updateMayRaise) {
+    done = e.updateNative(state_, task, ms);
+    return true;
+  }
   bool ran = state_.callGuarded(
       [](void* r) {
         auto& run = *static_cast<Run*>(r);
@@ -588,7 +601,9 @@ void TaskRuntime::update(double ms) {
     ~Done() { flag = false; }
   } done{updating_};
   ++pass_;
-  for (std::uint32_t q = 0; q < queues_.size(); ++q) advanceQueue(q, ms);
+  // Most queues are empty most frames: nothing to cancel or advance, whether the actor is there.
+  for (std::uint32_t q = 0; q < queues_.size(); ++q)
+    if (!queues_[q].tasks.empty()) advanceQueue(q, ms);
   // The sequences there are now: one made during this update starts in the next.
   rootsNow_.clear();
   for (std::uint32_t id : roots_) rootsNow_.push_back(refOf(id));

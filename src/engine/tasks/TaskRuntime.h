@@ -91,6 +91,13 @@ class TaskRuntime final : public Component {
     double fraction() const { return duration > 0 ? time / duration : (infinite() ? 0 : 1); }
   };
   Timer* timerOf(const script::Value& taskOrTimer);
+  // The graph index of a task object, as Engine::indexOf answers it; the task whose C++ update
+  // runs now, passed on as that update got it, is known without asking the state.
+  std::uint32_t indexOfTask(const script::Value& task) const {
+    if (&task == updatingTask_ && valid(updatingRef_) && elements_[updatingRef_.id].object != kNone)
+      return elements_[updatingRef_.id].object;
+    return engine_.indexOf(task);
+  }
   // The script view of a task's timer (`task.timer`), made when first asked for; nothing for
   // anything but a running or waiting task.
   script::Value timerView(const script::Value& task);
@@ -99,8 +106,15 @@ class TaskRuntime final : public Component {
   // state, while the update a task answers is the kind's binding (updateBinding<F>); a class or
   // object whose own update replaces it is called as a hook.
   using NativeUpdate = bool (*)(script::State& state, const script::Value& task, double ms);
-  void setNativeUpdate(script::Binding binding, NativeUpdate update);
+  // An update that cannot raise (it only counts the timer) is called as it stands, outside the
+  // protection a script error needs.
+  void setNativeUpdate(script::Binding binding, NativeUpdate update, bool mayRaise = true);
   NativeUpdate nativeUpdate(script::Binding binding) const;
+
+  // object's hook name (a text that lives as long as the runtime: its key is kept), looked up
+  // through the object and called protected, as the runtime calls a task's hooks.
+  script::Answer hook(const script::Value& object, const char* name,
+                      std::initializer_list<script::Arg> args = {});
 
   std::size_t runningSequences() const;
   std::size_t liveElements() const { return elements_.size() - freeElements_.size(); }
@@ -139,11 +153,17 @@ class TaskRuntime final : public Component {
     bool tail = false;  // hung on a root's end: counted in its tail, not its tree
     // Where a task came from, for messages.
     std::string sequenceId, entry;
-    // Its object for the C++ updates, which keep it while they run, whatever they end.
-    std::shared_ptr<const script::Value> task;
+    // Its object for the C++ updates, which keep it while they run, whatever they end, with
+    // where its update was last found.
+    struct Kept {
+      script::Value task;
+      script::State::KeptFunction update;
+    };
+    std::shared_ptr<Kept> task;
     // The update binding it answered last, and that binding's C++ form.
     script::Binding updateBinding = nullptr;
     NativeUpdate updateNative = nullptr;
+    bool updateMayRaise = true;
   };
   struct Queue {
     script::Value actor;
@@ -180,8 +200,6 @@ class TaskRuntime final : public Component {
   void release(std::uint32_t id);
   void advanceQueue(std::uint32_t q, double ms);
   void advanceRoot(std::uint32_t root, double ms);
-  script::Answer hook(const script::Value& object, const char* name,
-                      std::initializer_list<script::Arg> args = {});
   void tellSystem(const char* name, const script::Value& arg);
   bool resolveActorOf(std::uint32_t id, const script::Value& task);
 
@@ -193,7 +211,12 @@ class TaskRuntime final : public Component {
   script::Value updateKey_;  // "update", read for every running task every frame
   script::Value taskKey_;    // "__task", a timer view's task
   script::State::HookSite updateSite_;
-  std::vector<std::pair<script::Binding, NativeUpdate>> nativeUpdates_;
+  struct Native {
+    script::Binding binding;
+    NativeUpdate update;
+    bool mayRaise;
+  };
+  std::vector<Native> nativeUpdates_;
   // The task whose C++ update runs now: the kind reads its timer, often twice a frame.
   const script::Value* updatingTask_ = nullptr;
   Ref updatingRef_;

@@ -61,7 +61,10 @@ Walking& Walking::of(script::State& state) {
   return e.add(std::make_unique<Walking>(e));
 }
 
-TaskRuntime& Walking::tasks() { return TaskRuntime::of(engine_.state()); }
+TaskRuntime& Walking::tasks() {
+  if (!tasks_) tasks_ = &TaskRuntime::of(engine_.state());
+  return *tasks_;
+}
 
 void Walking::nodeRemoved(std::uint32_t index) {
   walks_.erase(index);
@@ -69,11 +72,11 @@ void Walking::nodeRemoved(std::uint32_t index) {
 }
 
 Walk* Walking::find(const Value& task) {
-  auto it = walks_.find(engine_.indexOf(task));
+  auto it = walks_.find(tasks().indexOfTask(task));
   return it == walks_.end() ? nullptr : &it->second;
 }
 
-void Walking::forget(const Value& task) { walks_.erase(engine_.indexOf(task)); }
+void Walking::forget(const Value& task) { walks_.erase(tasks().indexOfTask(task)); }
 
 Point Walking::worldOf(std::uint32_t node) {
   Point p;
@@ -158,13 +161,12 @@ std::vector<Area> Walking::blockingAreas() {
   Value room = level.callMethod("getRoom", {0}).value();
   Value areas = room.isTable() ? room.get("blockingAreas") : Value();
   if (!areas.isTable()) return out;
-  for (std::size_t i = 1, n = areas.length(); i <= n; ++i) {
-    Value a = areas.get(static_cast<double>(i));
-    Value x = a.isTable() ? a.get("x") : Value(), y = a.isTable() ? a.get("y") : Value();
-    Value w = a.isTable() ? a.get("width") : Value(), h = a.isTable() ? a.get("height") : Value();
-    if (x.isNumber() && y.isNumber() && positive(w) && positive(h)) {
-      out.push_back(
-          Area{x.toNumber(), y.toNumber(), x.toNumber() + w.toNumber(), y.toNumber() + h.toNumber()});
+  const std::vector<std::optional<double>> fields = script::itemNumbers(areas, {"x", "y", "width", "height"});
+  for (std::size_t i = 1, n = fields.size() / 4; i <= n; ++i) {
+    const std::optional<double>&x = fields[4 * i - 4], &y = fields[4 * i - 3], &w = fields[4 * i - 2],
+          &h = fields[4 * i - 1];
+    if (x && y && w && *w > 0 && h && *h > 0) {
+      out.push_back(Area{*x, *y, *x + *w, *y + *h});
     } else if (badAreas_.insert(i).second) {
       // Once: the room is read again at every walk's start.
       std::string level = tasks().levelName();
@@ -264,7 +266,7 @@ bool Walking::begin(const Value& task, const Value& actor, Point goal, bool igno
   std::optional<Walk> w = plan(task, actor, goal, ignoreBlocking, key);
   if (!w) return false;
   w->givesWay = givesWay;
-  walks_[engine_.indexOf(task)] = std::move(*w);
+  walks_[tasks().indexOfTask(task)] = std::move(*w);
   return true;
 }
 

@@ -96,6 +96,7 @@ class Walking final : public Component {
   std::string where();  // the level, for messages
 
   Engine& engine_;
+  TaskRuntime* tasks_ = nullptr;  // found on first use: the runtime may be added after walking
   std::unordered_map<std::uint32_t, Walk> walks_;       // by the task's object index
   std::unordered_map<std::uint32_t, Walk> approaches_;  // by the actor's object index
   std::set<std::size_t> badAreas_;                      // reported already

@@ -31,13 +31,9 @@ constexpr double kDefaultEntertainDuration = 4000;
 // work goes on as if it had answered nothing.
 script::Answer hook(script::State& s, const Value& object, const char* name,
                     std::initializer_list<script::Arg> args, bool* failed = nullptr) {
-  if (!name || !object.isTable()) return script::Answer();
-  Value fn = object.get(name);
-  if (!fn.isFunction()) return script::Answer();
+  if (!name) return script::Answer();
   std::size_t errors = s.errors().size();
-  script::Answer answer = args.size() == 1
-                              ? s.protectedCall(fn, {object, *args.begin()})
-                              : s.protectedCall(fn, {object, *args.begin(), *(args.begin() + 1)});
+  script::Answer answer = Walking::of(s).tasks().hook(object, name, args);
   if (failed) *failed = s.errors().size() > errors;
   return answer;
 }
@@ -117,8 +113,9 @@ void beginWork(script::State& s, const Value& task, const Hooks& hooks) {
 
 // One frame of work: the update's answer ends it (true) or keeps it going (false); without an
 // answer the duration does, and a duration of -1 never runs out.
-bool stepWork(script::State& s, Stage stage, const Value& task, const Hooks& hooks, double ms) {
-  TaskRuntime& tasks = Walking::of(s).tasks();
+bool stepWork(script::State& s, Walking& walking, Stage stage, const Value& task, const Hooks& hooks,
+              double ms) {
+  TaskRuntime& tasks = walking.tasks();
   if (TaskRuntime::Timer* timer = tasks.timerOf(task)) timer->time += ms;
   if (stage == Stage::kWorking && hooks.update) {
     script::Answer answer = hook(s, task.get("workObject"), hooks.update, {task, ms});
@@ -146,7 +143,7 @@ bool update(script::State& s, const Value& task, double ms, const Hooks& hooks) 
     beginWork(s, task, hooks);
     if (!(w = walking.find(task))) return true;  // a hook ended the task
   }
-  return stepWork(s, w->stage, task, hooks, ms);
+  return stepWork(s, walking, w->stage, task, hooks, ms);
 }
 
 // The end of the task: finished (the object's finish, then a walk back to the worker's lock)
