@@ -338,7 +338,7 @@ class ChallengeClock final : public Component {
           local managerTick, challengeTick = {}, {}
           -- 0: nothing ticks; -1: the manager has a tick of its own; -2: the challenge is not
           -- the one held; n > 0: the challenge's tick is bindings[n]; -3: any other.
-          return function(lv, forward, held, bindings, version)
+          return function(forward, bindings) return function(lv, held, version)
             if type(level) ~= "table" then return 0 end
             local m = rawget(lv, "challengeManager")
             if type(m) ~= "table" or rawget(m, "state") ~= "running" then return 0 end
@@ -351,8 +351,10 @@ class ChallengeClock final : public Component {
               if rawequal(tick, bindings[i]) then return i end
             end
             return -3
-          end)lua",
+          end end)lua",
                    "=challenge clock")
+                 .value()
+                 .call({forwardTick_, bindings_})
                  .value()) {}
 
   void frame(double ms) override {
@@ -393,9 +395,7 @@ class ChallengeClock final : public Component {
   }
 
  private:
-  double ask() {
-    return ask_.call({level_, forwardTick_, challenge_, bindings_, state_.objectModelVersion()}).number(0);
-  }
+  double ask() { return ask_.call({level_, challenge_, state_.objectModelVersion()}).number(0); }
 
   State& state_;
   Engine& engine_;
