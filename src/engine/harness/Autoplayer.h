@@ -78,6 +78,8 @@ class Autoplayer {
   // When the group has waited, as the player ranks orders: a guest of note comes first.
   double waitedSince(const script::Value& group) const;
   ChallengeAim aim_;
+  script::Value runningText_, stateKey_;  // made on the first aim
+  const void* running_ = nullptr;         // runningText_'s address
 
   // The later venues' restocked stacks (QueuePlay.cpp): refilled when an order waits on an
   // empty one, or topped up when nobody waits.
