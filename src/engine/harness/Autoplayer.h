@@ -73,13 +73,12 @@ class Autoplayer {
     std::vector<std::string> toMake;  // products of the menu still to make
   };
   void aimAtChallenge();
+  bool running(const script::Value& manager);  // its state, read raw, is "running"
   bool catchMouse();
   bool makeForChallenge(const script::Value& tray);
   // When the group has waited, as the player ranks orders: a guest of note comes first.
   double waitedSince(const script::Value& group) const;
   ChallengeAim aim_;
-  script::Value runningText_, stateKey_;  // made on the first aim
-  const void* running_ = nullptr;         // runningText_'s address
 
   // The later venues' restocked stacks (QueuePlay.cpp): refilled when an order waits on an
   // empty one, or topped up when nobody waits.

@@ -25,12 +25,7 @@ void Autoplayer::aimAtChallenge() {
   if (policy_ != AutoplayPolicy::kGood) return;
   Value level = state_.global("level");
   Value manager = level.isTable() ? level.rawget("challengeManager") : Value();
-  if (!running_) {
-    runningText_ = state_.string("running"), stateKey_ = state_.string("state");
-    running_ = script::addressOf(runningText_);
-  }
-  // A text is held once in the state: the same address is the same text.
-  if (!manager.isTable() || script::rawField(manager, stateKey_).address != running_) return;
+  if (!manager.isTable() || !running(manager)) return;
   aim_.kind = manager.rawget("kind").toString();
   aim_.wholeOnly = aim_.kind == "ServeFullOrderOnlyChallenge";
   aim_.shortWalks = aim_.kind == "TravelDistanceChallenge";
