@@ -219,3 +219,36 @@ TEST_F(ScriptTest, TheBindingBehindAMethod) {
   EXPECT_EQ(binding("scripted"), nullptr);
   EXPECT_EQ(binding("absent"), nullptr);
 }
+
+// The frame's raw checks: what a field holds without a reference made, and addresses that
+// compare values held (a text made twice is one text; a table is itself).
+TEST_F(ScriptTest, RawChecksTellFieldsApartAndAddressesCompareValues) {
+  using mivella::script::addressOf;
+  using mivella::script::rawField;
+  using mivella::script::rawGlobalAddress;
+  run("t = { f = false, y = true, n = 0, s = 'text', t = {} } setmetatable(t, { __index = { m = 1 } })");
+  mivella::script::Value t = state().global("t");
+  struct Case {
+    const char* key;
+    bool nil, isFalse, hasAddress;
+  };
+  const Case cases[] = {
+      {"missing", true, false, false}, {"m", true, false, false},  // raw: the class is not asked
+      {"f", false, true, false},       {"y", false, false, false}, {"n", false, false, false},
+      {"s", false, false, true},       {"t", false, false, true}};
+  for (const Case& c : cases) {
+    mivella::script::RawField f = rawField(t, state().string(c.key));
+    EXPECT_EQ(f.nil, c.nil) << c.key;
+    EXPECT_EQ(f.isFalse, c.isFalse) << c.key;
+    EXPECT_EQ(f.address != nullptr, c.hasAddress) << c.key;
+  }
+  EXPECT_EQ(rawField(t, state().string("s")).address, addressOf(state().string("text")));
+  EXPECT_EQ(rawField(t, state().string("t")).address, addressOf(t.get("t")));
+  EXPECT_NE(rawField(t, state().string("t")).address, addressOf(state().newTable()));
+  EXPECT_TRUE(rawField(state().string("text"), state().string("s")).nil);  // no table: nothing
+  EXPECT_TRUE(rawField(mivella::script::Value(), state().string("s")).nil);
+  EXPECT_EQ(rawGlobalAddress(state(), state().string("t")), addressOf(t));
+  run("t = {}");
+  EXPECT_NE(rawGlobalAddress(state(), state().string("t")), addressOf(t));
+  EXPECT_EQ(rawGlobalAddress(state(), state().string("nothing")), nullptr);
+}

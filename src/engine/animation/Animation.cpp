@@ -120,6 +120,7 @@ Node* Animator::clientOf(const Sequence& s, const Step& step) {
 void Animator::finish(Sequence& s) {
   if (!s.alive) return;
   s.alive = false;
+  ++ended_;
   for (auto& item : s.items)
     for (auto& step : item)
       if (step.callSlot >= 0) {
@@ -136,7 +137,8 @@ void Animator::advance(double until) {
   struct Compact {
     Animator& a;
     ~Compact() {
-      if (--a.walks_ > 0) return;
+      if (--a.walks_ > 0 || a.ended_ == 0) return;
+      a.ended_ = 0;
       for (auto& s : a.sequences_)
         if (!s->alive) a.byId_.erase(s->id);
       a.sequences_.erase(
@@ -165,16 +167,18 @@ void Animator::run(Sequence& s, double until) {
       startItem(s);
       if (!s.alive) return;
     }
+    // The target lives: when a call or a removal of startItem ends it, the sequence is finished.
+    Node& target = host_.graph().at(s.target);
     double length = 0;
     for (const Step& step : s.items[s.current]) length = std::max(length, step.length());
     double end = s.itemStart + length;
     if (end <= until) {
-      apply(s, s.items[s.current], length);
+      apply(s, target, s.items[s.current], length);
       s.time = end;
       ++s.current;
       s.itemStarted = false;
     } else {
-      apply(s, s.items[s.current], until - s.itemStart);
+      apply(s, target, s.items[s.current], until - s.itemStart);
       s.time = until;
       return;
     }
@@ -213,7 +217,7 @@ void Animator::startItem(Sequence& s) {
         step.runFrameTime = 0;  // nothing to run the frames of
       }
     }
-    if (node) applyStep(s, s.items[itemIndex][k], 0);
+    if (node) applyStep(*node, s.items[itemIndex][k], 0);
     if (s.items[itemIndex][k].callSlot >= 0) {
       const Step step = s.items[itemIndex][k];
       if (step.timer)
@@ -238,14 +242,22 @@ void Animator::startItem(Sequence& s) {
   }
 }
 
-void Animator::apply(Sequence& s, std::vector<Step>& item, double elapsed) {
-  for (Step& step : item) applyStep(s, step, elapsed);
+void Animator::apply(Sequence& s, Node& target, std::vector<Step>& item, double elapsed) {
+  // Applying calls nothing out, so the target stays as it is for every step of the item.
+  SceneGraph& g = host_.graph();
+  for (Step& step : item) {
+    Node* node = &target;
+    if (step.clientGiven) {
+      std::uint32_t client = clientIndex(s, step);
+      node = client == kNoNode ? nullptr : &g.at(client);
+    }
+    if (node) applyStep(*node, step, elapsed);
+  }
 }
 
-void Animator::applyStep(Sequence& s, Step& step, double elapsed) {
+void Animator::applyStep(Node& client, Step& step, double elapsed) {
   {
-    Node* node = clientOf(s, step);
-    if (!node) return;
+    Node* node = &client;
     double e = std::min(elapsed, step.length());
     double f = step.duration > 0 ? ease(step.ease, e / step.duration) : 1;
     if (step.x) node->x = lerp(step.fromX, *step.x, f);

@@ -131,8 +131,8 @@ class Animator {
  private:
   void run(Sequence& s, double until);
   void startItem(Sequence& s);
-  void apply(Sequence& s, std::vector<Step>& item, double elapsed);
-  void applyStep(Sequence& s, Step& step, double elapsed);
+  void apply(Sequence& s, Node& target, std::vector<Step>& item, double elapsed);  // target alive
+  void applyStep(Node& client, Step& step, double elapsed);
   std::uint32_t clientIndex(const Sequence& s, const Step& step) const;
   void finish(Sequence& s);
   Node* clientOf(const Sequence& s, const Step& step);
@@ -142,7 +142,8 @@ class Animator {
   std::vector<std::unique_ptr<Sequence>> sequences_;
   std::unordered_map<std::uint64_t, Sequence*> byId_;
   std::uint64_t nextId_ = 1;
-  int walks_ = 0;  // advances under way: ended sequences are dropped when the outermost ends
+  int walks_ = 0;          // advances under way: ended sequences are dropped when the outermost ends
+  std::size_t ended_ = 0;  // sequences ended since they were last dropped
   std::unordered_map<std::uint32_t, Building> building_;
 };
 

@@ -55,6 +55,9 @@ struct Autoplayer::Sight : script::Attachment {
   std::vector<double> objectsHandles;  // by place in objects: the handle of its node, -1 for none
   std::uint32_t objectsRoot = kNoNode;
   std::uint64_t objectsShape = 0;
+  // The aim's keys, made on the first aim: the text "running", its address, and "state".
+  Value running, stateKey;
+  const void* runningAddress = nullptr;
 };
 
 Autoplayer::Sight& Autoplayer::sightOf(script::State& s) {
@@ -165,6 +168,16 @@ void Autoplayer::remember() {
     known_[n] =
         object.isNil() ? std::pair<double, Value>{-1, Value()} : std::pair{g.handleOf(n), std::move(object)};
   }
+}
+
+bool Autoplayer::running(const Value& manager) {
+  Sight& sight = sight_;
+  if (!sight.runningAddress) {
+    sight.running = state_.string("running"), sight.stateKey = state_.string("state");
+    sight.runningAddress = script::addressOf(sight.running);
+  }
+  // A text is held once in the state: the same address is the same text.
+  return script::rawField(manager, sight.stateKey).address == sight.runningAddress;
 }
 
 const Value& Autoplayer::seen(std::uint32_t node, Value& fallback) {

@@ -73,6 +73,7 @@ class Autoplayer {
     std::vector<std::string> toMake;  // products of the menu still to make
   };
   void aimAtChallenge();
+  bool running(const script::Value& manager);  // its state, read raw, is "running"
   bool catchMouse();
   bool makeForChallenge(const script::Value& tray);
   // When the group has waited, as the player ranks orders: a guest of note comes first.

@@ -25,15 +25,16 @@ void Autoplayer::aimAtChallenge() {
   if (policy_ != AutoplayPolicy::kGood) return;
   Value level = state_.global("level");
   Value manager = level.isTable() ? level.rawget("challengeManager") : Value();
-  if (!manager.isTable() || manager.rawget("state").toString() != "running") return;
+  if (!manager.isTable() || !running(manager)) return;
   aim_.kind = manager.rawget("kind").toString();
   aim_.wholeOnly = aim_.kind == "ServeFullOrderOnlyChallenge";
   aim_.shortWalks = aim_.kind == "TravelDistanceChallenge";
   aim_.catchMice = aim_.kind == "CatchMiceChallenge";
   if (aim_.kind == "StartMoodChallenge" || aim_.kind == "ServeEcstaticEachTypeChallenge")
     aim_.cheerWithin = Payment::of(state_).calcValue("quickBonusDuration");
+  if (aim_.kind != "MakeAllProductsChallenge") return;
   Value made = manager.rawget("challenge").get("made");
-  if (aim_.kind == "MakeAllProductsChallenge" && made.isTable())
+  if (made.isTable())
     for (const Value& p : made.sortedKeys())
       if (!made.get(p.toString()).toBool()) aim_.toMake.push_back(p.toString());
 }

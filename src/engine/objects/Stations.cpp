@@ -121,8 +121,13 @@ void Stations::frame(double ms) {
 
   std::vector<std::uint32_t> timed = std::move(timed_);
   timed.clear();
-  for (const auto& [node, b] : buttons_)
-    if (b.timed) timed.push_back(node);
+  if (orderSeen_ != buttonsChanged_) {
+    orderSeen_ = buttonsChanged_;
+    order_.clear();
+    for (const auto& [node, b] : buttons_) order_.emplace_back(node, &b);
+  }
+  for (const auto& [node, b] : order_)
+    if (b->timed) timed.push_back(node);
   if (!timed.empty() && updateKey_.isNil()) updateKey_ = engine_.state().string("updateStatusObjects");
   for (std::uint32_t node : timed) {
     Button* b = findButton(node);

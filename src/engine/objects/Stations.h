@@ -84,6 +84,10 @@ class Stations final : public Component {
   // The frame's timed buttons, kept so that a frame allocates nothing; and the hook every
   // timed button is given each frame, called as the frame loop calls hooks.
   std::vector<std::uint32_t> timed_;
+  // buttons_ in its order as a list, made again when buttonsChanged_ moves: the frame walks it
+  // for the timed ones.
+  std::vector<std::pair<std::uint32_t, const Button*>> order_;
+  std::uint64_t orderSeen_ = ~std::uint64_t{0};
   script::Value updateKey_;
   script::State::HookSite updateSite_;
   struct Landing {

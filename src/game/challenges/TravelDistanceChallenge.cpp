@@ -29,18 +29,18 @@ int onSetup(Call& c) {
 }
 
 // The keys of a frame's reads, and the heroine as last read: while the globals hold the same
-// table, she is not looked up again.
+// table (the same address), she is not looked up again.
 struct Kept final : script::Attachment {
   explicit Kept(State& s)
-      : globals(s.globals()),
-        heroKey(s.string("hero")),
+      : heroKey(s.string("hero")),
         deleted(s.string("__deleted")),
         lastX(s.string("lastX")),
         lastY(s.string("lastY")),
         walked(s.string("walked")),
         steps(s.string("steps")) {}
-  Value globals, heroKey, deleted, lastX, lastY, walked, steps;
+  Value heroKey, deleted, lastX, lastY, walked, steps;
   Value hero;
+  const void* heroAddress = nullptr;  // hero's while she is a table
   bool heroIsTable = false;
   std::uint32_t heroNode = engine::kNoNode;  // hers while she is not gone
 };
@@ -59,13 +59,15 @@ double number(const Value& self, const Value& key, std::string_view name) {
 
 void tick(State& s, const Value& self) {
   Kept& k = kept(s);
-  if (!k.heroIsTable || !k.globals.rawIs(k.heroKey, k.hero)) {
+  if (!k.heroIsTable || script::rawGlobalAddress(s, k.heroKey) != k.heroAddress) {
     k.hero = s.global(k.heroKey);
     k.heroIsTable = k.hero.isTable();
+    k.heroAddress = k.heroIsTable ? script::addressOf(k.hero) : nullptr;
     k.heroNode = engine::Engine::of(s).indexOf(k.hero);
   }
   const Value& hero = k.hero;
-  if (!k.heroIsTable || hero.rawget(k.deleted).toBool()) return;
+  if (!k.heroIsTable) return;
+  if (script::RawField gone = script::rawField(hero, k.deleted); !gone.nil && !gone.isFalse) return;
   // Her place straight from her node, as her x and y read it, without a read through her object.
   engine::Engine& e = engine::Engine::of(s);
   std::uint32_t at = k.heroNode;

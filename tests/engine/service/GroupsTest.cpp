@@ -185,3 +185,21 @@ TEST_F(ServiceTest, ARideRunsTheMealAndEndsItEitherWay) {
 
 }  // namespace
 }  // namespace mivella::test
+
+namespace mivella::test {
+namespace {
+
+// The service reads the level the global holds while it lives: once its node is gone (the
+// global still holding it) there is no level to read; a table put in its place is read again.
+TEST_F(ServiceTest, TheServiceReadsTheLevelTheGlobalHoldsWhileItLives) {
+  run("level.values = { maxTraySize = 7 } gone = level");
+  EXPECT_EQ(num("gone:calcValue('maxTraySize')"), 7);
+  engine().removeNode(engine().indexOf(state().global("level")));
+  ASSERT_TRUE(truth("level == gone and level.__deleted"));
+  EXPECT_EQ(num("gone:calcValue('maxTraySize')"), 3);  // the default, as without a level
+  run("level = setmetatable({}, { __index = gone })");
+  EXPECT_EQ(num("gone:calcValue('maxTraySize')"), 7);
+}
+
+}  // namespace
+}  // namespace mivella::test
