@@ -19,6 +19,7 @@
 #include "engine/shift/Levels.h"
 #include "engine/startup/Startup.h"
 #include "game/scenes/AirplanePlay.h"
+#include "script/Compiler.h"
 #include "script/TextForms.h"
 #include "script/Watchdog.h"
 
@@ -281,6 +282,7 @@ int play(const engine::HostOptions& options,
   }
   auto state = engine::createState(options);
   try {
+    script::CompilerPause pause(*state);  // start-up runs once: its loops need no traces
     engine::startUp(*state);
   } catch (const engine::StartupError& e) {
     std::cerr << "mivella: " << e.what() << "\n";

@@ -76,20 +76,27 @@ SortKey sortKeyAt(lua_State* L, int at, int index) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// naturalKeyLess, without its digit-run scan where no digit decides: texts that first differ
+// where neither has a digit (or where one ends), after a common start without digits, are in
+// byte order. Most keys of a table differ so.
+bool textKeyLess(std::string_view x, std::string_view y) {
+  const std::size_t n = std::min(x.size(), y.size());
+  std::size_t i = 0;
+  while (i < n && x[i] == y[i] && !isDigit(x[i])) ++i;
+  if (i == n) return x.size() < y.size();
+  if (x[i] != y[i] && !isDigit(x[i]) && !isDigit(y[i]))
+    return static_cast<unsigned char>(x[i]) < static_cast<unsigned char>(y[i]);
+  return naturalKeyLess(x, y);
+}
+
 // The same order as keyLess.
 bool sortKeyLess(const SortKey& a, const SortKey& b) {
   if (a.rank != b.rank) return a.rank < b.rank;
   switch (a.type) {
     case LUA_TNUMBER:
       return a.number < b.number;
-    case LUA_TSTRING: {
-      // Texts whose first letters differ and are no digits are in those letters' byte order,
-      // whatever follows: most of an object's keys, without the digit-run scan.
-      const std::string_view x = a.text, y = b.text;
-      if (!x.empty() && !y.empty() && x[0] != y[0] && !isDigit(x[0]) && !isDigit(y[0]))
-        return static_cast<unsigned char>(x[0]) < static_cast<unsigned char>(y[0]);
-      return naturalKeyLess(x, y);
-    }
+    case LUA_TSTRING:
+      return textKeyLess(a.text, b.text);
     case LUA_TBOOLEAN:
       return a.number == 0 && b.number != 0;
     default:

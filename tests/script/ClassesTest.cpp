@@ -199,11 +199,13 @@ TEST_F(ScriptTest, CopySetupTableOrder) {
       return false
     end
     desc = { b = "early", a10 = 1, a9 = 1, B = 1, _x = 1, ["9z"] = 1, ["10z"] = 1, ["\195\169"] = 1,
-             A = 1, [2] = 1, [1] = 1, [true] = 1, className = "kept", skipKeys = { className = false } }
+             A = 1, [2] = 1, [1] = 1, [true] = 1, className = "kept", skipKeys = { className = false },
+             ab = 1, abc = 1, ab2 = 1, ab10 = 1, abD = 1, ab02x = 1, ab2y = 1 }
     t = Thing.new()
     t:copySetupTable(desc)
   )");
-  EXPECT_EQ(str("table.concat(order, ' ')"), "1 2 9z 10z A B _x a9 a10 b className \xc3\xa9 true");
+  EXPECT_EQ(str("table.concat(order, ' ')"),
+            "1 2 9z 10z A B _x a9 a10 ab ab2 ab02x ab2y ab10 abD abc b className \xc3\xa9 true");
   EXPECT_EQ(str("t.b"), "late");
   EXPECT_TRUE(truth("t.zz == nil"));
 }

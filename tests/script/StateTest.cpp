@@ -1,9 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "script/Compiler.h"
 #include "script/Lua.h"
 #include "support/ScriptTest.h"
 
 using mivella::test::ScriptTest;
+
+namespace {
+bool compilerOn(lua_State* L) {
+  lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");
+  lua_getfield(L, -1, "jit");
+  lua_getfield(L, -1, "status");
+  lua_call(L, 0, 1);
+  bool on = lua_toboolean(L, -1);
+  lua_pop(L, 3);
+  return on;
+}
+}  // namespace
 
 TEST_F(ScriptTest, ChunkErrorsNameTheChunkAndLine) {
   std::string message = error("local x = 1\nerror('boom')");
@@ -20,18 +33,28 @@ TEST_F(ScriptTest, DangerousLibrariesAreNotOpened) {
 
 // The compiler is switched on by the jit library, which only the host holds.
 TEST_F(ScriptTest, CompilerIsOnAndOutOfScriptsReach) {
-  lua_State* L = state().L();
-  lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");
-  lua_getfield(L, -1, "jit");
-  ASSERT_TRUE(lua_istable(L, -1));
-  lua_getfield(L, -1, "status");
-  lua_call(L, 0, 1);
-  EXPECT_TRUE(lua_toboolean(L, -1));
-  lua_pop(L, 3);
+  EXPECT_TRUE(compilerOn(state().L()));
   for (const char* expr : {"jit", "_G.jit", "rawget(_G, 'jit')", "getfenv(1).jit", "getfenv(0).jit",
                            "getmetatable('').__index.jit", "ffi"}) {
     EXPECT_FALSE(truth(expr)) << expr;
   }
+}
+
+// A pause holds the compiler off until the outermost one ends, and scripts run the same under it.
+TEST_F(ScriptTest, CompilerPausesNestAndResume) {
+  lua_State* L = state().L();
+  {
+    mivella::script::CompilerPause outer(state());
+    EXPECT_FALSE(compilerOn(L));
+    {
+      mivella::script::CompilerPause inner(state());
+      EXPECT_FALSE(compilerOn(L));
+    }
+    EXPECT_FALSE(compilerOn(L));
+    run("total = 0 for i = 1, 1000 do total = total + i end");
+    EXPECT_EQ(num("total"), 500500);
+  }
+  EXPECT_TRUE(compilerOn(L));
 }
 
 // A hook may answer nothing, nil, false or anything else; every read has an answer for each.

@@ -488,6 +488,15 @@ Value buildChallenge(State& s, const Value& manager, int episode, int slot) {
   return challenge;
 }
 
+void loadChallengeKind(State& s, int episode, int slot) {
+  if (episode <= 0 || slot <= 0) return;
+  Value table = challengeTable(s);
+  Value room = table.isTable() ? table.get(double(episode)) : Value();
+  Value entry = room.isTable() ? room.get(double(slot)) : Value();
+  Value kindName = entry.isTable() ? entry.get("class") : Value();
+  if (kindName.isString()) kindClass(s, kindName.toString());
+}
+
 script::Answer tellChallenge(State& s, std::string_view report, const script::Arg& a, const script::Arg& b,
                              const script::Arg& c, const script::Arg& d) {
   Value manager = currentManager(s);

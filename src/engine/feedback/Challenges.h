@@ -31,6 +31,9 @@ struct ChallengeOutcome {
 // leaves the manager without one (the latter with one message naming the slot and the key).
 // Answers the challenge object, nil without one.
 script::Value buildChallenge(script::State& state, const script::Value& manager, int episode, int slot);
+// Sets up the class of the slot's challenge kind when it is not there yet, as buildChallenge
+// would; nothing else, and nothing said about a slot without a usable kind.
+void loadChallengeKind(script::State& state, int episode, int slot);
 
 // A report of the engine's own components to the current level's challenge (nothing when
 // there is none, or when it is no longer running).

@@ -35,7 +35,7 @@ std::optional<std::string> levelIdOf(std::string_view name) {
   return id;
 }
 
-std::vector<SlotLevel> slotLevels(script::State& state, int episode, int slot) {
+std::vector<SlotLevel> slotLevels(script::State& state, int episode, int slot, bool report) {
   std::vector<SlotLevel> out;
   Value list = slotList(state, episode, slot);
   if (!list.isTable()) return out;
@@ -44,9 +44,10 @@ std::vector<SlotLevel> slotLevels(script::State& state, int episode, int slot) {
     Value name = entry.isTable() ? entry.get(1) : entry;
     auto id = name.isString() ? levelIdOf(name.toString()) : std::nullopt;
     if (!id) {
-      Engine::of(state).reportError("Slot " + std::to_string(episode) + "." + std::to_string(slot) +
-                                    ", entry " + std::to_string(i) + ": '" + name.toString() +
-                                    "' is no level id");
+      if (report)
+        Engine::of(state).reportError("Slot " + std::to_string(episode) + "." + std::to_string(slot) +
+                                      ", entry " + std::to_string(i) + ": '" + name.toString() +
+                                      "' is no level id");
       continue;
     }
     out.push_back({*id, entry.isTable() && entry.get("story").toBool()});

@@ -19,8 +19,8 @@ script::Value campaignTable(script::State& state, const char* global, const char
 // The id of a slot entry or of a name given by a caller: ".lua" stripped, the grammar checked.
 std::optional<std::string> levelIdOf(std::string_view name);
 
-// The levels of a slot; entries that are no level id are left out with a message.
-std::vector<SlotLevel> slotLevels(script::State& state, int episode, int slot);
+// The levels of a slot; entries that are no level id are left out, with a message when report.
+std::vector<SlotLevel> slotLevels(script::State& state, int episode, int slot, bool report = true);
 // The first slot (in map order) that plays the level, with the level's place in it.
 SlotRef findSlot(script::State& state, const std::string& id);
 // The slot's star scores in rising order (one for a challenge, three for a shift); empty

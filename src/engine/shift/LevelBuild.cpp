@@ -25,11 +25,30 @@ Value layerDescriptor(script::State& state, const char* name) {
   return d;
 }
 
+// The slot whose challenge the level plays: the slot's own for its playable level, none (0) for
+// one of its story levels.
+int challengeSlot(SlotRef slot, const std::vector<SlotLevel>& inSlot) {
+  bool story = slot.position >= 1 && std::size_t(slot.position) <= inSlot.size() &&
+               inSlot[std::size_t(slot.position) - 1].story;
+  return story ? 0 : slot.slot;
+}
+
 }  // namespace
 
 bool ShiftSystem::buildLevel(const std::string& id) {
   Value desc = state_.global("levelDesc");
   if (run_.slot.valid()) applyUnlocks(state_, desc, {run_.slot.episode, run_.slot.slot}, id);
+  // A class set up while objects are being built makes every class work out its lookups again,
+  // so the challenge's kind is set up before the first object rather than among them. The slot's
+  // list is read quietly here when the run has none yet; it is read, and what is wrong with it
+  // named, where the challenge is built.
+  std::vector<SlotLevel> quiet;
+  const std::vector<SlotLevel>* inSlot = run_.levels ? &*run_.levels : nullptr;
+  if (!inSlot && run_.slot.valid() && state_.global("episodeLevels").isTable()) {
+    quiet = slotLevels(state_, run_.slot.episode, run_.slot.slot, false);
+    inSlot = &quiet;
+  }
+  if (inSlot) loadChallengeKind(state_, run_.slot.episode, challengeSlot(run_.slot, *inSlot));
   try {
     run_.object = buildObject(state_, desc, engine_.sceneRoot(), "MivLevel");
   } catch (const script::ScriptError& e) {
@@ -69,11 +88,8 @@ bool ShiftSystem::buildLevel(const std::string& id) {
   Value challengeManager = buildObject(state_, manager, kNoNode, "ChallengeManager");
   run_.ownedObjects.push_back(engine_.indexOf(challengeManager));
   level.set("challengeManager", challengeManager);
-  // The slot's challenge is its playable level's; its story levels go without.
-  const std::vector<SlotLevel>& inSlot = slotLevelsOfRun();
-  bool story = run_.slot.position >= 1 && std::size_t(run_.slot.position) <= inSlot.size() &&
-               inSlot[std::size_t(run_.slot.position) - 1].story;
-  Value challenge = buildChallenge(state_, challengeManager, run_.slot.episode, story ? 0 : run_.slot.slot);
+  Value challenge = buildChallenge(state_, challengeManager, run_.slot.episode,
+                                   challengeSlot(run_.slot, slotLevelsOfRun()));
   if (std::uint32_t index = engine_.indexOf(challenge); challenge.isTable() && index != kNoNode)
     run_.ownedObjects.push_back(index);
 

@@ -9,6 +9,7 @@
 #include "engine/shift/Campaign.h"
 #include "engine/tasks/SequenceFiles.h"
 #include "engine/tasks/TaskRuntime.h"
+#include "script/Compiler.h"
 #include "script/Loader.h"
 #include "script/NativeModule.h"
 
@@ -113,6 +114,8 @@ bool ShiftSystem::enterSlot(int episode, int slot) {
 
 bool ShiftSystem::enter(const std::string& id, SlotRef slot, std::optional<std::vector<SlotLevel>> levels) {
   const std::string left = run_.active ? run_.id : "";
+  // Entering runs the level's files and builds its objects once; their loops need no traces.
+  script::CompilerPause pause(state_);
   leaveLevel();
   if (!modulesLoaded_) {
     modulesLoaded_ = true;

@@ -67,12 +67,14 @@ TEST_F(ChallengeManagerTest, ALevelWithoutASlotHasAManagerThatDoesNothing) {
   EXPECT_TRUE(state().errors().empty()) << printed();
 }
 
-// A slot's challenge is its shift's: the story level after it has none.
+// A slot's challenge is its shift's: the story level after it has none, nor is its kind's class
+// set up for it.
 TEST_F(ChallengeManagerTest, AStoryLevelOfTheSlotHasNoChallenge) {
-  start();
+  start("challenges[1][15] = { class = 'MakeAllProductsChallenge', description = 'CHALLENGE1_15' }");
   ASSERT_TRUE(shift().enterLevel("room1_story_1_10_1")) << printed();
   EXPECT_EQ(shift().slot().slot, 15);
   EXPECT_EQ(manager("state"), "none");
+  EXPECT_TRUE(truth("rawget(classes, 'MakeAllProductsChallenge') == nil"));
 }
 
 // One message naming the slot and the key; the slot plays without its challenge. Under
