@@ -115,6 +115,15 @@ std::vector<Value> TaskRuntime::waitingTasksFor(const Value& actor) {
 
 bool TaskRuntime::hasTaskFor(const Value& actor) {
   if (!actor.isTable()) return false;
+  // Asked every frame of a walk that gives way, mostly while no queue has a task waiting: then
+  // no actor has one, and its queue need not be found.
+  auto anyWaiting = [this] {
+    for (const Queue& q : queues_)
+      for (std::uint32_t id : q.tasks)
+        if (el(id).phase == Phase::kPending) return true;
+    return false;
+  };
+  if (!anyWaiting()) return false;
   auto it = queueByIdentity_.find(identity_.call({actor}).number(0));
   if (it == queueByIdentity_.end()) return false;
   for (std::uint32_t id : queues_[it->second].tasks)

@@ -66,6 +66,9 @@ TEST_F(WalkTest, ArrivesOnTheFrameItsPathTakes) {
       // A task done at a place of its own: its actor walks there first, the same way.
       {"function Rec:getWorkTarget() return {x = 300, y = 0} end", "rec(1, 0, {actor = walker})",
        around / 600 * 1000, false},
+      // An area's fields are read as any field is: through its metatable too.
+      {"room.blockingAreas = {setmetatable({x = 100, y = -50}, {__index = {width = 100, height = 100}})}",
+       "{class = 'WalkToTask', actor = walker, target = {300, 0}}", around / 600 * 1000, false},
       // A walker standing in an area walks out of it.
       {"walker.x = 150", "{class = 'WalkToTask', actor = walker, target = {150, 300}}", 300.0 / 600 * 1000,
        true},
