@@ -10,6 +10,7 @@
 #include "script/Boundary.h"
 #include "script/Loader.h"
 #include "script/NaturalOrder.h"
+#include "script/NodeView.h"
 #include "script/Watchdog.h"
 #include "script/core/Classes.h"
 
@@ -609,17 +610,40 @@ void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double 
 }
 
 double State::objectModelVersion() {
-  // The frame asks several times a frame; the version's table, once made, stays for the state's
-  // life, so a reference of its own reaches it in one read.
-  if (versionRef_ <= 0) {
-    if (!core::pushObjectModelVersion(L_)) return 0;
-    versionRef_ = reference(L_);
+  if (!versionMoved_ && !moveObjectModelVersion()) return 0;
+  return version_;
+}
+
+// The frame asks several times a frame, so the version moves out of its table (made once, for
+// the state's life) into version_: the table's entry 1 becomes a pair of accessors over it, which
+// the compiler keeps in the object model's compiled code as plain loads and stores.
+bool State::moveObjectModelVersion() {
+  lua_State* L = L_;
+  StackGuard guard(L);
+  int top = lua_gettop(L);
+  if (!core::pushObjectModelVersion(L)) return false;
+  const int hooks = lua_gettop(L);
+  if (loadText("local view, address = ... "
+               "local cell = view.cast('double*', address) "
+               "return { __index = function(t, k) if k == 1 then return cell[0] end end, "
+               "  __newindex = function(t, k, v) if k == 1 then cell[0] = v else rawset(t, k, v) end end }",
+               "=object model version") != 0) {
+    ScriptError e = errorFromStack(L);
+    lua_settop(L, top);
+    throw e;
   }
-  lua_rawgeti(L_, LUA_REGISTRYINDEX, versionRef_);
-  lua_rawgeti(L_, -1, 1);
-  double n = lua_tonumber(L_, -1);
-  lua_pop(L_, 2);
-  return n;
+  pushViewLibrary(L);
+  lua_pushlightuserdata(L, &version_);
+  lua_call(L, 2, 1);
+  lua_rawgeti(L, hooks, 1);
+  version_ = lua_tonumber(L, -1);
+  lua_pop(L, 1);
+  lua_pushnil(L);
+  lua_rawseti(L, hooks, 1);
+  lua_setmetatable(L, hooks);
+  lua_settop(L, top);
+  versionMoved_ = true;
+  return true;
 }
 
 void State::watchHookKey(const char* key) { core::watchHookKey(L_, key); }

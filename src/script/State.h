@@ -403,7 +403,10 @@ class State {
   void pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version);
   static void pushHeld(lua_State* L, const Value& v);
   int handlerRef_ = -2;
-  int versionRef_ = -2;  // the object model's version table, once it is made
+  // The object model's version, once moved out of its table (see objectModelVersion).
+  bool moveObjectModelVersion();
+  double version_ = 0;
+  bool versionMoved_ = false;
   std::vector<int> freeSlots_;
   int nextSlot_ = 1;
   std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;
