@@ -421,15 +421,17 @@ State::Hook State::callSlotHook(const Value& table, int slot, const Value& key, 
     return Hook::kAbsent;
   }
   const int object = lua_gettop(L);
+  bool stood = false;
   if (kept) {
-    pushKept(L, key, *kept, version);  // ..., table, object, [what it read,] hook
+    stood = pushKept(L, key, *kept, version);  // ..., table, object, [what it read,] hook
   } else {
     key.pushOnto(L);
     lua_gettable(L, -2);  // ..., table, object, hook
   }
   // The site keeps its function alive, so no other object can have its address: the same
   // address is the same function, and its type need not be asked again.
-  if (const void* address = lua_topointer(L, -1); address != site.address || !address) {
+  if (const void* address = stood ? kept->address : lua_topointer(L, -1);
+      address != site.address || !address) {
     if (!lua_isfunction(L, -1)) {
       bool absent = lua_isnil(L, -1);
       lua_settop(L, base);
@@ -550,19 +552,19 @@ Binding State::keptBinding(const Call& c, int i, const Value& key, KeptFunction&
   return kept.address ? kept.binding : nullptr;
 }
 
-void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version) {
+bool State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version) {
   const int object = lua_gettop(L);
   if (kept.address && kept.version == version && lua_topointer(L, object) == kept.objectAddress) {
     // What the checks read stays below the function: the callers reset the stack anyway.
     pushHeld(L, key);
     lua_rawget(L, object);
     if (kept.holder.type_ == LUA_TNIL) {
-      if (lua_topointer(L, -1) == kept.address) return;
+      if (lua_topointer(L, -1) == kept.address) return true;
     } else if (lua_type(L, -1) == LUA_TNIL) {
       pushHeld(L, kept.holder);
       pushHeld(L, key);
       lua_rawget(L, -2);
-      if (lua_topointer(L, -1) == kept.address) return;
+      if (lua_topointer(L, -1) == kept.address) return true;
     }
     lua_settop(L, object);
   }
@@ -573,7 +575,7 @@ void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double 
   kept = KeptFunction{};
   key.pushOnto(L);
   lua_gettable(L, object);
-  if (lua_type(L, -1) != LUA_TFUNCTION) return;
+  if (lua_type(L, -1) != LUA_TFUNCTION) return false;
   const int fn = lua_gettop(L);
   key.pushOnto(L);
   lua_rawget(L, object);
@@ -598,7 +600,7 @@ void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double 
     }
   }
   lua_settop(L, fn);
-  if (!found) return;
+  if (!found) return false;
   lua_pushvalue(L, object);
   kept.object = pop(L);
   kept.objectAddress = lua_topointer(L, object);
@@ -607,6 +609,7 @@ void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double 
   kept.address = lua_topointer(L, fn);
   kept.binding = bindingOf(L, fn);
   kept.version = version;
+  return false;
 }
 
 double State::objectModelVersion() {
