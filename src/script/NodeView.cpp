@@ -53,6 +53,8 @@ std::string accessorSource(const ViewField& f, int index) {
 
 const char kViewLibraryKey = 0;
 
+}  // namespace
+
 // Opened once per state: opening it again would start its type registry over under the views
 // already made.
 void pushViewLibrary(lua_State* L) {
@@ -66,8 +68,6 @@ void pushViewLibrary(lua_State* L) {
   lua_pushvalue(L, -2);
   lua_rawset(L, LUA_REGISTRYINDEX);
 }
-
-}  // namespace
 
 void** pointerTable(State& state, std::size_t count) {
   lua_State* L = state.L();

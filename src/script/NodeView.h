@@ -43,6 +43,10 @@ struct Accessor {
 // state closes, so accessors made over it never read freed memory, whoever goes first.
 void** pointerTable(State& state, std::size_t count);
 
+// Pushes the state's one view library (ffi, opened privately), for other host code that lets
+// compiled script code reach C++ memory.
+void pushViewLibrary(lua_State* L);
+
 // One getter and setter per field, in the order given.
 std::vector<Accessor> makeNodeView(State& state, const NodeLayout& layout,
                                    const std::vector<ViewField>& fields);

@@ -10,6 +10,7 @@
 #include "script/Boundary.h"
 #include "script/Loader.h"
 #include "script/NaturalOrder.h"
+#include "script/NodeView.h"
 #include "script/Watchdog.h"
 #include "script/core/Classes.h"
 
@@ -420,15 +421,17 @@ State::Hook State::callSlotHook(const Value& table, int slot, const Value& key, 
     return Hook::kAbsent;
   }
   const int object = lua_gettop(L);
+  bool stood = false;
   if (kept) {
-    pushKept(L, key, *kept, version);  // ..., table, object, [what it read,] hook
+    stood = pushKept(L, key, *kept, version);  // ..., table, object, [what it read,] hook
   } else {
     key.pushOnto(L);
     lua_gettable(L, -2);  // ..., table, object, hook
   }
   // The site keeps its function alive, so no other object can have its address: the same
   // address is the same function, and its type need not be asked again.
-  if (const void* address = lua_topointer(L, -1); address != site.address || !address) {
+  if (const void* address = stood ? kept->address : lua_topointer(L, -1);
+      address != site.address || !address) {
     if (!lua_isfunction(L, -1)) {
       bool absent = lua_isnil(L, -1);
       lua_settop(L, base);
@@ -549,19 +552,19 @@ Binding State::keptBinding(const Call& c, int i, const Value& key, KeptFunction&
   return kept.address ? kept.binding : nullptr;
 }
 
-void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version) {
+bool State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version) {
   const int object = lua_gettop(L);
   if (kept.address && kept.version == version && lua_topointer(L, object) == kept.objectAddress) {
     // What the checks read stays below the function: the callers reset the stack anyway.
     pushHeld(L, key);
     lua_rawget(L, object);
     if (kept.holder.type_ == LUA_TNIL) {
-      if (lua_topointer(L, -1) == kept.address) return;
+      if (lua_topointer(L, -1) == kept.address) return true;
     } else if (lua_type(L, -1) == LUA_TNIL) {
       pushHeld(L, kept.holder);
       pushHeld(L, key);
       lua_rawget(L, -2);
-      if (lua_topointer(L, -1) == kept.address) return;
+      if (lua_topointer(L, -1) == kept.address) return true;
     }
     lua_settop(L, object);
   }
@@ -572,7 +575,7 @@ void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double 
   kept = KeptFunction{};
   key.pushOnto(L);
   lua_gettable(L, object);
-  if (lua_type(L, -1) != LUA_TFUNCTION) return;
+  if (lua_type(L, -1) != LUA_TFUNCTION) return false;
   const int fn = lua_gettop(L);
   key.pushOnto(L);
   lua_rawget(L, object);
@@ -597,7 +600,7 @@ void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double 
     }
   }
   lua_settop(L, fn);
-  if (!found) return;
+  if (!found) return false;
   lua_pushvalue(L, object);
   kept.object = pop(L);
   kept.objectAddress = lua_topointer(L, object);
@@ -606,20 +609,44 @@ void State::pushKept(lua_State* L, const Value& key, KeptFunction& kept, double 
   kept.address = lua_topointer(L, fn);
   kept.binding = bindingOf(L, fn);
   kept.version = version;
+  return false;
 }
 
 double State::objectModelVersion() {
-  // The frame asks several times a frame; the version's table, once made, stays for the state's
-  // life, so a reference of its own reaches it in one read.
-  if (versionRef_ <= 0) {
-    if (!core::pushObjectModelVersion(L_)) return 0;
-    versionRef_ = reference(L_);
+  if (!versionMoved_ && !moveObjectModelVersion()) return 0;
+  return version_;
+}
+
+// The frame asks several times a frame, so the version moves out of its table (made once, for
+// the state's life) into version_: the table's entry 1 becomes a pair of accessors over it, which
+// the compiler keeps in the object model's compiled code as plain loads and stores.
+bool State::moveObjectModelVersion() {
+  lua_State* L = L_;
+  StackGuard guard(L);
+  int top = lua_gettop(L);
+  if (!core::pushObjectModelVersion(L)) return false;
+  const int hooks = lua_gettop(L);
+  if (loadText("local view, address = ... "
+               "local cell = view.cast('double*', address) "
+               "return { __index = function(t, k) if k == 1 then return cell[0] end end, "
+               "  __newindex = function(t, k, v) if k == 1 then cell[0] = v else rawset(t, k, v) end end }",
+               "=object model version") != 0) {
+    ScriptError e = errorFromStack(L);
+    lua_settop(L, top);
+    throw e;
   }
-  lua_rawgeti(L_, LUA_REGISTRYINDEX, versionRef_);
-  lua_rawgeti(L_, -1, 1);
-  double n = lua_tonumber(L_, -1);
-  lua_pop(L_, 2);
-  return n;
+  pushViewLibrary(L);
+  lua_pushlightuserdata(L, &version_);
+  lua_call(L, 2, 1);
+  lua_rawgeti(L, hooks, 1);
+  version_ = lua_tonumber(L, -1);
+  lua_pop(L, 1);
+  lua_pushnil(L);
+  lua_rawseti(L, hooks, 1);
+  lua_setmetatable(L, hooks);
+  lua_settop(L, top);
+  versionMoved_ = true;
+  return true;
 }
 
 void State::watchHookKey(const char* key) { core::watchHookKey(L_, key); }

@@ -399,11 +399,15 @@ class State {
   Hook callSlotHook(const Value& table, int slot, const Value& key, double arg, HookSite& site, bool* answer,
                     KeptFunction* kept, double version);
   // Pushes object[key] for the object (a table) at the top of the stack, through kept while it
-  // stands. Values the check read may stay between the object and the function.
-  void pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version);
+  // stands. Values the check read may stay between the object and the function. True when the
+  // kept function stood, found without a lookup.
+  bool pushKept(lua_State* L, const Value& key, KeptFunction& kept, double version);
   static void pushHeld(lua_State* L, const Value& v);
   int handlerRef_ = -2;
-  int versionRef_ = -2;  // the object model's version table, once it is made
+  // The object model's version, once moved out of its table (see objectModelVersion).
+  bool moveObjectModelVersion();
+  double version_ = 0;
+  bool versionMoved_ = false;
   std::vector<int> freeSlots_;
   int nextSlot_ = 1;
   std::vector<std::pair<const void*, std::unique_ptr<Attachment>>> attachments_;

@@ -281,6 +281,29 @@ TEST_F(SceneTest, CallTickFollowsWhatTheObjectAnswers) {
   EXPECT_NE(error("tickHook(a, 'soon')"), "");
 }
 
+// A tick given to a class during the frame's call of a node's hook is the one that hook's own
+// tick finds from the next frame on.
+TEST_F(SceneTest, ATickGivenDuringTheHookCountsFromTheNextFrame) {
+  state().setGlobal("tickHook", state().function([](mivella::script::Call& c) {
+    mivella::engine::Engine::of(c.state()).callTick(c);
+    return 0;
+  }));
+  run(R"(
+    log = {}
+    go = false
+    Plain = deriveScriptClass("Plain", "Sprite")
+    a = scene:addChild({class = "Plain", name = "a"})
+    function a:onTick(ms)
+      if go and not rawget(Plain, "tick") then Plain.tick = function(self, ms) log[#log + 1] = "plain" .. ms end end
+      tickHook(self, ms)
+    end
+  )");
+  frames(1);
+  run(R"(go = true a:playAnimation("x", 1, 10, function() log[#log + 1] = "engine" end))");
+  frames(2);
+  EXPECT_EQ(str("table.concat(log, ' ')"), "engine plain16");
+}
+
 // A binding called from a tick hook on the hook's own object finds its node, and nothing once
 // the hook has removed it, even when a new node took its place.
 TEST_F(SceneTest, BindingsInATickHookFindTheHooksNode) {

@@ -289,16 +289,20 @@ std::uint32_t Engine::callTick(const script::Value& object, const script::Arg& m
 std::uint32_t Engine::callTick(const script::Call& c) {
   const std::uint32_t index = indexOf(c, 1);
   const double handle = index != kNoNode ? graph_.at(index).handle : -1;
+  // The node as indexOf would find it by its handle now.
+  auto still = [&] { return graph_.alive(index) && graph_.at(index).handle == handle ? index : kNoNode; };
   if (index != kNoNode && c.isNumber(2)) {
     if (tickMethodKey_.isNil()) tickMethodKey_ = state_.string("tick");
-    if (state_.keptBinding(c, 1, tickMethodKey_, keptTicks_[index], state_.objectModelVersion()) ==
-        nodeTickBinding()) {
+    // During the frame's call of the node's own hook, the version the frame last read stands: a
+    // tick given to the object or a class in that hook is found from the next frame on.
+    const double version = index == hookNode_ ? hookVersion_ : state_.objectModelVersion();
+    if (state_.keptBinding(c, 1, tickMethodKey_, keptTicks_[index], version) == nodeTickBinding()) {
       tickNode(index, c.number(2));
-      return graph_.indexOf(handle);
+      return still();
     }
   }
   c.value(1).callMethod("tick", {c.value(2)});
-  return index == kNoNode ? kNoNode : graph_.indexOf(handle);
+  return index == kNoNode ? kNoNode : still();
 }
 
 RecordEntry Engine::stamped(std::string kind, std::uint32_t node, std::string ref) const {
