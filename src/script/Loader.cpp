@@ -5,7 +5,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "script/Binding.h"
@@ -39,41 +38,6 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
   std::fclose(f);
   return text;
-}
-
-// Data files compiled in this state, by chunk name, with the text each was compiled from. Level
-// entry runs script/Values and the room files again for every level, and a level's sequence file
-// is loaded twice (once to see that it is there): compiling a text once is enough while the file
-// still holds that text.
-struct CompiledChunks final : Attachment {
-  struct Chunk {
-    std::string text;
-    Value fn;
-  };
-  std::unordered_map<std::string, Chunk> byName;
-};
-const char kCompiledChunksKey = 0;
-
-// Pushes the function compiled from text, or the error message; false on an error.
-bool pushCompiled(State& state, lua_State* L, const std::string& chunkName, std::string&& text) {
-  auto* chunks = static_cast<CompiledChunks*>(state.attachment(&kCompiledChunksKey));
-  if (!chunks)
-    chunks =
-        &static_cast<CompiledChunks&>(state.attach(&kCompiledChunksKey, std::make_unique<CompiledChunks>()));
-  auto it = chunks->byName.find(chunkName);
-  if (it != chunks->byName.end() && it->second.text == text) {
-    it->second.fn.pushOnto(L);
-    // A fresh load would run in the running thread's globals; a chunk may have moved its own
-    // environment with setfenv while it ran.
-    lua_pushvalue(L, LUA_GLOBALSINDEX);
-    lua_setfenv(L, -2);
-    return true;
-  }
-  if (state.loadText(text, chunkName) != 0) return false;
-  lua_pushvalue(L, -1);
-  Value fn = state.pop(L);
-  chunks->byName.insert_or_assign(chunkName, CompiledChunks::Chunk{std::move(text), std::move(fn)});
-  return true;
 }
 
 // A native module's chunk: its installer behind the exception boundary.
@@ -112,7 +76,7 @@ int kqLoadfile(Call& call) {
   const std::vector<std::filesystem::path> places = dataFilePlaces(state, name);
   for (const auto& place : places) {
     if (auto text = readFile(place)) {
-      if (!pushCompiled(state, L, "@" + place.string(), std::move(*text))) return lua_error(L);
+      if (state.loadText(*text, "@" + place.string()) != 0) return lua_error(L);
       lua_pushstring(L, place.c_str());
       lua_pushlstring(L, name.data(), name.size());
       pushBinding(L, runDataFile, 3);

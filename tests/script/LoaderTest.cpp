@@ -99,22 +99,6 @@ TEST_F(LoaderTest, NativeModuleRunTwiceKeepsItsClass) {
   EXPECT_EQ(num("obj:value()"), 11);
 }
 
-// A file run again runs as if loaded afresh: its new text once it changed, in the globals even
-// after a run that moved its own environment, and its own locals made anew every run.
-TEST_F(LoaderTest, FileRunAgainRunsAsLoadedAfresh) {
-  write("script/Again.lua", "runs = (runs or 0) + 1 local seen = {} seen[#seen + 1] = runs count = #seen");
-  run("dofile('script/Again') dofile('script/Again')");
-  EXPECT_EQ(num("runs"), 2);
-  EXPECT_EQ(num("count"), 1);
-
-  write("script/Again.lua", "changed = true");
-  run("dofile('script/Again')");
-  EXPECT_TRUE(truth("changed"));
-
-  write("script/Moves.lua", "where = 'globals' setfenv(1, { where = 'own' })");
-  run("dofile('script/Moves') where = nil dofile('script/Moves')");
-  EXPECT_EQ(str("where"), "globals");
-}
 TEST(CommandLine, ScriptErrorsExitWithFileAndLine) {
   auto file = fs::temp_directory_path() / ("mivella-cli-error-" + std::to_string(::getpid()) + ".lua");
   std::ofstream(file) << "print('before')\nerror('went wrong')\n";
