@@ -1,5 +1,9 @@
 #include "script/Binding.h"
 
+#include <optional>
+
+#include "script/Boundary.h"
+#include "script/Lua.h"
 #include "script/core/Classes.h"
 
 namespace mivella::script {
@@ -17,17 +21,36 @@ ClassBuilder& ClassBuilder::methods(std::span<const Method> list) {
 }
 
 ClassBuilder& ClassBuilder::properties(std::span<const Property> list) {
+  if (list.empty()) return *this;
+  // Written with ordinary assignments, so the class system sees each new accessor (see accessor).
+  Value getters = record_.rawget("__getters");
+  Value setters = record_.rawget("__setters");
+  if (!getters.isTable() || !setters.isTable()) raise("the class record has no accessor maps");
+  // The read-only error is the class system's, so a script sees one message for every such key.
+  std::optional<Value> forbidden;
+  lua_State* L = state_.L();
   for (const Property& p : list) {
-    Value set;
-    if (p.set == kReadOnly) {
-      // The read-only error is the class system's, so a script sees one message for every such key.
-      Value kq = state_.global("KQ");
-      Value forbidden = kq.isTable() ? kq.rawget("errorFunction") : Value();
-      set = forbidden.isFunction() ? forbidden : state_.function(readOnly);
+    getters.pushOnto(L);
+    lua_pushstring(L, p.name);
+    pushBinding(L, p.get);
+    lua_settable(L, -3);
+    lua_pop(L, 1);
+    setters.pushOnto(L);
+    lua_pushstring(L, p.name);
+    if (p.set != kReadOnly) {
+      pushBinding(L, p.set);
     } else {
-      set = state_.function(p.set);
+      if (!forbidden) {
+        Value kq = state_.global("KQ");
+        forbidden = kq.isTable() ? kq.rawget("errorFunction") : Value();
+      }
+      if (forbidden->isFunction())
+        forbidden->pushOnto(L);
+      else
+        pushBinding(L, readOnly);
     }
-    accessor(p.name, state_.function(p.get), set);
+    lua_settable(L, -3);
+    lua_pop(L, 1);
   }
   return *this;
 }
@@ -46,7 +69,16 @@ ClassBuilder& ClassBuilder::accessor(std::string_view name, const Value& get, co
 const Value& ClassBuilder::record() const { return record_; }
 
 void addFunctions(State& state, const Value& table, std::span<const Method> list) {
-  for (const Method& m : list) table.set(m.name, state.function(m.fn));
+  // The same assignments as table.set(name, state.function(fn)), without a reference made and
+  // given back for each function.
+  lua_State* L = state.L();
+  table.pushOnto(L);
+  for (const Method& m : list) {
+    lua_pushstring(L, m.name);
+    pushBinding(L, m.fn);
+    lua_settable(L, -3);
+  }
+  lua_pop(L, 1);
 }
 
 ClassBuilder State::deriveClass(std::string_view name, std::string_view base) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -94,11 +94,23 @@ std::map<std::string, int> unlockedChoiceByGroup(script::State& s, const Value& 
   return best;
 }
 
+namespace {
+// The venue of a shift level ("room<1-6>_<n>" or "room<1-6>_challenge<n>"); 0 for any other level.
+int shiftVenue(std::string_view id) {
+  if (id.size() < 7 || !id.starts_with("room") || id[4] < '1' || id[4] > '6' || id[5] != '_') return 0;
+  std::string_view number = id.substr(6);
+  if (number.starts_with("challenge")) number.remove_prefix(9);
+  if (number.empty() ||
+      !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  return id[4] - '0';
+}
+}  // namespace
+
 void applyUnlocks(script::State& s, const Value& desc, SlotId at, const std::string& levelId) {
   // Only a shift at the slot's own venue: story levels play elsewhere and serve nobody.
-  static const std::regex shift("room([1-6])_(challenge)?[0-9]+");
-  std::smatch m;
-  if (!desc.isTable() || !std::regex_match(levelId, m, shift) || std::stoi(m[1]) != at.episode) return;
+  const int venue = shiftVenue(levelId);
+  if (!desc.isTable() || venue == 0 || venue != at.episode) return;
   holdBackCustomers(s, desc, at);
   takeChoices(s, desc, at.episode);
 }

@@ -7,6 +7,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/text/Text.h"
 #include "script/Binding.h"
+#include "script/Compiler.h"
 #include "script/NativeModule.h"
 
 namespace mivella::engine {
@@ -64,6 +65,7 @@ std::vector<std::string> engineClassNames() {
 std::unique_ptr<script::State> createState(const HostOptions& options) {
   auto state = std::make_unique<script::State>(options.script);
   script::State& s = *state;
+  script::CompilerPause pause(s);  // the set-up runs once: its loops need no traces
   for (const auto& flag : platformFlagNames()) s.setGlobal(flag, false);
   for (const auto& [flag, on] : options.flags) s.setGlobal(flag, on);
   s.setGlobal("texts", s.newTable());

@@ -58,7 +58,11 @@ ShiftSystem& ShiftSystem::of(script::State& state) {
   return shift;
 }
 
-ShiftSystem::ShiftSystem(script::State& state) : state_(state), engine_(Engine::of(state)) {}
+ShiftSystem::ShiftSystem(script::State& state)
+    : state_(state),
+      engine_(Engine::of(state)),
+      engineDofile_(state.global("dofile")),
+      engineLoadfile_(state.global("KQ").rawget("loadfile")) {}
 
 ShiftSystem::~ShiftSystem() = default;
 
@@ -177,9 +181,15 @@ bool ShiftSystem::loadDescription(const std::string& id) {
 
   const std::string sequences = "script/animations/" + id + "_animations";
   try {
-    if (state_.global("KQ").get("loadfile").call({sequences, false}).value().isNil())
+    Value loadfile = state_.global("KQ").get("loadfile");
+    Value chunk = loadfile.call({sequences, false}).value();
+    if (chunk.isNil())
       report("Level '" + id + "': no sequence file " + sequences + "; the level plays without sequences");
-    loadSequenceFile(state_, id);
+    // The chunk just loaded is the one dofile would load again: while both are the engine's own,
+    // it is run as dofile would run it rather than compiled a second time.
+    bool engineLoaders = state_.rawEquals(loadfile, engineLoadfile_) &&
+                         state_.rawEquals(state_.global("dofile"), engineDofile_);
+    loadSequenceFile(state_, id, engineLoaders ? &chunk : nullptr);
   } catch (const script::ScriptError& e) {
     report("Level '" + id + "' (" + sequences + "): " + e.what() + "; the level plays without sequences");
     state_.setGlobal("animationsDesc", state_.newTable());

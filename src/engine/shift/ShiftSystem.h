@@ -150,6 +150,8 @@ class ShiftSystem final : public Component {
 
   script::State& state_;
   Engine& engine_;
+  // dofile and KQ.loadfile as the engine put them in place, before any data file could replace them.
+  script::Value engineDofile_, engineLoadfile_;
   Run run_;
   std::uint64_t entries_ = 0;
   std::vector<ShiftResult> results_;

@@ -56,11 +56,14 @@ const script::Method kHarness[] = {
 
 }  // namespace
 
-int loadSequenceFile(script::State& state, const std::string& levelId) {
+int loadSequenceFile(script::State& state, const std::string& levelId, const script::Value* chunk) {
   if (!safeId(levelId)) script::raise("Not a level id: '" + levelId + "'");
   // Description numbers recur from file to file: what the last level left must not merge in.
   state.setGlobal("animationsDesc", state.newTable());
-  state.global("dofile").call({"script/animations/" + levelId + "_animations", false});
+  if (!chunk)
+    state.global("dofile").call({"script/animations/" + levelId + "_animations", false});
+  else if (chunk->isFunction())
+    chunk->call();
   Value list = state.global("animationsDesc");
   if (!list.isTable()) list = state.newTable();
   state.setGlobal("animationsList", list);
