@@ -298,6 +298,7 @@ class ChallengeClock final : public Component {
         tickKey_(s.string("onTick")),
         forwardTick_(s.classRecord("ChallengeManager").get("onTick")),
         bindings_(s.newTable()),
+        versions_(script::objectModelVersionTable(s)),
         ask_(s.run(R"lua(
           local rawget, rawequal, type, getmetatable = rawget, rawequal, type, getmetatable
           -- o[key] as a read through the object gives it, kept as the frame loop keeps a hook:
@@ -338,7 +339,9 @@ class ChallengeClock final : public Component {
           local managerTick, challengeTick = {}, {}
           -- 0: nothing ticks; -1: the manager has a tick of its own; -2: the challenge is not
           -- the one held; n > 0: the challenge's tick is bindings[n]; -3: any other.
-          return function(forward, bindings) return function(lv, held, version)
+          -- versions[1] is the object model's version; without the table, the one given.
+          return function(forward, bindings, versions) return function(lv, held, version)
+            version = versions and versions[1] or version or 0
             if type(level) ~= "table" then return 0 end
             local m = rawget(lv, "challengeManager")
             if type(m) ~= "table" or rawget(m, "state") ~= "running" then return 0 end
@@ -354,7 +357,7 @@ class ChallengeClock final : public Component {
           end end)lua",
                    "=challenge clock")
                  .value()
-                 .call({forwardTick_, bindings_})
+                 .call({forwardTick_, bindings_, versions_})
                  .value()) {}
 
   void frame(double ms) override {
@@ -395,13 +398,17 @@ class ChallengeClock final : public Component {
   }
 
  private:
-  double ask() { return ask_.call({level_, challenge_, state_.objectModelVersion()}).number(0); }
+  double ask() {
+    if (versions_.isNil()) return ask_.call({level_, challenge_, state_.objectModelVersion()}).number(0);
+    return ask_.call({level_, challenge_}).number(0);
+  }
 
   State& state_;
   Engine& engine_;
   Value managerKey_, challengeKey_, tickKey_;
   Value forwardTick_;  // the manager's own onTick, which hands the tick on to the kind
   Value bindings_;     // the bindings with a C++ tick, in the order of ticks_
+  Value versions_;     // the object model's version table, read by the question itself
   std::vector<ChallengeTick> ticks_;
   Value ask_;
   State::HookSite site_;
