@@ -1307,9 +1307,4 @@ const void* addressOf(const Value& v) {
   return address;
 }
 
-Value objectModelVersionTable(State& state) {
-  if (!core::pushObjectModelVersion(state.L())) return Value();
-  return state.pop();
-}
-
 }  // namespace mivella::script

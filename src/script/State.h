@@ -471,8 +471,5 @@ void rawFields(const Value* const* tables, std::size_t n, const Value& key, RawF
 // The address of globals[key], read raw.
 const void* rawGlobalAddress(State& state, const Value& key);
 const void* addressOf(const Value& v);
-// The table whose first slot is objectModelVersion(), for script code that reads it itself; nil
-// before the first class is set up.
-Value objectModelVersionTable(State& state);
 
 }  // namespace mivella::script
