@@ -1316,11 +1316,34 @@ RawField rawField(const Value& table, const Value& key) {
     int type = lua_type(L, -1);
     f.nil = type == LUA_TNIL;
     f.isFalse = type == LUA_TBOOLEAN && !lua_toboolean(L, -1);
-    f.address = lua_topointer(L, -1);
-    lua_pop(L, 1);
+    if (type > LUA_TNUMBER || type == LUA_TLIGHTUSERDATA) f.address = lua_topointer(L, -1);
+    lua_settop(L, -3);
+    return f;
   }
   lua_pop(L, 1);
   return f;
+}
+
+void rawFields(const Value* const* tables, std::size_t n, const Value& key, RawField* out) {
+  if (n == 0 || !key.state()) return;
+  lua_State* L = key.state()->L();
+  key.pushOnto(L);
+  for (std::size_t i = 0; i < n; ++i) {
+    RawField& f = out[i] = RawField{};
+    tables[i]->pushOnto(L);
+    if (lua_type(L, -1) == LUA_TTABLE) {
+      lua_pushvalue(L, -2);
+      lua_rawget(L, -2);
+      int type = lua_type(L, -1);
+      f.nil = type == LUA_TNIL;
+      f.isFalse = type == LUA_TBOOLEAN && !lua_toboolean(L, -1);
+      if (type > LUA_TNUMBER || type == LUA_TLIGHTUSERDATA) f.address = lua_topointer(L, -1);
+      lua_settop(L, -3);
+    } else {
+      lua_pop(L, 1);
+    }
+  }
+  lua_pop(L, 1);
 }
 
 const void* rawGlobalAddress(State& state, const Value& key) {

@@ -480,6 +480,8 @@ struct RawField {
   const void* address = nullptr;
 };
 RawField rawField(const Value& table, const Value& key);
+// rawField(*tables[i], key) into out[i] for each of n tables, in one trip.
+void rawFields(const Value* const* tables, std::size_t n, const Value& key, RawField* out);
 // The address of globals[key], read raw.
 const void* rawGlobalAddress(State& state, const Value& key);
 const void* addressOf(const Value& v);

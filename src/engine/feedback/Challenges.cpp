@@ -299,62 +299,24 @@ class ChallengeClock final : public Component {
         forwardTick_(s.classRecord("ChallengeManager").get("onTick")),
         bindings_(s.newTable()),
         ask_(s.run(R"lua(
-          local rawget, rawequal, type, getmetatable = rawget, rawequal, type, getmetatable
-          -- o[key] as a read through the object gives it, kept as the frame loop keeps a hook:
-          -- a function the object itself or a record of its class chain holds stands while the
-          -- object model's version is the one it was found in, that table still holds it and,
-          -- for a record's, the object has none of its own. Anything else is read every time.
-          local function kept(o, key, k, version)
-            if rawequal(k.object, o) and k.version == version then
-              local own = rawget(o, key)
-              if k.holder == nil then
-                if own ~= nil and rawequal(own, k.fn) then return own end
-              elseif own == nil and rawequal(rawget(k.holder, key), k.fn) then
-                return k.fn
-              end
-            end
-            k.object, k.version, k.holder, k.fn = nil, nil, nil, nil
-            local fn = o[key]
-            if type(fn) ~= "function" then return fn end
-            local own = rawget(o, key)
-            if own ~= nil then
-              if rawequal(own, fn) then k.object, k.version, k.fn = o, version, fn end
-              return fn
-            end
-            local r = getmetatable(o)
-            for _ = 1, 64 do
-              if type(r) ~= "table" then break end
-              local v = rawget(r, key)
-              if v ~= nil then
-                if rawequal(v, fn) then k.object, k.version, k.holder, k.fn = o, version, r, fn end
-                break
-              end
-              local meta = getmetatable(r)
-              if type(meta) ~= "table" then break end
-              r = rawget(meta, "__index")
-            end
-            return fn
-          end
-          local managerTick, challengeTick = {}, {}
+          local rawget, rawequal, type = rawget, rawequal, type
           -- 0: nothing ticks; -1: the manager has a tick of its own; -2: the challenge is not
           -- the one held; n > 0: the challenge's tick is bindings[n]; -3: any other.
-          return function(forward, bindings) return function(lv, held, version)
+          return function(lv, forward, held, bindings)
             if type(level) ~= "table" then return 0 end
             local m = rawget(lv, "challengeManager")
             if type(m) ~= "table" or rawget(m, "state") ~= "running" then return 0 end
             local c = rawget(m, "challenge")
             if type(c) ~= "table" then return 0 end
-            if not rawequal(kept(m, "onTick", managerTick, version), forward) then return -1 end
+            if not rawequal(m.onTick, forward) then return -1 end
             if not rawequal(c, held) then return -2 end
-            local tick = kept(c, "onTick", challengeTick, version)
+            local tick = c.onTick
             for i = 1, #bindings do
               if rawequal(tick, bindings[i]) then return i end
             end
             return -3
-          end end)lua",
+          end)lua",
                    "=challenge clock")
-                 .value()
-                 .call({forwardTick_, bindings_})
                  .value()) {}
 
   void frame(double ms) override {
@@ -395,7 +357,7 @@ class ChallengeClock final : public Component {
   }
 
  private:
-  double ask() { return ask_.call({level_, challenge_, state_.objectModelVersion()}).number(0); }
+  double ask() { return ask_.call({level_, forwardTick_, challenge_, bindings_}).number(0); }
 
   State& state_;
   Engine& engine_;

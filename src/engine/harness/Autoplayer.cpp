@@ -55,6 +55,7 @@ struct Autoplayer::Sight : script::Attachment {
   std::vector<double> objectsHandles;  // by place in objects: the handle of its node, -1 for none
   std::uint32_t objectsRoot = kNoNode;
   std::uint64_t objectsShape = 0;
+  const Value* glance = nullptr;  // the glance's function, as the state keeps it
   // The aim's keys, made on the first aim: the text "running", its address, and "state".
   Value running, stateKey;
   const void* runningAddress = nullptr;
@@ -338,9 +339,10 @@ const Autoplayer::Glance& Autoplayer::glance(Glance::Kind kind) {
     handles.resize(nodes_.size());
   }
   static constexpr const char* kKinds[] = {"marks", "service"};
-  Value found = state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance")
-                    .call({sight_.objects, double(nodes_.size()), kKinds[kind], state_.objectModelVersion()})
-                    .value();
+  if (!sight_.glance) sight_.glance = &state_.runOnce(&kGlanceKey, kGlanceCode, "=autoplayer glance");
+  Value found =
+      sight_.glance->call({sight_.objects, double(nodes_.size()), kKinds[kind], state_.objectModelVersion()})
+          .value();
   std::vector<std::vector<std::size_t>*> lists = {&glance_.marked};
   if (kind == Glance::kService) lists = {&glance_.dirty, &glance_.rides, &glance_.restocks, &glance_.sources};
   for (std::size_t k = 0; k < lists.size(); ++k) {

@@ -103,14 +103,16 @@ void Places::watchActivation(const Value& table) {
   activations_.push_back({node, engine_.objectOf(node), true});
 }
 
-bool Places::activationChanged(Activation& w, std::optional<double>& version) {
+bool Places::activationChanged(Activation& w, std::optional<double>& version, const script::RawField* read,
+                               bool* readAhead) {
   // The table's own field is what any read of it gives; without one, its class answers, and it
   // gives the same answer until the object model changes.
-  script::RawField own = script::rawField(w.table, usedKey_);
+  script::RawField own = read ? *read : script::rawField(w.table, usedKey_);
   bool active = !own.isFalse;
   if (own.nil) {
     if (!version) version = state().objectModelVersion();
     if (w.noneFromClass != *version) {
+      if (readAhead) *readAhead = false;
       Value used = w.table.get(usedKey_);
       w.noneFromClass = used.isNil() ? *version : -1;
       active = !(used.isBoolean() && !used.toBool());
@@ -129,8 +131,15 @@ void Places::tellActivation(Activation& w) {
 void Places::checkActivations() {
   if (activations_.empty()) return;
   std::optional<double> version;  // read when first needed
+  // The tables' own fields in one trip. A read through a class may run a getter, so the
+  // tables after one are read again in their turn.
+  tables_.clear();
+  for (const Activation& w : activations_) tables_.push_back(&w.table);
+  fields_.resize(tables_.size());
+  script::rawFields(tables_.data(), tables_.size(), usedKey_, fields_.data());
+  bool readAhead = true;
   for (std::size_t i = 0; i < activations_.size(); ++i) {
-    if (!activationChanged(activations_[i], version)) continue;
+    if (!activationChanged(activations_[i], version, readAhead ? &fields_[i] : nullptr, &readAhead)) continue;
     // A hook may make or remove tables: the rest of the walk goes by node, not by position.
     std::vector<std::uint32_t> rest;
     for (std::size_t j = i + 1; j < activations_.size(); ++j) rest.push_back(activations_[j].node);

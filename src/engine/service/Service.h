@@ -151,7 +151,10 @@ class Places final : public ServicePart {
   void checkRooms();
   void checkActivations();
   struct Activation;
-  bool activationChanged(Activation& w, std::optional<double>& version);  // version read when needed
+  // version is read when needed; read, when given, is the table's own field as just read;
+  // readAhead, when given, is cleared when the class had to be asked.
+  bool activationChanged(Activation& w, std::optional<double>& version,
+                         const script::RawField* read = nullptr, bool* readAhead = nullptr);
   void tellActivation(Activation& w);
 
   struct Activation {
@@ -164,6 +167,8 @@ class Places final : public ServicePart {
     double noneFromClass = -1;
   };
   std::vector<Activation> activations_;
+  std::vector<const script::Value*> tables_;  // the frame's, kept so that a frame allocates nothing
+  std::vector<script::RawField> fields_;
   std::set<std::string> reported_;  // bad input is told once per level
   std::uint32_t levelNode_ = kNoNode;
   std::uint64_t levelSeen_ = 0;  // levelChanges() when levelNode_ was found
