@@ -70,15 +70,24 @@ void Input::record(const std::string& kind, const std::string& node, const std::
 }
 
 bool Input::takesClicks(std::uint32_t index) {
+  if (!shownInScene(index)) return false;
+  return takesClicks(engine_.objectOf(index));
+}
+
+bool Input::shownInScene(std::uint32_t index) {
   const SceneGraph& g = engine_.graph();
   std::uint32_t root = engine_.sceneRoot();
   if (!g.alive(index) || !g.at(index).isNode || root == kNoNode || !g.isInSubtree(index, root)) return false;
   for (std::uint32_t n = index; n != kNoNode; n = g.at(n).parent)
     if (!g.at(n).visible) return false;
-  script::Value object = engine_.objectOf(index);
-  if (!object.isTable() || !object.get(onClickKey_).isFunction()) return false;
-  script::Value clickable = object.get(clickableKey_);
-  return !(clickable.isBoolean() && !clickable.toBool());
+  return true;
+}
+
+// The object's half of the check, read without a reference made per field: a click at a point
+// asks it of every node shown.
+bool Input::takesClicks(const script::Value& object) {
+  if (!script::fieldKind(object, onClickKey_).isFunction) return false;
+  return !script::fieldKind(object, clickableKey_).isFalse;
 }
 
 bool Input::isBalloon(std::uint32_t index) {
@@ -161,9 +170,8 @@ ClickResult Input::click(const script::Value& object) {
 // A node's area in view units: its `width` and `height` about its anchor, through the
 // positions and scales of its parents. Rotation is not taken into account.
 namespace {
-std::optional<Area> areaOf(Engine& engine, std::uint32_t index) {
+std::optional<Area> areaOf(Engine& engine, std::uint32_t index, const script::Value& object) {
   const SceneGraph& g = engine.graph();
-  script::Value object = engine.objectOf(index);
   double w = object.get<double>("width", 0), h = object.get<double>("height", 0);
   if (!(w > 0) || !(h > 0)) return std::nullopt;
   std::vector<std::uint32_t> chain;
@@ -200,14 +208,16 @@ ClickResult Input::clickAt(double x, double y) {
   std::uint32_t balloon = kNoNode, object = kNoNode;
   double best = -INFINITY;
   for (std::uint32_t n = root; n != kNoNode; n = g.nextInWalk(n, root)) {
-    if (!takesClicks(n)) continue;
-    auto area = areaOf(engine_, n);
+    if (!shownInScene(n)) continue;
+    script::Value taker = engine_.objectOf(n);
+    if (!takesClicks(taker)) continue;
+    auto area = areaOf(engine_, n, taker);
     if (!area || x < area->left || x > area->right || y < area->top || y > area->bottom) continue;
     if (inBalloon(n)) {
       balloon = n;
       continue;
     }
-    double priority = engine_.objectOf(n).get<double>("isInsidePriority", 0);
+    double priority = taker.get<double>("isInsidePriority", 0);
     if (priority >= best) {
       best = priority;
       object = n;

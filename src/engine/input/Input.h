@@ -93,6 +93,8 @@ class Input final : public Component {
  private:
   ClickResult route(std::uint32_t target, const std::string& label, bool hasPoint, double x, double y);
   bool takesClicks(std::uint32_t node);
+  bool takesClicks(const script::Value& object);
+  bool shownInScene(std::uint32_t node);  // alive, in the scene, shown with every parent
   bool isBalloon(std::uint32_t node);
   bool isBalloonClass(std::uint32_t node);
   bool inBalloon(std::uint32_t node);
