@@ -172,8 +172,11 @@ ClickResult Input::click(const script::Value& object) {
 namespace {
 std::optional<Area> areaOf(Engine& engine, std::uint32_t index, const script::Value& object) {
   const SceneGraph& g = engine.graph();
-  double w = object.get<double>("width", 0), h = object.get<double>("height", 0);
-  if (!(w > 0) || !(h > 0)) return std::nullopt;
+  // A node with no width has no area, whatever its height.
+  double w = object.get<double>("width", 0);
+  if (!(w > 0)) return std::nullopt;
+  double h = object.get<double>("height", 0);
+  if (!(h > 0)) return std::nullopt;
   std::vector<std::uint32_t> chain;
   for (std::uint32_t n = index; n != kNoNode && n != engine.sceneRoot(); n = g.at(n).parent)
     chain.push_back(n);
