@@ -46,7 +46,10 @@ Input::Input(script::State& state)
     : state_(state),
       engine_(Engine::of(state)),
       onClickKey_(state.string("onClick")),
-      clickableKey_(state.string("clickable")) {
+      clickableKey_(state.string("clickable")),
+      classNameKey_(state.string("className")),
+      superKey_(state.string("super")),
+      balloonClassName_(state.string("BalloonDialog")) {
   routes_.offerClickToTasks = [this] {
     auto* tasks = engine_.find<TaskRuntime>();
     return tasks && tasks->offerClick();
@@ -104,8 +107,8 @@ bool Input::isBalloonClass(std::uint32_t index) {
   script::Value cls = state_.global("getmetatable").call({engine_.objectOf(index)}).value();
 
   for (int depth = 0; cls.isTable() && depth < 64; ++depth) {
-    if (cls.rawget("className").toString() == "BalloonDialog") return true;
-    cls = cls.rawget("super");
+    if (cls.rawIs(classNameKey_, balloonClassName_)) return true;
+    cls = cls.rawget(superKey_);
   }
   return false;
 }

@@ -108,7 +108,8 @@ class Input final : public Component {
 
   script::State& state_;
   Engine& engine_;
-  script::Value onClickKey_, clickableKey_;  // read of every node a click may land on
+  script::Value onClickKey_, clickableKey_;                   // read of every node a click may land on
+  script::Value classNameKey_, superKey_, balloonClassName_;  // read along a new node's class chain
   InputRoutes routes_;
   std::optional<bool> autoAnswer_;
   std::vector<double> answered_;  // handles of the balloons answered automatically
