@@ -243,9 +243,17 @@ int onDeactivate(Call& c) {
   return 0;
 }
 
+// Called for every working button on every frame, mostly with no listener: the fraction is
+// taken off the stack only when one is there.
 int updateStatusObjects(Call& c) {
   Value self = c.value(1);
-  tellStatus(self, "status_onUpdateStatusFraction", {self, c.value(2)});
+  Value list = self.get("statusObjects");
+  if (!list.isTable()) return 0;
+  Value listener = list.get(1.0);
+  if (listener.isNil()) return 0;
+  Value fraction = c.value(2);
+  for (double i = 1; !listener.isNil(); listener = list.get(++i))
+    callIf(listener, "status_onUpdateStatusFraction", {self, fraction});
   return 0;
 }
 
@@ -346,9 +354,14 @@ int onWorkFinishDoNotify(Call& c) {
   return c.push(askNotify(self, actorOf(task), "notify_onWorkFinish", {self, task}).value());
 }
 
+// Every frame of a work: the notify object is asked for first, as askNotify does, and the
+// progress taken off the stack only for a notify object that has the hook.
 int onWorkUpdate(Call& c) {
   Value self = c.value(1), task = c.value(2);
-  return c.push(askNotify(self, actorOf(task), "notify_onWorkUpdate", {self, task, c.value(3)}).value());
+  Value notify = notifyOf(self, actorOf(task));
+  if (!notify.isTable() || !notify.get("notify_onWorkUpdate").isFunction())
+    return c.push(script::Answer().value());
+  return c.push(notify.callMethod("notify_onWorkUpdate", {self, task, c.value(3)}).value());
 }
 
 // The compound's name, after every source that offers getProductToCommit had its say.
