@@ -14,11 +14,26 @@
 
 namespace mivella::game {
 
+namespace {
+
+int getNotifyObject(script::Call& c) { return c.push(c.value(1).get("notifyObject")); }
+
+const char kNotifyKey = 0;
+
+}  // namespace
+
 namespace buttons {
 
 using script::Value;
 
+// Asked on every frame of every work. A button that keeps the class's getNotifyObject gets the
+// field it answers read here, without the trip through the state that the call costs; an
+// object's own or a script's version is called as before.
 Value notifyOf(const Value& self, const Value& actor) {
+  if (script::State* s = self.state()) {
+    const Value& key = s->runOnce(&kNotifyKey, "return 'getNotifyObject'", "=IngredientButton");
+    if (s->bindingAt(self, key) == getNotifyObject) return self.get("notifyObject");
+  }
   return objects::callIf(self, "getNotifyObject", {actor}).value();
 }
 
@@ -167,8 +182,6 @@ int onProductsInitialized(Call& c) {
   callIf(self, "checkNextExtraTasty");
   return 0;
 }
-
-int getNotifyObject(Call& c) { return c.push(c.value(1).get("notifyObject")); }
 
 // playAnimation(name, cycles, frame time, when finished) with the two further arguments
 // nothing and false; a frame time that is absent or negative is fitted to the duration value.
