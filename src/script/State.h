@@ -500,5 +500,6 @@ struct FieldKind {
   bool isFunction = false;
 };
 FieldKind fieldKind(const Value& table, const Value& key);
+FieldKind fieldKind(const Value& table, double index);
 
 }  // namespace mivella::script

@@ -261,12 +261,13 @@ int onDeactivate(Call& c) {
 int updateStatusObjects(Call& c) {
   Value self = c.value(1);
   Value list = self.get("statusObjects");
-  if (!list.isTable()) return 0;
-  Value listener = list.get(1.0);
-  if (listener.isNil()) return 0;
+  if (script::fieldKind(list, 1.0).nil) return 0;
   Value fraction = c.value(2);
-  for (double i = 1; !listener.isNil(); listener = list.get(++i))
+  for (double i = 1;; ++i) {
+    Value listener = list.get(i);
+    if (listener.isNil()) break;
     callIf(listener, "status_onUpdateStatusFraction", {self, fraction});
+  }
   return 0;
 }
 
