@@ -1433,4 +1433,33 @@ Binding keptBindingAt(State& state, const Value& object, const Value& key, State
   return kept.address ? nullptr : state.bindingAt(object, key);
 }
 
+namespace {
+template <class PushKey>
+FieldKind readKind(const Value& table, PushKey pushKey) {
+  FieldKind f;
+  if (!table.state()) return f;
+  lua_State* L = table.state()->L();
+  table.pushOnto(L);
+  if (lua_type(L, -1) == LUA_TTABLE) {
+    pushKey(L);
+    lua_gettable(L, -2);
+    int type = lua_type(L, -1);
+    f.nil = type == LUA_TNIL;
+    f.isFalse = type == LUA_TBOOLEAN && !lua_toboolean(L, -1);
+    f.isFunction = type == LUA_TFUNCTION;
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  return f;
+}
+}  // namespace
+
+FieldKind fieldKind(const Value& table, const Value& key) {
+  return readKind(table, [&key](lua_State* L) { key.pushOnto(L); });
+}
+
+FieldKind fieldKind(const Value& table, double index) {
+  return readKind(table, [index](lua_State* L) { lua_pushnumber(L, index); });
+}
+
 }  // namespace mivella::script

@@ -498,4 +498,14 @@ std::vector<std::optional<double>> itemNumbers(const Value& list,
 // trips into the state. kept is for this object only.
 Binding keptBindingAt(State& state, const Value& object, const Value& key, State::KeptFunction& kept);
 
+// table[key] read as get reads it (through the class rules), with no reference made: for the
+// checks a click makes of every node it may land on.
+struct FieldKind {
+  bool nil = true;       // also for a read of something that is no table
+  bool isFalse = false;  // exactly false
+  bool isFunction = false;
+};
+FieldKind fieldKind(const Value& table, const Value& key);
+FieldKind fieldKind(const Value& table, double index);
+
 }  // namespace mivella::script

@@ -46,7 +46,10 @@ Input::Input(script::State& state)
     : state_(state),
       engine_(Engine::of(state)),
       onClickKey_(state.string("onClick")),
-      clickableKey_(state.string("clickable")) {
+      clickableKey_(state.string("clickable")),
+      classNameKey_(state.string("className")),
+      superKey_(state.string("super")),
+      balloonClassName_(state.string("BalloonDialog")) {
   routes_.offerClickToTasks = [this] {
     auto* tasks = engine_.find<TaskRuntime>();
     return tasks && tasks->offerClick();
@@ -70,15 +73,24 @@ void Input::record(const std::string& kind, const std::string& node, const std::
 }
 
 bool Input::takesClicks(std::uint32_t index) {
+  if (!shownInScene(index)) return false;
+  return takesClicks(engine_.objectOf(index));
+}
+
+bool Input::shownInScene(std::uint32_t index) {
   const SceneGraph& g = engine_.graph();
   std::uint32_t root = engine_.sceneRoot();
   if (!g.alive(index) || !g.at(index).isNode || root == kNoNode || !g.isInSubtree(index, root)) return false;
   for (std::uint32_t n = index; n != kNoNode; n = g.at(n).parent)
     if (!g.at(n).visible) return false;
-  script::Value object = engine_.objectOf(index);
-  if (!object.isTable() || !object.get(onClickKey_).isFunction()) return false;
-  script::Value clickable = object.get(clickableKey_);
-  return !(clickable.isBoolean() && !clickable.toBool());
+  return true;
+}
+
+// The object's half of the check, read without a reference made per field: a click at a point
+// asks it of every node shown.
+bool Input::takesClicks(const script::Value& object) {
+  if (!script::fieldKind(object, onClickKey_).isFunction) return false;
+  return !script::fieldKind(object, clickableKey_).isFalse;
 }
 
 bool Input::isBalloon(std::uint32_t index) {
@@ -95,8 +107,8 @@ bool Input::isBalloonClass(std::uint32_t index) {
   script::Value cls = state_.global("getmetatable").call({engine_.objectOf(index)}).value();
 
   for (int depth = 0; cls.isTable() && depth < 64; ++depth) {
-    if (cls.rawget("className").toString() == "BalloonDialog") return true;
-    cls = cls.rawget("super");
+    if (cls.rawIs(classNameKey_, balloonClassName_)) return true;
+    cls = cls.rawget(superKey_);
   }
   return false;
 }
@@ -161,11 +173,13 @@ ClickResult Input::click(const script::Value& object) {
 // A node's area in view units: its `width` and `height` about its anchor, through the
 // positions and scales of its parents. Rotation is not taken into account.
 namespace {
-std::optional<Area> areaOf(Engine& engine, std::uint32_t index) {
+std::optional<Area> areaOf(Engine& engine, std::uint32_t index, const script::Value& object) {
   const SceneGraph& g = engine.graph();
-  script::Value object = engine.objectOf(index);
-  double w = object.get<double>("width", 0), h = object.get<double>("height", 0);
-  if (!(w > 0) || !(h > 0)) return std::nullopt;
+  // A node with no width has no area, whatever its height.
+  double w = object.get<double>("width", 0);
+  if (!(w > 0)) return std::nullopt;
+  double h = object.get<double>("height", 0);
+  if (!(h > 0)) return std::nullopt;
   std::vector<std::uint32_t> chain;
   for (std::uint32_t n = index; n != kNoNode && n != engine.sceneRoot(); n = g.at(n).parent)
     chain.push_back(n);
@@ -200,14 +214,16 @@ ClickResult Input::clickAt(double x, double y) {
   std::uint32_t balloon = kNoNode, object = kNoNode;
   double best = -INFINITY;
   for (std::uint32_t n = root; n != kNoNode; n = g.nextInWalk(n, root)) {
-    if (!takesClicks(n)) continue;
-    auto area = areaOf(engine_, n);
+    if (!shownInScene(n)) continue;
+    script::Value taker = engine_.objectOf(n);
+    if (!takesClicks(taker)) continue;
+    auto area = areaOf(engine_, n, taker);
     if (!area || x < area->left || x > area->right || y < area->top || y > area->bottom) continue;
     if (inBalloon(n)) {
       balloon = n;
       continue;
     }
-    double priority = engine_.objectOf(n).get<double>("isInsidePriority", 0);
+    double priority = taker.get<double>("isInsidePriority", 0);
     if (priority >= best) {
       best = priority;
       object = n;

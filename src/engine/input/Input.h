@@ -93,6 +93,8 @@ class Input final : public Component {
  private:
   ClickResult route(std::uint32_t target, const std::string& label, bool hasPoint, double x, double y);
   bool takesClicks(std::uint32_t node);
+  bool takesClicks(const script::Value& object);
+  bool shownInScene(std::uint32_t node);  // alive, in the scene, shown with every parent
   bool isBalloon(std::uint32_t node);
   bool isBalloonClass(std::uint32_t node);
   bool inBalloon(std::uint32_t node);
@@ -106,7 +108,8 @@ class Input final : public Component {
 
   script::State& state_;
   Engine& engine_;
-  script::Value onClickKey_, clickableKey_;  // read of every node a click may land on
+  script::Value onClickKey_, clickableKey_;                   // read of every node a click may land on
+  script::Value classNameKey_, superKey_, balloonClassName_;  // read along a new node's class chain
   InputRoutes routes_;
   std::optional<bool> autoAnswer_;
   std::vector<double> answered_;  // handles of the balloons answered automatically

@@ -14,11 +14,26 @@
 
 namespace mivella::game {
 
+namespace {
+
+int getNotifyObject(script::Call& c) { return c.push(c.value(1).get("notifyObject")); }
+
+const char kNotifyKey = 0;
+
+}  // namespace
+
 namespace buttons {
 
 using script::Value;
 
+// Asked on every frame of every work. A button that keeps the class's getNotifyObject gets the
+// field it answers read here, without the trip through the state that the call costs; an
+// object's own or a script's version is called as before.
 Value notifyOf(const Value& self, const Value& actor) {
+  if (script::State* s = self.state()) {
+    const Value& key = s->runOnce(&kNotifyKey, "return 'getNotifyObject'", "=IngredientButton");
+    if (s->bindingAt(self, key) == getNotifyObject) return self.get("notifyObject");
+  }
   return objects::callIf(self, "getNotifyObject", {actor}).value();
 }
 
@@ -168,8 +183,6 @@ int onProductsInitialized(Call& c) {
   return 0;
 }
 
-int getNotifyObject(Call& c) { return c.push(c.value(1).get("notifyObject")); }
-
 // playAnimation(name, cycles, frame time, when finished) with the two further arguments
 // nothing and false; a frame time that is absent or negative is fitted to the duration value.
 void playStateAnimation(const Value& self, const Value& name, const Value& cycles, const Value& frameTime,
@@ -243,9 +256,18 @@ int onDeactivate(Call& c) {
   return 0;
 }
 
+// Called for every working button on every frame, mostly with no listener: the fraction is
+// taken off the stack only when one is there.
 int updateStatusObjects(Call& c) {
   Value self = c.value(1);
-  tellStatus(self, "status_onUpdateStatusFraction", {self, c.value(2)});
+  Value list = self.get("statusObjects");
+  if (script::fieldKind(list, 1.0).nil) return 0;
+  Value fraction = c.value(2);
+  for (double i = 1;; ++i) {
+    Value listener = list.get(i);
+    if (listener.isNil()) break;
+    callIf(listener, "status_onUpdateStatusFraction", {self, fraction});
+  }
   return 0;
 }
 
@@ -346,9 +368,14 @@ int onWorkFinishDoNotify(Call& c) {
   return c.push(askNotify(self, actorOf(task), "notify_onWorkFinish", {self, task}).value());
 }
 
+// Every frame of a work: the notify object is asked for first, as askNotify does, and the
+// progress taken off the stack only for a notify object that has the hook.
 int onWorkUpdate(Call& c) {
   Value self = c.value(1), task = c.value(2);
-  return c.push(askNotify(self, actorOf(task), "notify_onWorkUpdate", {self, task, c.value(3)}).value());
+  Value notify = notifyOf(self, actorOf(task));
+  if (!notify.isTable() || !notify.get("notify_onWorkUpdate").isFunction())
+    return c.push(script::Answer().value());
+  return c.push(notify.callMethod("notify_onWorkUpdate", {self, task, c.value(3)}).value());
 }
 
 // The compound's name, after every source that offers getProductToCommit had its say.

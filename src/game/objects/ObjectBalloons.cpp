@@ -17,7 +17,10 @@ constexpr double kPhoneButtonScale = 1.7;
 // --- small helpers ---------------------------------------------------------------------------
 
 Value entryAt(const Value& t, const Value& key) {
-  return key.isNumber() ? t.get(key.toNumber()) : t.get(key.toString());
+  if (key.isNumber()) return t.get(key.toNumber());
+  // A text key is read as it is, with no copy of its text made and pushed again.
+  if (key.isString()) return t.get(key);
+  return t.get(key.toString());
 }
 
 void setAt(const Value& t, const Value& key, const Arg& v) {
