@@ -1305,23 +1305,30 @@ void StackGuard::check(int extra) const {
 }
 #endif
 
-RawField rawField(const Value& table, const Value& key) {
+namespace {
+// The field left on top by a raw read, taken off with the table under it.
+RawField takeRawField(lua_State* L) {
   RawField f;
-  if (!table.state()) return f;
+  int type = lua_type(L, -1);
+  f.nil = type == LUA_TNIL;
+  f.isFalse = type == LUA_TBOOLEAN && !lua_toboolean(L, -1);
+  if (type > LUA_TNUMBER || type == LUA_TLIGHTUSERDATA) f.address = lua_topointer(L, -1);
+  lua_settop(L, -3);
+  return f;
+}
+}  // namespace
+
+RawField rawField(const Value& table, const Value& key) {
+  if (!table.state()) return RawField{};
   lua_State* L = table.state()->L();
   table.pushOnto(L);
   if (lua_type(L, -1) == LUA_TTABLE) {
     key.pushOnto(L);
     lua_rawget(L, -2);
-    int type = lua_type(L, -1);
-    f.nil = type == LUA_TNIL;
-    f.isFalse = type == LUA_TBOOLEAN && !lua_toboolean(L, -1);
-    if (type > LUA_TNUMBER || type == LUA_TLIGHTUSERDATA) f.address = lua_topointer(L, -1);
-    lua_settop(L, -3);
-    return f;
+    return takeRawField(L);
   }
   lua_pop(L, 1);
-  return f;
+  return RawField{};
 }
 
 void rawFields(const Value* const* tables, std::size_t n, const Value& key, RawField* out) {
@@ -1329,16 +1336,12 @@ void rawFields(const Value* const* tables, std::size_t n, const Value& key, RawF
   lua_State* L = key.state()->L();
   key.pushOnto(L);
   for (std::size_t i = 0; i < n; ++i) {
-    RawField& f = out[i] = RawField{};
+    out[i] = RawField{};
     tables[i]->pushOnto(L);
     if (lua_type(L, -1) == LUA_TTABLE) {
       lua_pushvalue(L, -2);
       lua_rawget(L, -2);
-      int type = lua_type(L, -1);
-      f.nil = type == LUA_TNIL;
-      f.isFalse = type == LUA_TBOOLEAN && !lua_toboolean(L, -1);
-      if (type > LUA_TNUMBER || type == LUA_TLIGHTUSERDATA) f.address = lua_topointer(L, -1);
-      lua_settop(L, -3);
+      out[i] = takeRawField(L);
     } else {
       lua_pop(L, 1);
     }
