@@ -141,6 +141,7 @@ void BM_FrameHook(benchmark::State& bs) {
   auto key = state->pop();
   mivella::script::State::HookSite site;
   mivella::script::Watchdog::Scope frame(*state, "frame 1");
+  mivella::script::State::HostLevel level(*state);
   for (auto _ : bs) benchmark::DoNotOptimize(state->callHook(store, 1, key, 1.0, site));
 }
 

@@ -29,6 +29,8 @@ class CallDepth {
   }
   ~CallDepth() { --depth_; }
   CallDepth(const CallDepth&) = delete;
+  // No binding's frame is open on this thread: host code runs at its own level.
+  static bool atHostLevel() { return depth_ == 0; }
   CallDepth& operator=(const CallDepth&) = delete;
 
  private:

@@ -112,6 +112,17 @@ int messageHandler(lua_State* L) {
 // call) and kept at the bottom of the state's stack, where calls from the host's own level find
 // it without a registry read. A call made inside a C function's frame pushes it.
 int messageHandlerIndex(lua_State* L, const State& state) {
+  // Every way from a script into host code opens a binding's frame, so with no binding's frame
+  // open, index 1 of the main stack is its bottom.
+  if (state.handlerAtBottom() && L == state.L() && CallDepth::atHostLevel()) {
+#ifdef MIVELLA_STACK_GUARD
+    if (lua_tocfunction(L, 1) != messageHandler) {
+      std::cerr << "the message handler left the bottom of the stack while a host level stood\n";
+      std::abort();
+    }
+#endif
+    return 1;
+  }
   if (lua_tocfunction(L, 1) == messageHandler) return 1;
   lua_rawgeti(L, LUA_REGISTRYINDEX, state.messageHandlerRef());
   return lua_gettop(L);
@@ -393,6 +404,10 @@ inline void State::pushHeld(lua_State* L, const Value& v) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, v.ref_);
   else
     v.pushOnto(L);
+}
+
+State::HostLevel::HostLevel(State& state) : state_(state), previous_(state.handlerAtBottom_) {
+  state.handlerAtBottom_ = CallDepth::atHostLevel() && lua_tocfunction(state.L_, 1) == messageHandler;
 }
 
 State::Hook State::callHook(const Value& table, int slot, const Value& key, double arg, HookSite& site,

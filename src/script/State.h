@@ -357,6 +357,22 @@ class State {
 
   std::mt19937_64& random() { return random_; }
   int messageHandlerRef() const { return handlerRef_; }
+  // Held by host code that runs many protected calls from its own level (the frame loop): while
+  // one stands, the message handler is known to be at the bottom of the main stack, where the
+  // state left it, and a call made from the host's own level needs no look for it. Made inside a
+  // binding's frame it vouches for nothing.
+  class HostLevel {
+   public:
+    explicit HostLevel(State& state);
+    ~HostLevel() { state_.handlerAtBottom_ = previous_; }
+    HostLevel(const HostLevel&) = delete;
+    HostLevel& operator=(const HostLevel&) = delete;
+
+   private:
+    State& state_;
+    bool previous_;
+  };
+  bool handlerAtBottom() const { return handlerAtBottom_; }
 
   // The registry's integer slots belong to the host: the top value of L goes into a free one
   // and the slot is answered; release gives it back. The free slots are a list in C++, not the
@@ -387,6 +403,7 @@ class State {
   std::mt19937_64 random_;
   std::function<void(std::string_view)> printSink_;
   std::vector<std::string> errors_;
+  bool handlerAtBottom_ = false;
   void noteError(const ScriptError& e);  // printed and remembered
   // A hook found at a new address: kept in its site with where it is defined.
   void noteHookSite(lua_State* L, HookSite& site, const void* address);

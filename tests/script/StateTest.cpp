@@ -98,7 +98,7 @@ TEST_F(ScriptTest, AnAnswerKeepsAbsentNilAndFalseApartAndEveryReadIsSafe) {
 // or left other values there, they still get the traceback.
 TEST_F(ScriptTest, ErrorsKeepTheirTracebackWhereverTheCallIsMade) {
   run("function fails() error('deep') end");
-  auto check = [&] {
+  auto checkOnce = [&] {
     try {
       state().global("fails").call();
       ADD_FAILURE() << "no error";
@@ -106,6 +106,12 @@ TEST_F(ScriptTest, ErrorsKeepTheirTracebackWhereverTheCallIsMade) {
       EXPECT_STREQ(e.what(), "test:1: deep");
       EXPECT_NE(e.traceback().find("test:1: in function"), std::string::npos) << e.traceback();
     }
+  };
+  // Also from inside a host level, which vouches for the handler only where it stands.
+  auto check = [&] {
+    checkOnce();
+    mivella::script::State::HostLevel level(state());
+    checkOnce();
   };
   check();
   lua_State* L = state().L();

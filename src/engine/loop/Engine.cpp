@@ -173,6 +173,7 @@ void Engine::runFrame() {
   ++frame_;
   // A frame that never ends stops the run, naming the frame and the hook that was running.
   script::Watchdog::Scope watch(state_, "frame " + std::to_string(frame_));
+  script::State::HostLevel level(state_);
   double end = time_ + step_;
   animator_.advance(end);
   time_ = end;
