@@ -1373,15 +1373,6 @@ const void* rawGlobalAddress(State& state, const Value& key) {
   return address;
 }
 
-const void* addressOf(const Value& v) {
-  if (!v.state()) return nullptr;
-  lua_State* L = v.state()->L();
-  v.pushOnto(L);
-  const void* address = lua_topointer(L, -1);
-  lua_pop(L, 1);
-  return address;
-}
-
 std::vector<std::optional<double>> itemNumbers(const Value& list,
                                                std::initializer_list<std::string_view> keys) {
   std::vector<std::optional<double>> out;
@@ -1423,31 +1414,8 @@ std::vector<std::optional<double>> itemNumbers(const Value& list,
 }
 
 Binding keptBindingAt(State& state, const Value& object, const Value& key, State::KeptFunction& kept) {
-  const double version = state.objectModelVersion();
-  if (kept.binding && kept.address && kept.version == version) {
-    lua_State* L = state.L();
-    StackGuard guard(L);
-    const int base = lua_gettop(L);
-    object.pushOnto(L);
-    bool stands = false;
-    if (lua_topointer(L, -1) == kept.objectAddress) {
-      key.pushOnto(L);
-      lua_pushvalue(L, -1);
-      lua_rawget(L, base + 1);  // ..., object, key, own field
-      if (kept.holder.isNil()) {
-        stands = lua_topointer(L, -1) == kept.address;
-      } else if (lua_isnil(L, -1)) {
-        kept.holder.pushOnto(L);
-        lua_pushvalue(L, base + 2);
-        lua_rawget(L, -2);
-        stands = lua_topointer(L, -1) == kept.address;
-      }
-    }
-    lua_settop(L, base);
-    if (stands) return kept.binding;
-  }
-  // Found anew; a function the kept lookup does not keep (a getter's) is found as any read.
-  if (Binding found = state.keptBinding(object, key, kept, version)) return found;
+  if (Binding found = state.keptBinding(object, key, kept, state.objectModelVersion())) return found;
+  // A function the kept lookup does not keep (a getter's) is found as any read.
   return kept.address ? nullptr : state.bindingAt(object, key);
 }
 

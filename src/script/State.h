@@ -501,7 +501,6 @@ RawField rawField(const Value& table, const Value& key);
 void rawFields(const Value* const* tables, std::size_t n, const Value& key, RawField* out);
 // The address of globals[key], read raw.
 const void* rawGlobalAddress(State& state, const Value& key);
-const void* addressOf(const Value& v);
 
 // For each item of list (1 to its length, each read as list.get(i) reads it), the fields under
 // keys as item.get(key) reads them: the number there, nothing for anything else or for an item

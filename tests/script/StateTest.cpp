@@ -252,7 +252,6 @@ TEST_F(ScriptTest, TheBindingBehindAMethod) {
 // The frame's raw checks: what a field holds without a reference made, and addresses that
 // compare values held (a text made twice is one text; a table is itself).
 TEST_F(ScriptTest, RawChecksTellFieldsApartAndAddressesCompareValues) {
-  using mivella::script::addressOf;
   using mivella::script::rawField;
   using mivella::script::rawGlobalAddress;
   run("t = { f = false, y = true, n = 0, s = 'text', t = {} } setmetatable(t, { __index = { m = 1 } })");
@@ -271,13 +270,13 @@ TEST_F(ScriptTest, RawChecksTellFieldsApartAndAddressesCompareValues) {
     EXPECT_EQ(f.isFalse, c.isFalse) << c.key;
     EXPECT_EQ(f.address != nullptr, c.hasAddress) << c.key;
   }
-  EXPECT_EQ(rawField(t, state().string("s")).address, addressOf(state().string("text")));
-  EXPECT_EQ(rawField(t, state().string("t")).address, addressOf(t.get("t")));
-  EXPECT_NE(rawField(t, state().string("t")).address, addressOf(state().newTable()));
+  EXPECT_EQ(rawField(t, state().string("s")).address, state().string("text").pointer());
+  EXPECT_EQ(rawField(t, state().string("t")).address, t.get("t").pointer());
+  EXPECT_NE(rawField(t, state().string("t")).address, state().newTable().pointer());
   EXPECT_TRUE(rawField(state().string("text"), state().string("s")).nil);  // no table: nothing
   EXPECT_TRUE(rawField(mivella::script::Value(), state().string("s")).nil);
-  EXPECT_EQ(rawGlobalAddress(state(), state().string("t")), addressOf(t));
+  EXPECT_EQ(rawGlobalAddress(state(), state().string("t")), t.pointer());
   run("t = {}");
-  EXPECT_NE(rawGlobalAddress(state(), state().string("t")), addressOf(t));
+  EXPECT_NE(rawGlobalAddress(state(), state().string("t")), t.pointer());
   EXPECT_EQ(rawGlobalAddress(state(), state().string("nothing")), nullptr);
 }

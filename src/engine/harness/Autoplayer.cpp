@@ -175,7 +175,7 @@ bool Autoplayer::running(const Value& manager) {
   Sight& sight = sight_;
   if (!sight.runningAddress) {
     sight.running = state_.string("running"), sight.stateKey = state_.string("state");
-    sight.runningAddress = script::addressOf(sight.running);
+    sight.runningAddress = sight.running.pointer();
   }
   // A text is held once in the state: the same address is the same text.
   return script::rawField(manager, sight.stateKey).address == sight.runningAddress;

@@ -141,7 +141,7 @@ void Groups::startClock(GroupClock& g, const std::string& st) {
                                                           {"Leaving", Phase::kLeaving}};
   g.state = st;
   g.stateText = state().string(st);
-  g.stateAddress = script::addressOf(g.stateText);
+  g.stateAddress = g.stateText.pointer();
   g.phase = Phase::kOther;
   for (const auto& [name, phase] : kPhases)
     if (st == name) g.phase = phase;

@@ -37,7 +37,7 @@ const Value* ServicePart::currentLevel() {
     if (!state().rawEquals(l, level_)) ++levelChanges_;
     level_ = std::move(l);
     levelIsTable_ = level_.isTable();
-    levelAddress_ = levelIsTable_ ? script::addressOf(level_) : nullptr;
+    levelAddress_ = levelIsTable_ ? level_.pointer() : nullptr;
     script::RawField deleted = script::rawField(level_, deletedKey_);
     levelAlive_ = levelIsTable_ && (deleted.nil || deleted.isFalse);
     levelNodeIndex_ = levelAlive_ ? engine_.indexOf(level_) : kNoNode;

@@ -62,7 +62,7 @@ void tick(State& s, const Value& self) {
   if (!k.heroIsTable || script::rawGlobalAddress(s, k.heroKey) != k.heroAddress) {
     k.hero = s.global(k.heroKey);
     k.heroIsTable = k.hero.isTable();
-    k.heroAddress = k.heroIsTable ? script::addressOf(k.hero) : nullptr;
+    k.heroAddress = k.heroIsTable ? k.hero.pointer() : nullptr;
     k.heroNode = engine::Engine::of(s).indexOf(k.hero);
   }
   const Value& hero = k.hero;
